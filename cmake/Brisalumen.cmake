@@ -1,0 +1,63 @@
+# Helpers shared by the folders of the project.
+
+# Adds QML files to the Brisalumen module of the app library. Every file sits
+# flat at the module's root (qrc:/Brisalumen/<name>.qml), whatever folder of
+# the source tree holds it, so any view can use any other by its type name.
+# Mark singletons before the call:
+#   set_source_files_properties(Tema.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+function(brisalumen_qml)
+  set(archivos)
+  foreach(f IN LISTS ARGN)
+    get_filename_component(nombre "${f}" NAME)
+    set_source_files_properties("${f}" PROPERTIES QT_RESOURCE_ALIAS "${nombre}")
+    list(APPEND archivos "${f}")
+  endforeach()
+  qt_target_qml_sources(app QML_FILES ${archivos})
+endfunction()
+
+# Adds files (images, fonts) to the module's resources under qrc:/Brisalumen/.
+function(brisalumen_recursos)
+  set(archivos)
+  foreach(f IN LISTS ARGN)
+    get_filename_component(nombre "${f}" NAME)
+    set_source_files_properties("${f}" PROPERTIES QT_RESOURCE_ALIAS "${nombre}")
+    list(APPEND archivos "${f}")
+  endforeach()
+  qt_target_qml_sources(app RESOURCES ${archivos})
+endfunction()
+
+# brisalumen_prueba(nombre SOURCES a.cpp ... [LIBS x ...] [GUI] [DBUS] [LLAVERO] [TIMEOUT s])
+# A QtTest suite linked to the app library, registered with CTest. Each run
+# gets a fresh HOME and XDG folders (so suites never share stored state),
+# GUI suites render through Xvfb with Mesa, DBUS suites get a private session
+# bus, LLAVERO suites also an unlocked gnome-keyring on it.
+function(brisalumen_prueba nombre)
+  cmake_parse_arguments(P "GUI;DBUS;LLAVERO" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${nombre} ${P_SOURCES})
+  target_link_libraries(${nombre} PRIVATE app pruebas_comun Qt6::Test brisalumen_avisos ${P_LIBS})
+  set(opciones)
+  if(P_GUI)
+    list(APPEND opciones --gui)
+  endif()
+  if(P_DBUS)
+    list(APPEND opciones --dbus)
+  endif()
+  if(P_LLAVERO)
+    list(APPEND opciones --llavero)
+  endif()
+  add_test(NAME ${nombre}
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/comun/entorno-prueba.sh" ${opciones} -- $<TARGET_FILE:${nombre}>)
+  if(NOT P_TIMEOUT)
+    set(P_TIMEOUT 300)
+  endif()
+  set_tests_properties(${nombre} PROPERTIES TIMEOUT ${P_TIMEOUT}
+    ENVIRONMENT "BRISALUMEN_DEMO=$<TARGET_FILE:brisalumen-demo>;BRISALUMEN_FUENTES=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Adds C++ sources of one folder to the app library. The folder joins the
+# include path too: the generated QML type registration names headers by
+# their bare file name, so header names are unique across the library.
+function(brisalumen_fuentes)
+  target_sources(app PRIVATE ${ARGN})
+  target_include_directories(app PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+endfunction()

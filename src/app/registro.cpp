@@ -1,0 +1,74 @@
+#include "registro.h"
+
+#include "configuracion.h"
+#include "registro_log.h"
+
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace bl {
+
+namespace {
+
+using Paso = std::function<std::optional<QString>()>;
+
+std::optional<QString> sesionMultimedia()
+{
+#ifdef Q_OS_LINUX
+    if (!QDBusConnection::sessionBus().isConnected())
+        return QDBusConnection::sessionBus().lastError().message();
+#endif
+    return std::nullopt;
+}
+
+std::optional<QString> datosPaquete()
+{
+    QCoreApplication::setOrganizationName(u"Brisalumen"_s);
+    QCoreApplication::setApplicationName(u"Brisalumen Music"_s);
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(config::version));
+    QGuiApplication::setApplicationDisplayName(u"Brisalumen Music"_s);
+    QGuiApplication::setDesktopFileName(u"brisalumen-music"_s);
+    return std::nullopt;
+}
+
+std::optional<QString> carpetasAplicacion()
+{
+    const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (datos.isEmpty() || !QDir().mkpath(datos))
+        return u"no se puede crear la carpeta de datos «%1»"_s.arg(datos);
+    return std::nullopt;
+}
+
+std::optional<QString> compartir()
+{
+    if (!QGuiApplication::clipboard())
+        return u"sin portapapeles"_s;
+    return std::nullopt;
+}
+
+} // namespace
+
+void registrarServicios()
+{
+    const std::pair<const char *, Paso> pasos[] = {
+        {"sesión multimedia", sesionMultimedia},
+        {"información del paquete", datosPaquete},
+        {"carpetas de la aplicación", carpetasAplicacion},
+        {"compartir", compartir},
+    };
+    for (const auto &[nombre, paso] : pasos) {
+        if (const auto error = paso())
+            qCWarning(lcArranque).noquote() << "No se registró" << nombre << u": "_s + *error;
+    }
+}
+
+} // namespace bl

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bl {
+
+// Prepares the platform services the application uses, in a fixed order:
+// media session, package information, application folders, sharing, the
+// preferences store and the opening of web addresses. A service that fails
+// prints one debug line naming it and the error; the others still run.
+void registrarServicios();
+
+} // namespace bl

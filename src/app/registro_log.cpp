@@ -1,0 +1,3 @@
+#include "registro_log.h"
+
+Q_LOGGING_CATEGORY(lcArranque, "brisalumen.arranque")

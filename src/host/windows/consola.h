@@ -1,0 +1,7 @@
+#pragma once
+
+namespace host::windows {
+void adjuntarConsola();
+void iniciarCom();
+void terminarCom();
+} // namespace host::windows
