@@ -6,24 +6,41 @@
 # Mark singletons before the call:
 #   set_source_files_properties(Tema.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 function(brisalumen_qml)
-  set(archivos)
+  _brisalumen_al_modulo(QML_FILES ${ARGN})
+endfunction()
+
+# qt_target_qml_sources attaches its qmlcachegen rules to the folder it runs
+# in, and only the folder that defines the target builds them. So the files
+# (with their properties) are noted here and added by the app library's
+# folder through brisalumen_qml_pendientes() once it has read its subfolders
+# (before the module's qmldir is written at the end of that folder).
+function(_brisalumen_al_modulo tipo)
+  get_target_property(dir_app app SOURCE_DIR)
   foreach(f IN LISTS ARGN)
     get_filename_component(nombre "${f}" NAME)
-    set_source_files_properties("${f}" PROPERTIES QT_RESOURCE_ALIAS "${nombre}")
-    list(APPEND archivos "${f}")
+    get_filename_component(ruta "${f}" ABSOLUTE)
+    get_source_file_property(singleton "${f}" QT_QML_SINGLETON_TYPE)
+    set_source_files_properties("${ruta}" DIRECTORY "${dir_app}" PROPERTIES QT_RESOURCE_ALIAS "${nombre}")
+    if(singleton)
+      set_source_files_properties("${ruta}" DIRECTORY "${dir_app}" PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY BRISALUMEN_PENDIENTES_${tipo} "${ruta}")
   endforeach()
-  qt_target_qml_sources(app QML_FILES ${archivos})
+endfunction()
+
+function(brisalumen_qml_pendientes)
+  foreach(tipo QML_FILES RESOURCES)
+    get_property(archivos GLOBAL PROPERTY BRISALUMEN_PENDIENTES_${tipo})
+    if(archivos)
+      qt_target_qml_sources(app ${tipo} ${archivos})
+    endif()
+    set_property(GLOBAL PROPERTY BRISALUMEN_PENDIENTES_${tipo} "")
+  endforeach()
 endfunction()
 
 # Adds files (images, fonts) to the module's resources under qrc:/Brisalumen/.
 function(brisalumen_recursos)
-  set(archivos)
-  foreach(f IN LISTS ARGN)
-    get_filename_component(nombre "${f}" NAME)
-    set_source_files_properties("${f}" PROPERTIES QT_RESOURCE_ALIAS "${nombre}")
-    list(APPEND archivos "${f}")
-  endforeach()
-  qt_target_qml_sources(app RESOURCES ${archivos})
+  _brisalumen_al_modulo(RESOURCES ${ARGN})
 endfunction()
 
 # brisalumen_prueba(nombre SOURCES a.cpp ... [LIBS x ...] [GUI] [DBUS] [LLAVERO] [TIMEOUT s])

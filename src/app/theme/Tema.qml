@@ -1,0 +1,115 @@
+pragma Singleton
+import QtQuick
+
+// The program's one dark look: every colour, size, radius, duration and
+// curve the views share. Views read these instead of writing literals.
+QtObject {
+    // Colours (QML writes alpha first: #AARRGGBB).
+    readonly property color acento: "#FF3D5A"
+    readonly property color secundario: "#4D7CFF"
+    readonly property color superficie: "#12141D"
+    readonly property color fondo: "#07080D"
+    readonly property color texto: "#F2F4F8"
+    readonly property color textoApagado: "#8E97AA"
+    readonly property color textoSecundario: "#C3C9D6"
+    readonly property color textoTenue: "#5F677A"
+    readonly property color violeta: "#B44DFF"
+    readonly property color verde: "#22C55E"
+    readonly property color ambar: "#F5B83D"
+    readonly property color panelOscuro: "#0C0E15"
+    readonly property color relleno: "#181B26"          // text inputs, hovered cards
+    readonly property color superficieAlta: "#212533"   // notices, menus, placeholders
+    readonly property color superficieMaxima: "#2A2F3F" // tooltips, pressed tonal buttons
+    readonly property color divisor: "#12FFFFFF"
+    readonly property color pistaInactiva: "#33FFFFFF"
+    readonly property color sobreAcento: "#FFFFFF"
+    readonly property color tonal: "#262B3A"            // tonal buttons, unselected chips
+    readonly property color velo: "#99000000"           // behind dialogs and sheets
+    // State layers over any surface (hover, focus, press).
+    readonly property color capaHover: "#14FFFFFF"
+    readonly property color capaPresion: "#24FFFFFF"
+    readonly property color anilloFoco: "#F2F4F8"
+
+    // The colour a player is tinted with when nothing is playing, and the
+    // tint of a song without colour or cover.
+    readonly property color sinPortada: "#212533"
+    readonly property color tinteSinColor: "#4D7CFF"
+
+    // Fonts.
+    readonly property string fuente: "Inter"
+    readonly property string fuenteIconos: "Material Icons"
+
+    // Type scale (pixel sizes of the Material 3 scale) with our weights.
+    readonly property font displayGrande: Qt.font({ family: fuente, pixelSize: 57, weight: 400 })
+    readonly property font displayMediano: Qt.font({ family: fuente, pixelSize: 45, weight: 400 })
+    readonly property font displayPequeno: Qt.font({ family: fuente, pixelSize: 36, weight: 400 })
+    readonly property font titularGrande: Qt.font({ family: fuente, pixelSize: 32, weight: 800, letterSpacing: -0.5 })
+    readonly property font titularMediano: Qt.font({ family: fuente, pixelSize: 28, weight: 800, letterSpacing: -0.4 })
+    readonly property font titularPequeno: Qt.font({ family: fuente, pixelSize: 24, weight: 800, letterSpacing: -0.3 })
+    readonly property font tituloGrande: Qt.font({ family: fuente, pixelSize: 22, weight: 700 })
+    readonly property font tituloMediano: Qt.font({ family: fuente, pixelSize: 16, weight: 600 })
+    readonly property font tituloPequeno: Qt.font({ family: fuente, pixelSize: 14, weight: 600 })
+    readonly property font cuerpoGrande: Qt.font({ family: fuente, pixelSize: 16, weight: 400 })
+    readonly property font cuerpoMediano: Qt.font({ family: fuente, pixelSize: 14, weight: 400 })
+    readonly property font cuerpoPequeno: Qt.font({ family: fuente, pixelSize: 12, weight: 400 })
+    readonly property font etiquetaGrande: Qt.font({ family: fuente, pixelSize: 14, weight: 600 })
+    readonly property font etiquetaMediana: Qt.font({ family: fuente, pixelSize: 12, weight: 600 })
+    readonly property font etiquetaPequena: Qt.font({ family: fuente, pixelSize: 11, weight: 600 })
+
+    // Corners.
+    readonly property int radioCampo: 12
+    readonly property int radioPortada: 6
+    readonly property int radioTarjeta: 8
+    readonly property int radioTarjetaHover: 10
+    readonly property int radioAreaPestanas: 12
+    readonly property int radioChip: 8
+    readonly property int radioMenu: 12
+    readonly property int radioAviso: 10
+    readonly property int radioDialogo: 28
+    readonly property int radioHoja: 28
+    readonly property int radioSugerencia: 6
+
+    // Sizes.
+    readonly property int altoCampo: 56
+    readonly property real bordeCampoFoco: 1.5
+    readonly property int altoPistaDeslizador: 3
+    readonly property int radioPuntoDeslizador: 6
+    readonly property int radioHaloDeslizador: 14
+    readonly property int altoBoton: 40
+    readonly property int ladoBotonIcono: 40
+    readonly property int ladoIcono: 24
+    readonly property int altoChip: 32
+    readonly property int altoElementoMenu: 44
+    readonly property int anchoFoco: 2
+    readonly property int anchoAreaAvisos: 560
+
+    // Layout widths shared by the screens.
+    readonly property int anchoAmplio: 900
+    readonly property int anchoBarraForzada: 1100
+    readonly property int anchoFilaAmplia: 760
+    readonly property int anchoCabeceraLado: 720
+    readonly property int anchoSaludoUnaLinea: 600
+    readonly property int anchoDuraciones: 520
+
+    // Durations (ms).
+    readonly property int duracionAviso: 2000
+    readonly property int duracionColorPortada: 600
+    readonly property int duracionFundidoPortada: 250
+    readonly property int duracionTarjeta: 200
+    readonly property int duracionFlechas: 150
+    readonly property int duracionCarrusel: 380
+    readonly property int duracionBarrasSonando: 1200
+    readonly property int duracionEstado: 120      // hover and press layers
+    readonly property int duracionCorta: 150
+    readonly property int duracionMedia: 250
+    readonly property int duracionPagina: 450      // fade-forwards page transition
+    readonly property int retardoSugerencia: 500
+
+    // Curves.
+    readonly property int curvaSalida: Easing.OutCubic
+    readonly property int curvaEntradaSalida: Easing.InOutCubic
+    // Material's emphasized decelerate curve, for pages that enter.
+    readonly property var curvaEnfatizada: [0.05, 0.7, 0.1, 1.0, 1.0, 1.0]
+    // Material's emphasized accelerate curve, for pages that leave.
+    readonly property var curvaEnfatizadaSalida: [0.3, 0.0, 0.8, 0.15, 1.0, 1.0]
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A labelled button in one of Material's emphases: "relleno" (filled,
+// accent), "tonal", "texto" or "contorno" (outlined). An optional leading
+// icon by ligature name. The tooltip, when given, is also the accessible
+// description; the label is the accessible name.
+T.Button {
+    id: boton
+    property string estilo: "relleno"
+    property string icono: ""
+    property string sugerencia: ""
+    property color colorAcento: Tema.acento
+
+    readonly property bool _relleno: estilo === "relleno"
+    readonly property bool _tonal: estilo === "tonal"
+    readonly property color _tinta: !enabled ? Qt.rgba(Tema.texto.r, Tema.texto.g, Tema.texto.b, 0.38)
+                                   : _relleno ? Tema.sobreAcento
+                                   : _tonal ? Tema.texto
+                                   : estilo === "texto" ? colorAcento : Tema.texto
+
+    implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Tema.altoBoton
+    leftPadding: icono !== "" ? 16 : (estilo === "texto" ? 12 : 24)
+    rightPadding: estilo === "texto" ? 12 : 24
+    spacing: 8
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
+    hoverEnabled: true
+    font: Tema.etiquetaGrande
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text !== "" ? text : sugerencia
+    Accessible.description: sugerencia
+    Accessible.onPressAction: boton.clicked()
+
+    contentItem: Row {
+        spacing: boton.spacing
+        Icono {
+            visible: boton.icono !== ""
+            nombre: boton.icono
+            lado: 18
+            color: boton._tinta
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            text: boton.text
+            font: boton.font
+            color: boton._tinta
+            elide: Text.ElideRight
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    background: Rectangle {
+        implicitHeight: Tema.altoBoton
+        radius: height / 2
+        color: !boton.enabled ? (boton._relleno || boton._tonal ? "#1FF2F4F8" : "transparent")
+               : boton._relleno ? boton.colorAcento
+               : boton._tonal ? Tema.tonal : "transparent"
+        border.width: boton.estilo === "contorno" ? 1 : 0
+        border.color: "#3DF2F4F8"
+
+        CapaEstado {
+            id: capa
+            radio: parent.radius
+            encima: boton.hovered
+            presionado: boton.pressed
+            tinte: boton._tinta
+        }
+        AnilloFoco { radio: parent.radius; activo: boton.visualFocus }
+    }
+
+    onPressed: capa.onda(pressX, pressY)
+
+    Sugerencia {
+        texto: boton.sugerencia
+        visible: boton.hovered && texto !== ""
+    }
+}

@@ -1,0 +1,3 @@
+import QtQuick
+
+Boton { estilo: "contorno" }

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A round icon button. Its tooltip text is also its accessible name.
+// `relleno` gives it a tonal disc; `marcado` draws the icon in the accent.
+T.AbstractButton {
+    id: boton
+    property string icono: ""
+    property string sugerencia: ""
+    property real lado: Tema.ladoBotonIcono
+    property real ladoIcono: Math.round(lado * 0.6)
+    property bool relleno: false
+    property bool marcado: false
+    property color colorIcono: marcado ? Tema.acento
+                               : (hovered || activeFocus ? Tema.texto : Tema.textoSecundario)
+    property color colorFondo: relleno ? Tema.tonal : "transparent"
+
+    implicitWidth: lado
+    implicitHeight: lado
+    padding: 0
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
+    hoverEnabled: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: sugerencia
+    Accessible.onPressAction: boton.clicked()
+
+    contentItem: Item {
+        Icono {
+            anchors.centerIn: parent
+            nombre: boton.icono
+            lado: boton.ladoIcono
+            color: boton.enabled ? boton.colorIcono : Tema.textoTenue
+            Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
+            scale: boton.pressed ? 0.92 : 1
+            Behavior on scale { NumberAnimation { duration: 90 } }
+        }
+    }
+
+    background: Rectangle {
+        radius: width / 2
+        color: boton.colorFondo
+        CapaEstado {
+            id: capa
+            radio: parent.radius
+            encima: boton.hovered
+            presionado: boton.pressed
+        }
+        AnilloFoco { radio: parent.radius; activo: boton.visualFocus }
+    }
+
+    onPressed: capa.onda(pressX, pressY)
+
+    Sugerencia {
+        texto: boton.sugerencia
+        visible: boton.hovered && texto !== ""
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// Hover and press layer of a control, with the ripple that spreads from the
+// point pressed. The ripple is masked to the control's rounded shape only
+// while it runs, so idle controls cost nothing.
+Item {
+    id: capa
+    property real radio: 0
+    property bool encima: false
+    property bool presionado: false
+    property color tinte: Tema.texto
+
+    anchors.fill: parent
+
+    // Starts a ripple at (x, y) in the layer's coordinates.
+    function onda(x, y) {
+        ondaCirculo.cx = x
+        ondaCirculo.cy = y
+        expansion.restart()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: capa.radio
+        color: capa.tinte
+        opacity: capa.presionado ? 0.12 : capa.encima ? 0.08 : 0
+        Behavior on opacity { NumberAnimation { duration: Tema.duracionEstado } }
+    }
+
+    Item {
+        id: ondas
+        anchors.fill: parent
+        visible: expansion.running
+        layer.enabled: expansion.running
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: ondas.width
+                height: ondas.height
+                radius: capa.radio
+            }
+        }
+        Rectangle {
+            id: ondaCirculo
+            property real cx: 0
+            property real cy: 0
+            property real r: 0
+            x: cx - r
+            y: cy - r
+            width: r * 2
+            height: r * 2
+            radius: r
+            color: capa.tinte
+            opacity: 0
+        }
+    }
+
+    ParallelAnimation {
+        id: expansion
+        NumberAnimation {
+            target: ondaCirculo; property: "r"
+            from: 0; to: Math.hypot(Math.max(ondaCirculo.cx, capa.width - ondaCirculo.cx),
+                                    Math.max(ondaCirculo.cy, capa.height - ondaCirculo.cy))
+            duration: 450; easing.type: Easing.OutCubic
+        }
+        SequentialAnimation {
+            NumberAnimation { target: ondaCirculo; property: "opacity"; from: 0; to: 0.16; duration: 80 }
+            NumberAnimation { target: ondaCirculo; property: "opacity"; to: 0; duration: 370; easing.type: Easing.InQuad }
+        }
+    }
+}

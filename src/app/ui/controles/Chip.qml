@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A filter chip: outlined at rest, filled and with a check when selected.
+// `colorMarcado` lets type chips take their type's colour.
+T.AbstractButton {
+    id: chip
+    property string icono: ""
+    property string sugerencia: ""
+    property color colorMarcado: Tema.acento
+
+    checkable: true
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Tema.altoChip
+    leftPadding: checked || icono !== "" ? 8 : 14
+    rightPadding: 14
+    spacing: 6
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
+    hoverEnabled: true
+    font: Tema.etiquetaGrande
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text !== "" ? text : sugerencia
+    Accessible.checkable: true
+    Accessible.checked: checked
+
+    contentItem: Row {
+        spacing: chip.spacing
+        Icono {
+            visible: chip.checked || chip.icono !== ""
+            nombre: chip.checked ? "check" : chip.icono
+            lado: 18
+            color: chip.checked ? Tema.sobreAcento : Tema.textoSecundario
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            text: chip.text
+            font: chip.font
+            color: chip.checked ? Tema.sobreAcento : Tema.textoSecundario
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    background: Rectangle {
+        radius: Tema.radioChip
+        color: chip.checked ? chip.colorMarcado : "transparent"
+        border.width: chip.checked ? 0 : 1
+        border.color: "#33F2F4F8"
+        Behavior on color { ColorAnimation { duration: Tema.duracionCorta } }
+        CapaEstado {
+            id: capa
+            radio: parent.radius
+            encima: chip.hovered
+            presionado: chip.pressed
+        }
+        AnilloFoco { radio: parent.radius; activo: chip.visualFocus }
+    }
+
+    onPressed: capa.onda(pressX, pressY)
+
+    Sugerencia {
+        texto: chip.sugerencia
+        visible: chip.hovered && texto !== ""
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+
+// The slider: a 3-pixel track, bright where it is filled and white at 20 %
+// beyond; a 12-pixel thumb that lifts when pressed, with a 14-pixel halo on
+// hover, press and keyboard focus.
+T.Slider {
+    id: deslizador
+    property string sugerencia: ""
+    property bool puntoSiempre: true
+
+    implicitWidth: 200
+    implicitHeight: Tema.radioHaloDeslizador * 2
+    padding: Tema.radioHaloDeslizador
+    topPadding: 0
+    bottomPadding: 0
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
+    hoverEnabled: true
+
+    Accessible.name: sugerencia
+
+    background: Item {
+        x: deslizador.leftPadding
+        y: (deslizador.height - height) / 2
+        width: deslizador.availableWidth
+        height: Tema.altoPistaDeslizador
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: Tema.pistaInactiva
+        }
+        Rectangle {
+            width: deslizador.visualPosition * parent.width
+            height: parent.height
+            radius: height / 2
+            color: deslizador.hovered || deslizador.pressed ? Tema.acento : Tema.texto
+            Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
+        }
+    }
+
+    handle: Item {
+        x: deslizador.leftPadding + deslizador.visualPosition * deslizador.availableWidth - width / 2
+        y: (deslizador.height - height) / 2
+        width: Tema.radioHaloDeslizador * 2
+        height: width
+
+        Rectangle {
+            id: halo
+            anchors.centerIn: parent
+            width: Tema.radioHaloDeslizador * 2
+            height: width
+            radius: width / 2
+            color: Tema.texto
+            opacity: deslizador.pressed ? 0.16 : (deslizador.hovered || deslizador.visualFocus) ? 0.10 : 0
+            Behavior on opacity { NumberAnimation { duration: Tema.duracionEstado } }
+        }
+        Rectangle {
+            id: punto
+            anchors.centerIn: parent
+            width: Tema.radioPuntoDeslizador * 2
+            height: width
+            radius: width / 2
+            color: Tema.texto
+            visible: deslizador.puntoSiempre || deslizador.hovered || deslizador.pressed || deslizador.visualFocus
+            layer.enabled: visible
+            layer.effect: DropShadow {
+                transparentBorder: true
+                radius: deslizador.pressed ? 8 : 2
+                samples: 17
+                verticalOffset: deslizador.pressed ? 3 : 1
+                color: "#80000000"
+            }
+        }
+        AnilloFoco {
+            anchors.margins: 4
+            radio: width / 2
+            activo: deslizador.visualFocus
+        }
+    }
+
+    Sugerencia {
+        texto: deslizador.sugerencia
+        visible: deslizador.hovered && !deslizador.pressed && texto !== ""
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+
+// The modal dialog: a raised rounded panel over a dimmed window, with a
+// title, the content and a row of buttons at the end (`botones`).
+T.Dialog {
+    id: dialogo
+    property alias botones: filaBotones.data
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    focus: true
+    width: Math.min(implicitWidth, parent ? parent.width - 48 : implicitWidth)
+    implicitWidth: Math.max(320, Math.min(560, implicitContentWidth + leftPadding + rightPadding))
+    implicitHeight: implicitHeaderHeight + implicitContentHeight + implicitFooterHeight
+                    + topPadding + bottomPadding
+    padding: 24
+    topPadding: 16
+    bottomPadding: 8
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+
+    header: Text {
+        visible: dialogo.title !== ""
+        text: dialogo.title
+        font: Tema.titularPequeno
+        color: Tema.texto
+        wrapMode: Text.Wrap
+        topPadding: 24
+        leftPadding: 24
+        rightPadding: 24
+    }
+
+    footer: Item {
+        implicitHeight: filaBotones.children.length > 0 ? filaBotones.implicitHeight + 32 : 16
+        Row {
+            id: filaBotones
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+        }
+    }
+
+    background: Item {
+        Rectangle {
+            id: panel
+            anchors.fill: parent
+            radius: Tema.radioDialogo
+            color: Tema.relleno
+            border.width: 1
+            border.color: "#0FFFFFFF"
+            visible: false
+        }
+        DropShadow {
+            anchors.fill: panel
+            source: panel
+            transparentBorder: true
+            radius: 28
+            samples: 57
+            verticalOffset: 10
+            color: "#B0000000"
+        }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Tema.velo
+        Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
+    }
+
+    enter: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutQuad }
+            NumberAnimation { property: "scale"; from: 0.94; to: 1; duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: Tema.curvaEnfatizada }
+        }
+    }
+    exit: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 }
+            NumberAnimation { property: "scale"; from: 1; to: 0.97; duration: 120 }
+        }
+    }
+}

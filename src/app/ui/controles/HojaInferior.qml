@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The modal bottom sheet of narrow windows: rounded top corners, a drag
+// handle, dragged down or tapped outside to close.
+T.Drawer {
+    id: hoja
+    default property alias contenido: columna.data
+    property string titulo: ""
+
+    parent: T.Overlay.overlay
+    edge: Qt.BottomEdge
+    width: parent ? Math.min(parent.width, 640) : 640
+    x: parent ? (parent.width - width) / 2 : 0
+    height: Math.min(columna.implicitHeight + 36 + bottomPadding, parent ? parent.height * 0.9 : 600)
+    modal: true
+    dim: true
+    interactive: true
+    padding: 0
+    bottomPadding: 12
+
+
+    background: Rectangle {
+        color: Tema.relleno
+        radius: Tema.radioHoja
+        // Square off the bottom corners.
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.radius
+            color: parent.color
+        }
+        Rectangle {
+            width: 32
+            height: 4
+            radius: 2
+            color: Tema.textoTenue
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+        }
+    }
+
+    contentItem: Flickable {
+        topMargin: 36
+        contentHeight: columna.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: columna
+            width: parent.width
+            Text {
+                visible: hoja.titulo !== ""
+                text: hoja.titulo
+                font: Tema.tituloMediano
+                color: Tema.texto
+                leftPadding: 24
+                bottomPadding: 12
+                width: parent.width
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    T.Overlay.modal: Rectangle { color: Tema.velo }
+}

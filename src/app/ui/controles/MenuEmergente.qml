@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+
+// The pop-up menu: a raised dark panel with rounded corners that grows in
+// from where it opens. Fill it with ElementoMenu and SeparadorMenu.
+T.Menu {
+    id: menu
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    margins: 8
+    padding: 0
+    topPadding: 6
+    bottomPadding: 6
+    overlap: 1
+    modal: false
+    dim: false
+
+    delegate: ElementoMenu {}
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        implicitWidth: {
+            let ancho = 200
+            for (let i = 0; i < count; ++i) {
+                const item = itemAtIndex(i)
+                if (item)
+                    ancho = Math.max(ancho, item.implicitWidth)
+            }
+            return Math.min(ancho, 360)
+        }
+        model: menu.contentModel
+        interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > menu.height : false
+        clip: true
+        currentIndex: menu.currentIndex
+        keyNavigationEnabled: true
+        boundsBehavior: Flickable.StopAtBounds
+    }
+
+    background: Item {
+        implicitWidth: 200
+        implicitHeight: 40
+        Rectangle {
+            id: panel
+            anchors.fill: parent
+            radius: Tema.radioMenu
+            color: Tema.superficieAlta
+            border.width: 1
+            border.color: "#0FFFFFFF"
+            visible: false
+        }
+        DropShadow {
+            anchors.fill: panel
+            source: panel
+            transparentBorder: true
+            radius: 18
+            samples: 37
+            verticalOffset: 6
+            color: "#A0000000"
+        }
+    }
+
+    T.Overlay.modal: Rectangle { color: Tema.velo }
+
+    enter: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120; easing.type: Easing.OutQuad }
+            NumberAnimation { property: "scale"; from: 0.92; to: 1; duration: 180; easing.type: Tema.curvaSalida }
+        }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 90 }
+    }
+}

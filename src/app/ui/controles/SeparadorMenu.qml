@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A thin divider between groups of a MenuEmergente.
+T.MenuSeparator {
+    implicitWidth: 200
+    implicitHeight: 9
+    topPadding: 4
+    bottomPadding: 4
+    contentItem: Rectangle {
+        implicitHeight: 1
+        color: Tema.divisor
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The tooltip of our controls: a small dark label that appears after a
+// short rest of the pointer.
+T.ToolTip {
+    id: sugerencia
+    property string texto: ""
+
+    text: texto
+    delay: Tema.retardoSugerencia
+    timeout: -1
+    x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
+    y: -implicitHeight - 6
+    margins: 6
+    padding: 0
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 6
+    bottomPadding: 6
+    implicitWidth: Math.min(Math.ceil(etiqueta.implicitWidth) + leftPadding + rightPadding, 320)
+    implicitHeight: Math.ceil(etiqueta.implicitHeight) + topPadding + bottomPadding
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+
+    contentItem: Text {
+        id: etiqueta
+        text: sugerencia.text
+        font: Tema.cuerpoPequeno
+        color: Tema.texto
+        wrapMode: Text.Wrap
+    }
+    background: Rectangle {
+        color: Tema.superficieMaxima
+        radius: Tema.radioSugerencia
+        border.width: 1
+        border.color: "#14FFFFFF"
+    }
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 90 } }
+}
