@@ -1,0 +1,91 @@
+#include "logica_inicio.h"
+
+#include <QCryptographicHash>
+#include <QQmlEngine>
+#include <QTime>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+LogicaInicio &LogicaInicio::i()
+{
+    static LogicaInicio instancia;
+    return instancia;
+}
+
+LogicaInicio *LogicaInicio::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&i(), QJSEngine::CppOwnership);
+    return &i();
+}
+
+QString LogicaInicio::saludoPara(int hora)
+{
+    if (hora >= 6 && hora < 14)
+        return u"Buenos días"_s;
+    if (hora >= 14 && hora < 21)
+        return u"Buenas tardes"_s;
+    return u"Buenas noches"_s;
+}
+
+QString LogicaInicio::_saludo() const
+{
+    return saludoPara(QTime::currentTime().hour());
+}
+
+QString LogicaInicio::_etiqueta(const QString &titulo)
+{
+    QString t = titulo;
+    if (const auto i = t.indexOf(u"Mix "_s); i >= 0)
+        t.remove(i, 4);
+    if (const auto i = t.indexOf(u"de "_s); i >= 0)
+        t.remove(i, 3);
+    if (!t.isEmpty())
+        t[0] = t.at(0).toUpper();
+    return t;
+}
+
+QColor LogicaInicio::_colorSeccion(const QString &id)
+{
+    if (id == u"opening")
+        return QColor(0xFF3B6FE0);
+    if (id == u"ending")
+        return QColor(0xFF8B5CF6);
+    if (id == u"ost")
+        return QColor(0xFF10B981);
+    if (id == u"forYou")
+        return QColor(0xFFFF3D5A);
+    if (id == u"recent")
+        return QColor(0xFF4D7CFF);
+    return QColor(0xFFB44DFF);
+}
+
+QColor LogicaInicio::colorArtista(const QString &nombre)
+{
+    static constexpr QRgb colores[] = {0xFFFF3D5A, 0xFFB44DFF, 0xFF4D7CFF, 0xFF22C55E, 0xFFF5B83D};
+    // A hash that stays the same between runs (qHash is seeded per process).
+    const QByteArray h = QCryptographicHash::hash(nombre.toUtf8(), QCryptographicHash::Md5);
+    const auto v = static_cast<quint8>(h.at(0));
+    return QColor(colores[v % 5]);
+}
+
+int LogicaInicio::columnasRapidos(double ancho)
+{
+    if (ancho > 1100)
+        return 4;
+    if (ancho > 700)
+        return 3;
+    return 2;
+}
+
+int LogicaInicio::paginasSorpresa(qint64 total)
+{
+    const qint64 paginas = (std::max<qint64>(total, 0) + 49) / 50;
+    return static_cast<int>(std::clamp<qint64>(paginas, 1, std::numeric_limits<int>::max()));
+}
+
+int LogicaInicio::paginaSorpresa(qint64 total, QRandomGenerator &azar)
+{
+    return 1 + static_cast<int>(azar.bounded(paginasSorpresa(total)));
+}
