@@ -3,7 +3,9 @@
 #include "recursos.h"
 #include "registro.h"
 #include "registro_log.h"
-#include "ventana/gestor_ventana.h"
+#include "almacen.h"
+#include "gestor_ventana.h"
+#include "ventana_guardada.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -32,11 +34,15 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     // runs on while the rest of the sequence goes on.
     GestorVentana &gestor = GestorVentana::i();
     gestor.iniciar(&ventana);
+    const VentanaGuardada guardada = co_await VentanaGuardada::leer();
+    if (!v)
+        co_return;
     GestorVentana::Opciones opciones;
+    opciones.tamano = guardada.tamano.toSize();
     opciones.titulo = u"Brisalumen Music"_s;
     gestor.prepararVentana(opciones);
-    const bool maximizar = true; // first run: "abrir_maximizada" defaults to true
-    auto mostrar = gestor.mostrar(maximizar);
+    const bool abrirMaximizada = Almacen::i().leerBool(u"abrir_maximizada"_s).value_or(true);
+    auto mostrar = gestor.mostrar(abrirMaximizada || guardada.maximizada);
 
     // The user interface: the root view fills the window.
     QQmlEngine *motor = ventana.engine();
@@ -49,7 +55,12 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     }
 
     co_await std::move(mostrar);
-    Q_UNUSED(v);
+    if (!v)
+        co_return;
+    // From here on every resize, maximize and restore is remembered.
+    QObject::connect(&ventana, &QWindow::widthChanged, &gestor, &VentanaGuardada::guardarPronto);
+    QObject::connect(&ventana, &QWindow::heightChanged, &gestor, &VentanaGuardada::guardarPronto);
+    QObject::connect(&ventana, &QWindow::windowStateChanged, &gestor, &VentanaGuardada::guardarPronto);
 }
 
 } // namespace brisalumen
