@@ -5,6 +5,7 @@
 #include "registro_log.h"
 #include "almacen.h"
 #include "gestor_ventana.h"
+#include "red_imagenes.h"
 #include "ventana_guardada.h"
 
 #include <QGuiApplication>
@@ -46,6 +47,9 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
 
     // The user interface: the root view fills the window.
     QQmlEngine *motor = ventana.engine();
+    // Pictures: Referer for the service's covers, and an on-disk cache.
+    static bl::FabricaRedImagenes fabricaRed;
+    motor->setNetworkAccessManagerFactory(&fabricaRed);
     motor->addImportPath(u"qrc:/"_s);
     ventana.setResizeMode(QQuickView::SizeRootObjectToView);
     ventana.setSource(QUrl(u"qrc:/Brisalumen/BrisalumenMusic.qml"_s));

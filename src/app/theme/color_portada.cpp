@@ -1,0 +1,113 @@
+#include "color_portada.h"
+
+#include "color/color_dinamico.h"
+#include "red_imagenes.h"
+
+#include <QDeadlineTimer>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QtConcurrent>
+
+#include <QCoroSignal>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcTema, "brisalumen.tema")
+
+namespace bl {
+
+ColorPortada::ColorPortada()
+    : _origen(origenServicio())
+{
+}
+
+ColorPortada &ColorPortada::i()
+{
+    static ColorPortada *instancia = new ColorPortada;
+    return *instancia;
+}
+
+ColorPortada *ColorPortada::create(QQmlEngine *, QJSEngine *)
+{
+    ColorPortada *p = &i();
+    QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
+    return p;
+}
+
+std::optional<QColor> ColorPortada::enCache(const QString &portada) const
+{
+    const auto it = _cache.constFind(portada);
+    if (it == _cache.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QCoro::Task<QColor> ColorPortada::colorDePortada(std::optional<QString> portada, std::optional<QColor> propio)
+{
+    const QColor respaldo = propio && propio->isValid() ? *propio : QColor::fromRgba(kRespaldo);
+    if (!portada || portada->isEmpty())
+        co_return respaldo;
+    if (const auto guardado = enCache(*portada))
+        co_return *guardado;
+    const std::optional<QColor> derivado = co_await derivar(*portada);
+    if (!derivado)
+        co_return respaldo;
+    _cache.insert(*portada, *derivado);
+    co_return *derivado;
+}
+
+QCoro::QmlTask ColorPortada::calcular(const QString &portada, const QColor &propio)
+{
+    return [](ColorPortada *yo, QString portada, QColor propio) -> QCoro::Task<QColor> {
+        co_return co_await yo->colorDePortada(portada, propio.isValid() ? std::optional(propio) : std::nullopt);
+    }(this, portada, propio);
+}
+
+QCoro::Task<std::optional<QColor>> ColorPortada::derivar(QString portada)
+{
+    const QDeadlineTimer plazo(_limite);
+    const QUrl direccion(portada);
+    if (!direccion.isValid() || (direccion.scheme() != u"http"_s && direccion.scheme() != u"https"_s))
+        co_return std::nullopt;
+
+    QNetworkRequest peticion(direccion);
+    ponerReferer(peticion, _origen);
+    std::unique_ptr<QNetworkReply> respuesta(_red.get(peticion));
+    if (!respuesta->isFinished()) {
+        const auto listo = co_await qCoro(respuesta.get(), &QNetworkReply::finished,
+                                          std::chrono::milliseconds(plazo.remainingTime()));
+        if (!listo) {
+            respuesta->abort();
+            qCDebug(lcTema).noquote() << "Color de portada: tiempo agotado para" << portada;
+            co_return std::nullopt;
+        }
+    }
+    if (respuesta->error() != QNetworkReply::NoError) {
+        qCDebug(lcTema).noquote() << "Color de portada:" << respuesta->errorString();
+        co_return std::nullopt;
+    }
+    const QByteArray datos = respuesta->readAll();
+    respuesta.reset();
+
+    // Decoding and quantizing take a while on large pictures: off the UI thread.
+    auto trabajo = std::make_unique<QFutureWatcher<std::optional<QColor>>>();
+    trabajo->setFuture(QtConcurrent::run([datos] {
+        return color::derivarColorDePortada(QImage::fromData(datos));
+    }));
+    if (!trabajo->isFinished()) {
+        const auto hecho = co_await qCoro(trabajo.get(), &QFutureWatcherBase::finished,
+                                          std::chrono::milliseconds(std::max<qint64>(plazo.remainingTime(), 0)));
+        if (!hecho) {
+            qCDebug(lcTema).noquote() << "Color de portada: tiempo agotado al derivar" << portada;
+            co_return std::nullopt;
+        }
+    }
+    co_return trabajo->result();
+}
+
+} // namespace bl

@@ -1,0 +1,171 @@
+#include "color_de_cancion.h"
+#include "color_portada.h"
+#include "comun.h"
+#include "red_imagenes.h"
+#include "servidor_prueba.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using bl::ColorPortada;
+
+namespace {
+
+QByteArray imagen(const char *nombre)
+{
+    QFile f(pruebas::carpetaFuentes() + u"/tests/theme/colores-referencia/"_s + QLatin1StringView(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QColor color(std::optional<QString> portada, std::optional<QColor> propio = std::nullopt)
+{
+    return QCoro::waitFor(ColorPortada::i().colorDePortada(std::move(portada), propio));
+}
+
+} // namespace
+
+// Loading covers over real HTTP: the colour, the cache, the fallbacks, the
+// Referer and the time limit.
+class PruebaColorPortada : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        ColorPortada::i().vaciarCache();
+        ColorPortada::i().setLimite(ColorPortada::kLimite);
+    }
+
+    void derivaYRecuerda()
+    {
+        ServidorPrueba s;
+        s.responder("/portadas/1.png", {200, imagen("01_solido_vivo.png")});
+        ColorPortada::i().setOrigen(s.origen());
+        const QString portada = s.url("/portadas/1.png").toString();
+
+        QCOMPARE(color(portada, QColor(u"#112233"_s)).name(), u"#aa3818"_s);
+        QCOMPARE(s.peticiones.size(), 1);
+        QCOMPARE(s.peticiones[0].cabeceras.value("referer"), s.origen().toString().toUtf8() + '/');
+
+        // From the cache: same colour, no second request.
+        QCOMPARE(color(portada).name(), u"#aa3818"_s);
+        QCOMPARE(s.peticiones.size(), 1);
+        QCOMPARE(ColorPortada::i().enCache(portada)->name(), u"#aa3818"_s);
+    }
+
+    void sinPortada()
+    {
+        QCOMPARE(color(std::nullopt).rgba(), ColorPortada::kRespaldo);
+        QCOMPARE(color(u""_s, QColor(u"#1e4d9c"_s)).name(), u"#1e4d9c"_s);
+    }
+
+    void fallaYSeReintenta_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("404") << u"404"_s;
+        QTest::newRow("no es imagen") << u"texto"_s;
+        QTest::newRow("rechazada") << u"rechazada"_s;
+        QTest::newRow("tiempo agotado") << u"calla"_s;
+    }
+
+    // A cover that does not come gives the fallback, is not remembered, and
+    // the next request derives it once the server serves it.
+    void fallaYSeReintenta()
+    {
+        QFETCH(QString, caso);
+        ServidorPrueba s;
+        ColorPortada::i().setOrigen(s.origen());
+        ColorPortada::i().setLimite(std::chrono::milliseconds(400));
+        QUrl url = s.url("/c.png");
+        if (caso == u"404"_s) {
+            s.responder("/c.png", {404, "no está", "text/plain"});
+        } else if (caso == u"texto"_s) {
+            s.responder("/c.png", {200, "esto no es una imagen", "image/png"});
+        } else if (caso == u"calla"_s) {
+            s.responder("/c.png", {200, {}, {}, true});
+        } else {
+            // A port nobody listens on.
+            QTcpServer cerrado;
+            QVERIFY(cerrado.listen(QHostAddress::LocalHost, 0));
+            url.setPort(cerrado.serverPort());
+            cerrado.close();
+        }
+        const QString portada = url.toString();
+        QCOMPARE(color(portada, QColor(u"#1e4d9c"_s)).name(), u"#1e4d9c"_s);
+        QCOMPARE(color(portada).rgba(), ColorPortada::kRespaldo);
+        QVERIFY(!ColorPortada::i().enCache(portada));
+
+        if (caso != u"rechazada"_s) {
+            const qsizetype antes = s.peticiones.size();
+            s.responder("/c.png", {200, imagen("11_ajedrez_dos_vivos.png")});
+            QCOMPARE(color(portada).name(), u"#aa1818"_s);
+            QCOMPARE(s.peticiones.size(), antes + 1);
+        }
+    }
+
+    // Only the service's own origin gets the Referer.
+    void refererSoloAlOrigen()
+    {
+        ServidorPrueba s;
+        s.responder("/c.png", {200, imagen("05_dos_colores_70_30.png")});
+        ColorPortada::i().setOrigen(QUrl(u"https://musica.example.org"_s));
+        QCOMPARE(color(s.url("/c.png").toString()).name(), u"#368c7e"_s);
+        QVERIFY(!s.peticiones[0].cabeceras.contains("referer"));
+
+        QVERIFY(bl::esDelOrigen(QUrl(u"https://musica.example.org/x.jpg"_s), QUrl(u"https://musica.example.org"_s)));
+        QVERIFY(bl::esDelOrigen(QUrl(u"https://MUSICA.example.org:443/x"_s), QUrl(u"https://musica.example.org"_s)));
+        QVERIFY(!bl::esDelOrigen(QUrl(u"http://musica.example.org/x"_s), QUrl(u"https://musica.example.org"_s)));
+        QVERIFY(!bl::esDelOrigen(QUrl(u"https://musica.example.org.evil.test/x"_s), QUrl(u"https://musica.example.org"_s)));
+    }
+
+    // The engine's network adds the Referer to pictures of the origin and
+    // keeps them on disk.
+    void redDeImagenes()
+    {
+        ServidorPrueba s;
+        s.responder("/a.png", {200, imagen("03_negro.png")});
+        bl::FabricaRedImagenes fabrica(s.origen());
+        QObject padre;
+        QNetworkAccessManager *red = fabrica.create(&padre);
+        QNetworkReply *r = red->get(QNetworkRequest(s.url("/a.png")));
+        QSignalSpy fin(r, &QNetworkReply::finished);
+        QVERIFY(fin.wait(5000));
+        QCOMPARE(r->error(), QNetworkReply::NoError);
+        QCOMPARE(s.peticiones[0].cabeceras.value("referer"), s.origen().toString().toUtf8() + '/');
+        QVERIFY(red->cache());
+        QVERIFY(bl::FabricaRedImagenes::carpetaCache(0).startsWith(
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+    }
+
+    // What a player wants to show: nothing playing, the song's own colour
+    // until the cover answers, then the cover's colour.
+    void colorDeCancion()
+    {
+        ServidorPrueba s;
+        s.responder("/p.png", {200, imagen("01_solido_vivo.png")});
+        ColorPortada::i().setOrigen(s.origen());
+        bl::ColorDeCancion c;
+        QCOMPARE(c.deseado().rgba(), bl::ColorDeCancion::kSinCancion);
+
+        QSignalSpy cambios(&c, &bl::ColorDeCancion::deseadoCambiado);
+        c.setHayCancion(true);
+        c.setColorPropio(QColor(u"#1e4d9c"_s));
+        c.setPortada(s.url("/p.png").toString());
+        QTRY_COMPARE_WITH_TIMEOUT(c.deseado().name(), u"#aa3818"_s, 5000);
+        QCOMPARE(cambios.size(), 2);
+
+        // Without a cover and without a colour: the song's tint is none yet.
+        c.setPortada(QString());
+        c.setColorPropio(QColor());
+        QTRY_COMPARE(c.deseado().rgba(), ColorPortada::kRespaldo);
+        c.setHayCancion(false);
+        QTRY_COMPARE(c.deseado().rgba(), bl::ColorDeCancion::kSinCancion);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaColorPortada)
+#include "prueba_color_portada.moc"
