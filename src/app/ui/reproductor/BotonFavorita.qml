@@ -1,0 +1,58 @@
+import QtQuick
+
+// The heart of a song: filled in the accent when it is a favourite. A guest
+// is asked to sign in first.
+Item {
+    id: boton
+    property var cancion: null
+    property real tamano: 20
+    readonly property bool _favorita: cancion ? Session.favoritas.indexOf(cancion.id) >= 0 || Session.esFavorita(cancion.id) : false
+
+    implicitWidth: tamano + 16
+    implicitHeight: tamano + 16
+    Accessible.role: Accessible.Button
+    Accessible.name: _favorita ? "Quitar de favoritas" : "Añadir a favoritas"
+
+    Icono {
+        id: icono
+        anchors.centerIn: parent
+        lado: boton.tamano
+        nombre: boton._favorita ? "favorite" : "favorite_border"
+        color: boton._favorita ? Tema.acento : (zona.containsMouse ? Tema.texto : Tema.textoSecundario)
+        Behavior on color { ColorAnimation { duration: 250 } }
+        onNombreChanged: crecer.restart()
+        NumberAnimation on scale {
+            id: crecer
+            running: false
+            from: 0.5
+            to: 1
+            duration: 250
+            easing.type: Easing.OutBack
+        }
+    }
+    MouseArea {
+        id: zona
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: boton.alternar()
+    }
+    Sugerencia {
+        texto: boton._favorita ? "Quitar de favoritas" : "Añadir a favoritas"
+        visible: zona.containsMouse
+    }
+
+    function alternar() {
+        const cancion = boton.cancion
+        if (!cancion)
+            return
+        Menus.exigirSesion(boton).then((dentro) => {
+            if (!dentro || !boton)
+                return
+            Session.alternarFavorita(cancion).then(() => {}, (error) => {
+                if (boton)
+                    Avisos.aviso(boton, Menus.textoError(error))
+            })
+        })
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Shapes
+
+// The light play button of the controls: pause while playing, a turning
+// ring while the player loads or buffers with the playing flag on.
+Item {
+    id: boton
+    property real tamano: 36
+    readonly property bool sonando: MusicHandler.sonando
+    readonly property bool esperando: sonando && MusicHandler.cargando
+
+    width: tamano
+    height: tamano
+    Accessible.role: Accessible.Button
+    Accessible.name: sonando ? "Pausar" : "Reproducir"
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "#F2F4F8"
+        scale: zona.pressed ? 0.94 : 1
+        Behavior on scale { NumberAnimation { duration: 90 } }
+
+        Icono {
+            id: icono
+            anchors.centerIn: parent
+            lado: boton.tamano * 0.58
+            color: "#07080D"
+            nombre: boton.sonando ? "pause" : "play_arrow"
+            onNombreChanged: cambio.restart()
+            NumberAnimation on scale {
+                id: cambio
+                running: false
+                from: 0.6
+                to: 1
+                duration: 180
+                easing.type: Easing.OutBack
+            }
+        }
+    }
+
+    Shape {
+        id: anillo
+        anchors.centerIn: parent
+        width: boton.tamano - 6
+        height: width
+        visible: boton.esperando
+        layer.enabled: true
+        layer.samples: 4
+        ShapePath {
+            strokeColor: Tema.acento
+            strokeWidth: 2.5
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            PathAngleArc {
+                centerX: anillo.width / 2
+                centerY: anillo.height / 2
+                radiusX: anillo.width / 2 - 1.25
+                radiusY: radiusX
+                startAngle: 0
+                sweepAngle: 270
+            }
+        }
+        RotationAnimation on rotation {
+            running: anillo.visible
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+        }
+    }
+
+    MouseArea {
+        id: zona
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: MusicHandler.alternar()
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+
+// The speed sheet: stays open while the listener changes the speed and
+// closes only when dismissed.
+HojaReproductor {
+    id: hoja
+    titulo: "Velocidad de reproducción"
+    readonly property real _velocidad: MusicHandler.velocidad
+
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: LogicaReproductor.textoVelocidad(hoja._velocidad)
+        color: Tema.acento
+        font.family: Tema.fuente
+        font.weight: Font.Black
+        font.pixelSize: 44
+        bottomPadding: 8
+    }
+    Deslizador {
+        objectName: "deslizadorVelocidad"
+        x: 16
+        width: parent.width - 32
+        from: 0.5
+        to: 2.0
+        stepSize: 0.05 // 30 steps
+        value: hoja._velocidad
+        Accessible.name: "Velocidad"
+        onMoved: MusicHandler.cambiarVelocidad(LogicaReproductor.velocidadDeDeslizador(value))
+    }
+    Flow {
+        x: (parent.width - Math.min(implicitWidth, parent.width - 32)) / 2
+        width: Math.min(parent.width - 32, 6 * 84)
+        spacing: 8
+        topPadding: 12
+        bottomPadding: 16
+        Repeater {
+            model: [0.5, 0.75, 1.0, 1.25, 1.5, 2.0]
+            Chip {
+                required property real modelData
+                text: modelData === 1.0 ? "Normal" : LogicaReproductor.textoVelocidad(modelData)
+                checkable: false
+                checked: LogicaReproductor.velocidadElegida(modelData, hoja._velocidad)
+                onClicked: MusicHandler.cambiarVelocidad(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+
+// The mute button, with the volume slider beside it when `conBarra`. The
+// mouse wheel over it moves the volume by 0.05 a notch.
+Item {
+    id: volumen
+    property bool conBarra: true
+    readonly property real _valor: MusicHandler.volumen
+    readonly property string _nivel: LogicaReproductor.nivelVolumen(_valor)
+
+    implicitWidth: fila.implicitWidth
+    implicitHeight: fila.implicitHeight
+
+    Row {
+        id: fila
+        spacing: 2
+        BotonIcono {
+            objectName: "botonSilencio"
+            anchors.verticalCenter: parent.verticalCenter
+            icono: volumen._nivel === "silencio" ? "volume_off"
+                   : volumen._nivel === "bajo" ? "volume_down" : "volume_up"
+            sugerencia: volumen._valor > 0 ? "Silenciar (M)" : "Activar sonido (M)"
+            onClicked: MusicHandler.alternarSilencio()
+        }
+        Deslizador {
+            objectName: "deslizadorVolumen"
+            visible: volumen.conBarra
+            anchors.verticalCenter: parent.verticalCenter
+            width: 110
+            from: 0
+            to: 1
+            value: volumen._valor
+            Accessible.name: "Volumen"
+            onMoved: MusicHandler.cambiarVolumen(value)
+        }
+    }
+
+    WheelHandler {
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: (evento) => {
+            const nuevo = LogicaReproductor.volumenTrasRueda(volumen._valor, evento.angleDelta.y)
+            if (nuevo < 0) {
+                evento.accepted = false
+                return
+            }
+            MusicHandler.cambiarVolumen(nuevo)
+        }
+    }
+}
