@@ -1,0 +1,65 @@
+import QtQuick
+
+// "Nueva playlist": a name and whether it is public.
+Dialogo {
+    id: dialogo
+    // Once: confirmed (name untrimmed, public flag), or cancelled.
+    signal terminado(bool confirmado, string nombre, bool publica)
+    property bool _dado: false
+
+    function _terminar(confirmado) {
+        if (_dado)
+            return
+        _dado = true
+        terminado(confirmado, campo.text, publica.checked)
+        close()
+    }
+
+    title: "Nueva playlist"
+    implicitWidth: 400
+    onOpened: campo.forceActiveFocus()
+
+    contentItem: Column {
+        spacing: 12
+        CampoTexto {
+            id: campo
+            objectName: "campoNombrePlaylist"
+            width: parent.width
+            placeholderText: "Nombre de la playlist"
+            maximumLength: 150
+            onAccepted: dialogo._terminar(true)
+        }
+        Item {
+            width: parent.width
+            height: Math.max(textos.implicitHeight, publica.implicitHeight)
+            Column {
+                id: textos
+                width: parent.width - publica.width - 12
+                anchors.verticalCenter: parent.verticalCenter
+                Text { text: "Pública"; color: Tema.texto; font: Tema.cuerpoGrande }
+                Text {
+                    width: parent.width
+                    text: "Cualquiera podrá verla y seguirla"
+                    color: Tema.textoApagado
+                    font: Tema.cuerpoPequeno
+                    wrapMode: Text.Wrap
+                }
+            }
+            Interruptor {
+                id: publica
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                checked: true
+                sugerencia: "Pública"
+            }
+        }
+    }
+    botones: [
+        BotonTexto { text: "Cancelar"; onClicked: dialogo._terminar(false) },
+        BotonRelleno { objectName: "botonCrearPlaylist"; text: "Crear"; onClicked: dialogo._terminar(true) }
+    ]
+    onClosed: {
+        _terminar(false)
+        destroy()
+    }
+}

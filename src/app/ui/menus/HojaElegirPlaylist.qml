@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// "Añadir a una playlist": the user's own playlists, and a new one. Opens at
+// 60 % of the window's height and can be dragged up to 90 %.
+T.Drawer {
+    id: hoja
+    signal elegida(var playlist)
+    signal nueva()
+    signal cerrada()
+
+    parent: T.Overlay.overlay
+    edge: Qt.BottomEdge
+    width: parent ? Math.min(parent.width, 560) : 560
+    x: parent ? (parent.width - width) / 2 : 0
+    property real _alto: parent ? parent.height * 0.6 : 400
+    height: _alto
+    modal: true
+    dim: true
+    padding: 0
+
+    background: Rectangle {
+        color: Tema.relleno
+        radius: Tema.radioHoja
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
+        Rectangle {
+            width: 32
+            height: 4
+            radius: 2
+            color: Tema.textoTenue
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            DragHandler {
+                target: null
+                yAxis.enabled: true
+                xAxis.enabled: false
+                property real _inicio: 0
+                onActiveChanged: if (active) _inicio = hoja._alto
+                onTranslationChanged: {
+                    const maximo = hoja.parent ? hoja.parent.height * 0.9 : hoja._alto
+                    hoja._alto = Math.max(120, Math.min(maximo, _inicio - translation.y))
+                }
+            }
+        }
+    }
+
+    contentItem: ListView {
+        id: lista
+        objectName: "listaElegirPlaylist"
+        topMargin: 36
+        clip: true
+        model: Session.mias
+        header: Column {
+            width: lista.width
+            Text {
+                text: "Añadir a una playlist"
+                font: Tema.tituloMediano
+                color: Tema.texto
+                leftPadding: 24
+                bottomPadding: 12
+            }
+            FilaPlaylist {
+                width: parent.width
+                titulo: "Nueva playlist"
+                nueva: true
+                onElegida: hoja.nueva()
+            }
+        }
+        delegate: FilaPlaylist {
+            required property var modelData
+            width: lista.width
+            playlist: modelData
+            titulo: modelData.title
+            subtitulo: modelData.songCount + " canciones"
+            onElegida: {
+                hoja.close()
+                hoja.elegida(modelData)
+            }
+        }
+    }
+
+    T.Overlay.modal: Rectangle { color: Tema.velo }
+    onClosed: {
+        cerrada()
+        destroy()
+    }
+}

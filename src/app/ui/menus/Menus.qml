@@ -1,0 +1,237 @@
+pragma Singleton
+import QtQuick
+
+// Everything that can be done with one song, and the sign-in gate and
+// playlist dialogs that the song menu and other views share. Every
+// operation gives a promise; notices appear only while the view that asked
+// is still there.
+QtObject {
+    id: menus
+
+    readonly property string motivoPorDefecto: "Para esto necesitas tu cuenta de Brisalumen Music."
+
+    function _vive(vista) { return vista !== null && vista !== undefined }
+
+    function _aviso(vista, texto) {
+        if (_vive(vista))
+            Avisos.aviso(vista, texto)
+    }
+
+    function _crear(archivo, padre, propiedades) {
+        const componente = Qt.createComponent(archivo)
+        if (componente.status !== Component.Ready) {
+            console.warn(componente.errorString())
+            return null
+        }
+        return componente.createObject(padre, propiedades || {})
+    }
+
+    // The sign-in gate: true at once with a user; else asks, opens the
+    // login screen and gives whether a user is signed in afterwards.
+    function exigirSesion(vista, motivo) {
+        return new Promise((resolver) => {
+            if (Session.conectado) {
+                resolver(true)
+                return
+            }
+            const dialogo = _crear("DialogoSesion.qml", vista, { motivo: motivo || motivoPorDefecto })
+            if (!dialogo) {
+                resolver(false)
+                return
+            }
+            dialogo.respondido.connect((si) => {
+                if (!si || !_vive(vista)) {
+                    resolver(false)
+                    return
+                }
+                const login = AppNav.vista("PantallaLogin")
+                const pagina = login.toString() !== "" ? AppNav.abrirEnRaiz(login, {}) : null
+                if (!pagina) {
+                    resolver(_vive(vista) && Session.conectado)
+                    return
+                }
+                pagina.destroyed.connect(() => resolver(_vive(vista) && Session.conectado))
+            })
+            dialogo.open()
+        })
+    }
+
+    // Shows the entries as a pop-up at the mouse in the wide layout, else
+    // as a bottom sheet under the header ({componente, datos}: a Component
+    // and its initial properties); runs the chosen entry's action and
+    // settles when it has finished.
+    function mostrarMenu(vista, opciones, cabecera) {
+        return new Promise((resolver) => {
+            const puntero = AppNav.ultimoPuntero
+            const ventana = vista && vista.Window ? vista.Window.window : null
+            const ancho = ventana ? ventana.width : 0
+            const raton = puntero.valido && puntero.dispositivo === 1 // QInputDevice::Mouse
+            let menu
+            if (raton && ancho >= 900) {
+                menu = _crear("MenuCancionEmergente.qml", ventana.contentItem, { opciones: opciones })
+                if (menu)
+                    menu.popup(ventana.contentItem, puntero.posicion.x, puntero.posicion.y)
+            } else {
+                menu = _crear("HojaMenuCancion.qml", vista, { opciones: opciones, cabecera: cabecera || null })
+                if (menu)
+                    menu.open()
+            }
+            if (!menu) {
+                resolver()
+                return
+            }
+            menu.elegida.connect((i) => {
+                if (i < 0) {
+                    resolver()
+                    return
+                }
+                Promise.resolve(opciones[i].accion()).then(() => resolver(), () => resolver())
+            })
+        })
+    }
+
+    function textoError(error) {
+        if (error && error.mensaje !== undefined)
+            return error.mensaje
+        return String(error)
+    }
+
+    // The song menu of `cancion`; `contexto` is the playlist being shown.
+    function menuCancion(vista, cancion, contexto) {
+        const favorita = Session.esFavorita(cancion.id)
+        const descarga = Downloads.descargada(cancion.id) ? "descargada"
+                         : Downloads.bajando(cancion.id) ? "bajando" : ""
+        const conCola = MusicHandler.cola.length > 0
+        const entradas = AccionesCancion.entradas(cancion, favorita, descarga, contexto !== undefined && contexto !== null)
+        const acciones = {
+            favorita: () => exigirSesion(vista).then((si) => {
+                if (!si || !_vive(vista))
+                    return
+                return AccionesCancion.alternarFavorita(cancion).then((r) => {
+                    if (!r.ok)
+                        _aviso(vista, r.mensaje)
+                    else
+                        _aviso(vista, r.valor ? "Añadida a tus favoritas" : "Quitada de tus favoritas")
+                })
+            }),
+            playlist: () => elegirPlaylist(vista, cancion),
+            siguiente: () => {
+                MusicHandler.anadirSiguiente(cancion)
+                if (conCola)
+                    _aviso(vista, "Sonará a continuación")
+            },
+            cola: () => {
+                MusicHandler.anadirAlFinal(cancion)
+                if (conCola)
+                    _aviso(vista, "Añadida a la cola")
+            },
+            quitarDescarga: () => Downloads.borrar(cancion.id),
+            descargar: () => AccionesCancion.descargar(cancion).then((r) => {
+                _aviso(vista, r.ok ? "«" + cancion.title + "» ya está en el dispositivo"
+                                   : "No se pudo descargar «" + cancion.title + "»")
+            }),
+            detalles: () => Pantallas.abrirCancion(cancion.id),
+            album: () => Pantallas.abrirAlbum(cancion.albumId),
+            artista: () => Pantallas.abrirArtista(cancion.artist),
+            radio: () => AccionesCancion.radio(cancion).then((r) => {
+                if (!r.ok)
+                    _aviso(vista, r.mensaje)
+            }),
+            quitarPlaylist: () => AccionesCancion.quitarDePlaylist(contexto.playlist.id, cancion.id).then((r) => {
+                if (!r.ok) {
+                    _aviso(vista, r.mensaje)
+                    return
+                }
+                if (contexto.alQuitar)
+                    return contexto.alQuitar()
+            }),
+            comentarios: () => {
+                const v = AppNav.vista("PantallaComentarios")
+                if (v.toString() !== "")
+                    AppNav.abrir(v, { cancion: cancion })
+            },
+            compartir: () => compartir(vista, "/song/" + cancion.id)
+        }
+        const opciones = entradas.map((e) => ({ icono: e.icono, texto: e.texto, color: e.color, accion: acciones[e.clave] }))
+        return mostrarMenu(vista, opciones, { componente: Qt.createComponent("CabeceraMenuCancion.qml"),
+                                              datos: { cancion: cancion } })
+    }
+
+    // "Nueva playlist": gives the created playlist, or null.
+    function crearPlaylist(vista) {
+        return new Promise((resolver) => {
+            const dialogo = _crear("DialogoNuevaPlaylist.qml", vista, {})
+            if (!dialogo) {
+                resolver(null)
+                return
+            }
+            dialogo.terminado.connect((confirmado, nombre, publica) => {
+                const limpio = nombre.trim()
+                if (!confirmado || limpio === "") {
+                    resolver(null)
+                    return
+                }
+                AccionesCancion.crearPlaylist(limpio, publica).then((r) => {
+                    if (!r.ok) {
+                        _aviso(vista, r.mensaje)
+                        resolver(null)
+                        return
+                    }
+                    if (_vive(vista))
+                        Session.refrescarBiblioteca()
+                    resolver(r.valor)
+                })
+            })
+            dialogo.open()
+        })
+    }
+
+    // "Añadir a una playlist": one of the user's playlists, or a new one.
+    function elegirPlaylist(vista, cancion) {
+        return exigirSesion(vista, "Inicia sesión para guardar canciones en tus playlists.").then((si) => {
+            if (!si || !_vive(vista))
+                return
+            return new Promise((resolver) => {
+                const hoja = _crear("HojaElegirPlaylist.qml", vista, {})
+                if (!hoja) {
+                    resolver()
+                    return
+                }
+                hoja.elegida.connect((playlist) => {
+                    AccionesCancion.anadirAPlaylist(playlist.id, cancion.id).then((r) => {
+                        if (!r.ok)
+                            _aviso(vista, r.mensaje)
+                        else
+                            _aviso(vista, (r.valor ? "Ya estaba en «" : "Añadida a «") + playlist.title + "»")
+                        Session.refrescarBiblioteca()
+                        resolver()
+                    })
+                })
+                hoja.nueva.connect(() => {
+                    crearPlaylist(vista).then((nueva) => {
+                        if (!nueva) {
+                            resolver()
+                            return
+                        }
+                        AccionesCancion.anadirAPlaylist(nueva.id, cancion.id).then(() => {
+                            Session.refrescarBiblioteca()
+                            if (hoja && hoja.opened)
+                                hoja.close()
+                            _aviso(vista, "Añadida a «" + nueva.title + "»")
+                            resolver()
+                        })
+                    })
+                })
+                hoja.cerrada.connect(() => resolver())
+                hoja.open()
+            })
+        })
+    }
+
+    // Copies the full link of a path and says so.
+    function compartir(vista, ruta) {
+        const completo = Enlaces.copiarEnlace(ruta)
+        _aviso(vista, "Enlace copiado: " + completo)
+        return Promise.resolve()
+    }
+}
