@@ -1,3 +1,4 @@
+#include "acciones_cancion.h"
 #include "entradas_menu.h"
 
 #include <QTest>
@@ -48,6 +49,28 @@ private Q_SLOTS:
         const auto bajando = entradas(e);
         QCOMPARE(bajando.at(4).texto, u"Descargando…"_s);
         QCOMPARE(bajando.at(4).clave, u"descargar"_s);
+    }
+
+    void entradasDeUnaCancion()
+    {
+        const auto claves = [](const QVariantList &l) {
+            QStringList r;
+            for (const QVariant &v : l)
+                r << v.toMap().value(u"clave"_s).toString();
+            return r;
+        };
+        const Song removible = Song::fromJson(
+            {{"id", 9}, {"title", "T"}, {"artist", "Aimer"}, {"albumId", 3}, {"canRemove", true}, {"duration", 185}});
+        // Removable songs offer their removal only inside their playlist.
+        QVERIFY(claves(AccionesCancion::entradas(removible, false, QString(), true)).contains(u"quitarPlaylist"_s));
+        QVERIFY(!claves(AccionesCancion::entradas(removible, false, QString(), false)).contains(u"quitarPlaylist"_s));
+        const Song sinMarca = Song::fromJson({{"id", 10}, {"title", "T"}, {"work", "Lumen"}});
+        const QStringList c = claves(AccionesCancion::entradas(sinMarca, true, u"bajando"_s, true));
+        QVERIFY(!c.contains(u"quitarPlaylist"_s));
+        QVERIFY(!c.contains(u"album"_s));
+        QVERIFY(!c.contains(u"artista"_s));
+        QCOMPARE(AccionesCancion::lineaCabecera(removible), u"Aimer · 3:05"_s);
+        QCOMPARE(AccionesCancion::lineaCabecera(sinMarca), u"Lumen"_s);
     }
 
     void cabecera()

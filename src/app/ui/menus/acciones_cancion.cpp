@@ -1,0 +1,42 @@
+#include "acciones_cancion.h"
+
+#include "entradas_menu.h"
+#include "formato.h"
+
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+AccionesCancion &AccionesCancion::i()
+{
+    static AccionesCancion instancia;
+    return instancia;
+}
+
+AccionesCancion *AccionesCancion::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&i(), QJSEngine::CppOwnership);
+    return &i();
+}
+
+QVariantList AccionesCancion::entradas(const Song &c, bool favorita, const QString &descarga, bool conContexto)
+{
+    bl::menu::Estado e;
+    e.favorita = favorita;
+    e.descarga = descarga == u"descargada" ? bl::menu::Descarga::Descargada
+        : descarga == u"bajando"           ? bl::menu::Descarga::Bajando
+                                           : bl::menu::Descarga::Ninguna;
+    e.tieneAlbum = c.albumId().has_value();
+    e.artista = c.artist();
+    e.quitableDePlaylist = conContexto && c.canRemove();
+    QVariantList r;
+    for (const auto &x : bl::menu::entradas(e))
+        r.append(QVariantMap{{u"clave"_s, x.clave}, {u"icono"_s, x.icono}, {u"texto"_s, x.texto},
+            {u"color"_s, x.color}});
+    return r;
+}
+
+QString AccionesCancion::lineaCabecera(const Song &c)
+{
+    return bl::menu::lineaCabecera(c.subtitle(), formatoDuracion(c.duration()));
+}

@@ -1,0 +1,77 @@
+import QtQuick
+
+// The loader screen: a progress mark while the first request runs, the
+// error view with a retry when it fails, and the content once a value has
+// arrived. `cargar` is a function giving a promise (or QmlTask) that settles
+// with {ok, valor, mensaje}; `contenido` is built with `valor` and
+// `recargar`, and keeps its state when a reload hands it a new value.
+Item {
+    id: cargando
+    property var cargar: null
+    property Component contenido: null
+
+    property var _valor: undefined
+    property bool _hayValor: false
+    property var _error: undefined
+    property int _pedido: 0
+
+    // Starts the request again and settles when it has finished; its
+    // failure shows in the error view, not to the caller.
+    function _recargar() {
+        const pedido = ++_pedido
+        return new Promise((resolver) => {
+            if (!cargar) {
+                resolver()
+                return
+            }
+            cargar().then((r) => {
+                if (cargando && pedido === cargando._pedido) {
+                    if (r && r.ok) {
+                        cargando._valor = r.valor
+                        cargando._hayValor = true
+                        cargando._error = undefined
+                    } else {
+                        cargando._hayValor = false
+                        cargando._error = r ? r : { mensaje: "Algo ha fallado." }
+                    }
+                }
+                resolver()
+            })
+        })
+    }
+
+    Component.onCompleted: _recargar()
+
+    // The loading and error screens: an empty top bar with the back control.
+    BarraSuperiorColeccion {
+        id: barraVacia
+        visible: !cargando._hayValor
+        z: 2
+        width: parent.width
+        titulo: ""
+    }
+    MarcaProgreso {
+        objectName: "progresoCargando"
+        anchors.centerIn: parent
+        visible: !cargando._hayValor && cargando._error === undefined
+    }
+    Loader {
+        anchors.fill: parent
+        anchors.topMargin: barraVacia.height
+        active: !cargando._hayValor && cargando._error !== undefined
+        sourceComponent: ErrorReintentar {
+            error: cargando._error ? cargando._error.mensaje : ""
+            alReintentar: () => cargando._recargar()
+        }
+    }
+    Loader {
+        id: contenido
+        anchors.fill: parent
+        active: cargando._hayValor
+        sourceComponent: cargando.contenido
+        onLoaded: {
+            item.valor = Qt.binding(() => cargando._valor)
+            item.recargar = cargando._recargar
+        }
+    }
+}

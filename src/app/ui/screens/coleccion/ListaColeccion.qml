@@ -1,0 +1,89 @@
+import QtQuick
+
+// The scrolling part of a collection: header, rows and pull-to-refresh.
+// Rows are created as they scroll into view.
+ListView {
+    id: lista
+    objectName: "listaColeccion"
+    property var coleccion
+    property bool _refrescando: false
+    readonly property real _tirado: Math.max(0, originY - contentY)
+
+    model: coleccion.modelo
+    reuseItems: true
+    boundsBehavior: Flickable.DragOverBounds
+    cacheBuffer: 400
+    bottomMargin: 24
+
+    header: CabeceraColeccion { coleccion: lista.coleccion; width: lista.width }
+
+    delegate: Item {
+        id: filaLista
+        required property var cancion
+        required property var numero
+        required property int posicion
+        width: lista.width
+        height: fila.implicitHeight
+        SongTile {
+            id: fila
+            width: parent.width
+            cancion: filaLista.cancion
+            numero: filaLista.numero
+            conPortada: lista.coleccion.conPortadas
+            contexto: lista.coleccion.contexto
+            alTocar: () => lista.coleccion.reproducirDesde(filaLista.posicion)
+        }
+    }
+
+    footer: Item {
+        width: lista.width
+        height: lista.coleccion.modelo.cuenta === 0 ? 160 : 0
+        visible: lista.coleccion.modelo.cuenta === 0
+        Text {
+            objectName: "textoSinCoincidencias"
+            anchors.centerIn: parent
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            visible: lista.coleccion.modelo.cuerpo === "sinCoincidencias"
+            text: "Nada coincide con «" + lista.coleccion.modelo.filtro + "»."
+            color: Tema.textoApagado
+            font: Tema.cuerpoGrande
+        }
+        Loader {
+            anchors.centerIn: parent
+            width: parent.width - 48
+            active: lista.coleccion.modelo.cuerpo === "vacio"
+            sourceComponent: lista.coleccion.vacio !== null ? lista.coleccion.vacio : textoVacio
+        }
+        Component {
+            id: textoVacio
+            Text {
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: lista.coleccion.textoVacio
+                color: Tema.textoApagado
+                font: Tema.cuerpoGrande
+            }
+        }
+    }
+
+    // Pull-to-refresh: pulling the list down past 80 pixels runs it.
+    onDragEnded: {
+        if (_tirado > 80 && coleccion.alRefrescar && !_refrescando) {
+            _refrescando = true
+            Promise.resolve(coleccion.alRefrescar()).then(() => { if (lista) lista._refrescando = false },
+                                                          () => { if (lista) lista._refrescando = false })
+        }
+    }
+    MarcaProgreso {
+        objectName: "progresoRefresco"
+        parent: lista
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 64
+        z: 3
+        lado: 28
+        visible: lista._refrescando || (lista.coleccion.alRefrescar !== null && lista._tirado > 20)
+        opacity: lista._refrescando ? 1 : Math.min(1, lista._tirado / 80)
+    }
+}

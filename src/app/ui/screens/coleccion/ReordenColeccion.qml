@@ -1,0 +1,110 @@
+import QtQuick
+
+// The reorder mode: the working copy as rows that move by their handle.
+Item {
+    id: reorden
+    property var modelo
+    property bool guardando: false
+    signal cerrar()
+    signal guardar()
+
+    Rectangle { anchors.fill: parent; color: "#07080D" }
+
+    Item {
+        id: barra
+        width: parent.width
+        height: 56
+        BotonIcono {
+            objectName: "botonCerrarReorden"
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            icono: "close"
+            sugerencia: "Cerrar"
+            onClicked: reorden.cerrar()
+        }
+        Text {
+            x: 60
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Ordenar canciones"
+            color: Tema.texto
+            font: Tema.tituloGrande
+        }
+        BotonRelleno {
+            objectName: "botonGuardarOrden"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: !reorden.guardando
+            text: reorden.guardando ? "" : "Guardar"
+            onClicked: reorden.guardar()
+            MarcaProgreso {
+                anchors.centerIn: parent
+                lado: 18
+                grosor: 2
+                color: Tema.texto
+                visible: reorden.guardando
+            }
+        }
+    }
+
+    ListView {
+        id: lista
+        objectName: "listaReorden"
+        anchors.fill: parent
+        anchors.topMargin: barra.height
+        clip: true
+        model: reorden.modelo
+        readonly property real altoFila: 60
+
+        delegate: Item {
+            id: fila
+            required property var cancion
+            required property int index
+            width: lista.width
+            height: lista.altoFila
+            z: arrastre.active ? 2 : 1
+
+            Rectangle {
+                anchors.fill: parent
+                color: arrastre.active ? Tema.relleno : "transparent"
+                transform: Translate { y: arrastre.active ? arrastre.translation.y : 0 }
+                Cover {
+                    id: portada
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    cancion: fila.cancion
+                    lado: 44
+                }
+                Column {
+                    anchors.left: portada.right
+                    anchors.leftMargin: 12
+                    anchors.right: asa.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text { width: parent.width; text: fila.cancion.title; color: Tema.texto; font: Tema.cuerpoGrande; elide: Text.ElideRight }
+                    Text { width: parent.width; text: fila.cancion.subtitle; color: Tema.textoApagado; font: Tema.cuerpoPequeno; elide: Text.ElideRight }
+                }
+                Icono {
+                    id: asa
+                    objectName: "asaReorden"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    nombre: "drag_handle"
+                    color: Tema.textoSecundario
+                    DragHandler {
+                        id: arrastre
+                        target: null
+                        xAxis.enabled: false
+                        onActiveChanged: {
+                            if (active)
+                                return
+                            const centro = fila.y + lista.altoFila / 2 + translation.y
+                            const hueco = Math.max(0, Math.min(reorden.modelo.cuenta, Math.round(centro / lista.altoFila)))
+                            reorden.modelo.mover(fila.index, hueco)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
