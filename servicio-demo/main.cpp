@@ -1,9 +1,88 @@
+// brisalumen-demo: the Brisalumen Music service on this machine.
+#include "servicio.h"
+#include "servidor.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <sodium.h>
+
 #include <cstdio>
+
+namespace {
+
+bool numero(const QString &texto, qint64 minimo, qint64 maximo, qint64 &valor)
+{
+    bool ok = false;
+    valor = texto.toLongLong(&ok);
+    return ok && valor >= minimo && valor <= maximo;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    std::fprintf(stderr, "brisalumen-demo: not built yet\n");
-    return 1;
+    QCoreApplication::setApplicationName(QStringLiteral("brisalumen-demo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+
+    QCommandLineParser opciones;
+    opciones.setApplicationDescription(QStringLiteral(
+        "El servicio de Brisalumen Music en esta máquina: la API completa bajo /api/v1, audio y portadas,\n"
+        "la cuenta demo@brisalumen.test (contraseña brisalumen) y fallos a demanda en POST /__control.\n"
+        "Escucha solo en 127.0.0.1 y al arrancar escribe «brisalumen-demo escuchando en http://127.0.0.1:PUERTO»."));
+    opciones.addHelpOption();
+    const QCommandLineOption puerto(QStringLiteral("puerto"), QStringLiteral("Puerto (0: uno libre). Por defecto 8765."),
+        QStringLiteral("N"), QStringLiteral("8765"));
+    const QCommandLineOption semilla(QStringLiteral("semilla"),
+        QStringLiteral("Semilla del catálogo generado. Por defecto 1."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption canciones(QStringLiteral("canciones"),
+        QStringLiteral("Número de canciones del catálogo. Por defecto 300."), QStringLiteral("N"), QStringLiteral("300"));
+    const QCommandLineOption cache(QStringLiteral("cache"),
+        QStringLiteral("Carpeta donde se guarda el audio generado. Por defecto la caché del usuario."),
+        QStringLiteral("CARPETA"));
+    const QCommandLineOption version(QStringLiteral("version-publicada"),
+        QStringLiteral("Versión que anuncia /descargas/version.json. Por defecto 1.2.2."), QStringLiteral("X.Y.Z"),
+        QStringLiteral("1.2.2"));
+    opciones.addOptions({puerto, semilla, canciones, cache, version});
+    opciones.process(app);
+
+    Opciones o;
+    qint64 v = 0;
+    if (!numero(opciones.value(puerto), 0, 65535, v)) {
+        std::fprintf(stderr, "brisalumen-demo: --puerto debe ser un número de 0 a 65535\n");
+        return 2;
+    }
+    o.puerto = quint16(v);
+    if (!numero(opciones.value(semilla), 0, std::numeric_limits<qint64>::max(), v)) {
+        std::fprintf(stderr, "brisalumen-demo: --semilla debe ser un número no negativo\n");
+        return 2;
+    }
+    o.semilla = std::uint64_t(v);
+    if (!numero(opciones.value(canciones), 1, 1000000, v)) {
+        std::fprintf(stderr, "brisalumen-demo: --canciones debe ser un número de 1 a 1000000\n");
+        return 2;
+    }
+    o.canciones = int(v);
+    o.cache = opciones.isSet(cache) ? opciones.value(cache)
+                                    : QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    o.versionPublicada = opciones.value(version).toStdString();
+
+    if (sodium_init() < 0) {
+        std::fprintf(stderr, "brisalumen-demo: no se pudo iniciar libsodium\n");
+        return 1;
+    }
+
+    Servicio servicio(o);
+    Servidor servidor(servicio);
+    const quint16 real = servidor.escuchar(o.puerto);
+    if (real == 0) {
+        std::fprintf(stderr, "brisalumen-demo: no se pudo escuchar en 127.0.0.1:%u\n", unsigned(o.puerto));
+        return 1;
+    }
+    servicio.origen = "http://127.0.0.1:" + std::to_string(real);
+    std::printf("brisalumen-demo escuchando en %s\n", servicio.origen.c_str());
+    std::fflush(stdout);
+    return app.exec();
 }

@@ -1,0 +1,23 @@
+#include "servicio.h"
+
+#include <QDateTime>
+
+Servicio::Servicio(const Opciones &o)
+    : catalogo(o.semilla, o.canciones)
+    , estado(catalogo, ahora())
+    , medios(o.cache)
+    , versionPublicada(o.versionPublicada)
+    , versionInicial(o.versionPublicada)
+{
+    rutasCatalogo(rutas, *this);
+    rutasCuenta(rutas, *this);
+    rutasPlaylists(rutas, *this);
+    rutasComunidad(rutas, *this);
+    rutasWeb(rutas, *this);
+    rutasMedios(rutas, *this);
+}
+
+std::int64_t Servicio::ahora()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}

@@ -1,0 +1,166 @@
+#include "servidor.h"
+
+#include "servicio.h"
+
+#include <QHttpServerRequest>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+QByteArray nombreMetodo(QHttpServerRequest::Method m)
+{
+    switch (m) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    default: return "OTHER";
+    }
+}
+
+bool esImagen(const QString &ruta)
+{
+    return ruta.startsWith(QLatin1String("/media/")) && !ruta.startsWith(QLatin1String("/media/audio/"));
+}
+
+} // namespace
+
+void escribirRespuesta(QTcpSocket *socket, const Peticion &p, const Respuesta &r, bool cortar, bool sinLongitud)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const bool cerrar = cortar || sinLongitud
+        || p.cabecera("Connection").compare("close", Qt::CaseInsensitive) == 0;
+    QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.estado) + ' ' + frase(r.estado) + "\r\n";
+    if (!r.tipo.isEmpty())
+        salida += "Content-Type: " + r.tipo + "\r\n";
+    if (!sinLongitud)
+        salida += "Content-Length: " + QByteArray::number(r.cuerpo.size()) + "\r\n";
+    for (const auto &[k, v] : r.cabeceras)
+        salida += k + ": " + v + "\r\n";
+    if (cerrar)
+        salida += "Connection: close\r\n";
+    salida += "\r\n";
+    if (!p.esHead())
+        salida += cortar ? r.cuerpo.left(r.cuerpo.size() / 2) : r.cuerpo;
+    socket->write(salida);
+    if (cerrar)
+        socket->disconnectFromHost();
+}
+
+Servidor::Servidor(Servicio &servicio, QObject *parent) : QAbstractHttpServer(parent), _servicio(servicio) { }
+
+quint16 Servidor::escuchar(quint16 puerto)
+{
+    auto *tcp = new QTcpServer(this);
+    if (!tcp->listen(QHostAddress::LocalHost, puerto)) {
+        delete tcp;
+        return 0;
+    }
+    bind(tcp);
+    return tcp->serverPort();
+}
+
+bool Servidor::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    Peticion p;
+    p.metodo = nombreMetodo(request.method());
+    p.ruta = request.url().path(QUrl::FullyEncoded);
+    p.consulta = request.query();
+    p.cabeceras = request.headers();
+    p.cuerpo = request.body();
+    p.deLoopback = request.remoteAddress().isLoopback();
+
+    const QByteArray autorizacion = p.cabecera("Authorization");
+    if (autorizacion.startsWith("Bearer "))
+        p.token = autorizacion.mid(7).trimmed().toStdString();
+    p.usuario = _servicio.estado.usuarioDeToken(p.token);
+
+    QPointer<QTcpSocket> s(socket);
+    if (p.ruta == QLatin1String("/__control"))
+        control(s, p);
+    else
+        atender(s, std::move(p));
+    return true;
+}
+
+void Servidor::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
+{
+    Peticion p;
+    escribirRespuesta(socket, p, respuestaTexto(404, "text/plain; charset=utf-8", "No encontrado."));
+}
+
+void Servidor::atender(QPointer<QTcpSocket> socket, Peticion p)
+{
+    const Fallo f = _servicio.fallos.para(p.ruta, esImagen(p.ruta));
+    auto responder = [this, socket, f](Peticion p) {
+        if (!socket)
+            return;
+        if (f.estado > 0) {
+            escribirRespuesta(socket, p, respuestaTexto(f.estado, "text/html; charset=utf-8", f.html), f.cortar,
+                f.sinLongitud);
+            return;
+        }
+        if (f.sinPortadas) {
+            escribirRespuesta(socket, p, respuestaTexto(404, "text/plain; charset=utf-8", "No encontrado."));
+            return;
+        }
+        auto peticion = std::make_shared<Peticion>(p);
+        _servicio.rutas.despachar(*peticion, [socket, peticion, f](Respuesta r) {
+            escribirRespuesta(socket, *peticion, r, f.cortar, f.sinLongitud);
+        });
+    };
+    if (f.retrasoMs > 0)
+        QTimer::singleShot(f.retrasoMs, this, [responder, p = std::move(p)]() { responder(p); });
+    else
+        responder(std::move(p));
+}
+
+void Servidor::control(QPointer<QTcpSocket> socket, const Peticion &p)
+{
+    // Only this machine may switch faults on; the service listens on
+    // loopback anyway, this keeps it so if that ever changes.
+    if (!p.deLoopback) {
+        escribirRespuesta(socket, p, respuestaError(403, "Prohibido."));
+        return;
+    }
+    if (p.metodo == "GET") {
+        Json j = okJson();
+        j["fallos"] = _servicio.fallos.describir();
+        j["version_publicada"] = _servicio.versionPublicada;
+        escribirRespuesta(socket, p, respuestaJson(j));
+        return;
+    }
+    if (p.metodo != "POST") {
+        escribirRespuesta(socket, p, respuestaError(405, "Método no permitido."));
+        return;
+    }
+    const auto orden = cuerpoJson(p);
+    if (!orden) {
+        escribirRespuesta(socket, p, respuestaError(400, "La orden debe ser un objeto JSON."));
+        return;
+    }
+    if (orden->contains("version_publicada") && !(*orden)["version_publicada"].is_string()) {
+        escribirRespuesta(socket, p, respuestaError(422, "version_publicada debe ser un texto."));
+        return;
+    }
+    if (auto error = _servicio.fallos.ordenar(*orden)) {
+        escribirRespuesta(socket, p, respuestaError(422, *error));
+        return;
+    }
+    if (orden->value("reiniciar", false))
+        _servicio.versionPublicada = _servicio.versionInicial;
+    if (orden->value("revocar_tokens", false))
+        _servicio.estado.revocarTodos();
+    if (orden->contains("version_publicada"))
+        _servicio.versionPublicada = (*orden)["version_publicada"].get<std::string>();
+    Json j = okJson();
+    j["fallos"] = _servicio.fallos.describir();
+    j["version_publicada"] = _servicio.versionPublicada;
+    escribirRespuesta(socket, p, respuestaJson(j));
+}
