@@ -1,0 +1,130 @@
+#include "servicio_demo.h"
+
+#include "comun.h"
+
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTcpSocket>
+
+namespace pruebas {
+
+namespace {
+
+constexpr int esperaArranque = 20000;
+constexpr int esperaPeticion = 10000;
+
+} // namespace
+
+ServicioDemo::ServicioDemo(quint64 semilla, int canciones, const QString &versionPublicada)
+{
+    const QString programa = ejecutableDemo();
+    if (programa.isEmpty()) {
+        _error = QStringLiteral("BRISALUMEN_DEMO is not set");
+        return;
+    }
+    if (!_cache.isValid()) {
+        _error = QStringLiteral("no temporary folder for the cache");
+        return;
+    }
+    QStringList argumentos = {QStringLiteral("--puerto"), QStringLiteral("0"), QStringLiteral("--semilla"),
+        QString::number(semilla), QStringLiteral("--canciones"), QString::number(canciones),
+        QStringLiteral("--cache"), _cache.path()};
+    if (!versionPublicada.isEmpty())
+        argumentos << QStringLiteral("--version-publicada") << versionPublicada;
+
+    _proceso = std::make_unique<QProcess>();
+    _proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    _proceso->start(programa, argumentos);
+    if (!_proceso->waitForStarted(esperaArranque)) {
+        _error = QStringLiteral("could not start %1: %2").arg(programa, _proceso->errorString());
+        return;
+    }
+    static const QRegularExpression linea(QStringLiteral("escuchando en (http://127\\.0\\.0\\.1:\\d+)"));
+    QByteArray salida;
+    const QDeadlineTimer plazo(esperaArranque);
+    while (!plazo.hasExpired()) {
+        if (!_proceso->canReadLine() && !_proceso->waitForReadyRead(int(plazo.remainingTime())))
+            break;
+        while (_proceso->canReadLine()) {
+            salida += _proceso->readLine();
+            const auto m = linea.match(QString::fromUtf8(salida));
+            if (m.hasMatch()) {
+                _origen = QUrl(m.captured(1));
+                return;
+            }
+        }
+    }
+    _error = QStringLiteral("brisalumen-demo did not announce its port; it wrote: %1").arg(QString::fromUtf8(salida));
+}
+
+ServicioDemo::~ServicioDemo()
+{
+    if (!_proceso || _proceso->state() == QProcess::NotRunning)
+        return;
+    _proceso->terminate();
+    if (!_proceso->waitForFinished(3000)) {
+        _proceso->kill();
+        _proceso->waitForFinished(3000);
+    }
+}
+
+QUrl ServicioDemo::url(const QString &ruta) const
+{
+    return QUrl(_origen.toString() + ruta);
+}
+
+QUrl ServicioDemo::api(const QString &endpoint) const
+{
+    return url(QStringLiteral("/api/v1/") + endpoint);
+}
+
+bool ServicioDemo::fallar(const QJsonObject &orden)
+{
+    return pedir("POST", QStringLiteral("/__control"), orden).value(QStringLiteral("ok")).toBool();
+}
+
+bool ServicioDemo::restablecer()
+{
+    return fallar({{QStringLiteral("reiniciar"), true}});
+}
+
+bool ServicioDemo::revocarTokens()
+{
+    return fallar({{QStringLiteral("revocar_tokens"), true}});
+}
+
+QString ServicioDemo::iniciarSesion(const QString &correo, const QString &contrasena)
+{
+    const QJsonObject r = pedir("POST", QStringLiteral("/api/v1/auth/login"),
+        {{QStringLiteral("email"), correo}, {QStringLiteral("password"), contrasena},
+            {QStringLiteral("device"), QStringLiteral("Pruebas")}});
+    return r.value(QStringLiteral("token")).toString();
+}
+
+QJsonObject ServicioDemo::pedir(const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo)
+{
+    if (!enMarcha())
+        return {};
+    QTcpSocket s;
+    s.connectToHost(_origen.host(), quint16(_origen.port()));
+    if (!s.waitForConnected(esperaPeticion))
+        return {};
+    const QByteArray datos = QJsonDocument(cuerpo).toJson(QJsonDocument::Compact);
+    s.write(metodo + ' ' + ruta.toUtf8() + " HTTP/1.1\r\nHost: " + _origen.authority().toUtf8()
+        + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(datos.size())
+        + "\r\nConnection: close\r\n\r\n" + datos);
+    QByteArray respuesta;
+    const QDeadlineTimer plazo(esperaPeticion);
+    while (s.state() == QAbstractSocket::ConnectedState && !plazo.hasExpired()) {
+        if (s.waitForReadyRead(int(plazo.remainingTime())))
+            respuesta += s.readAll();
+    }
+    respuesta += s.readAll();
+    const int fin = respuesta.indexOf("\r\n\r\n");
+    if (fin < 0)
+        return {};
+    return QJsonDocument::fromJson(respuesta.mid(fin + 4)).object();
+}
+
+} // namespace pruebas

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace pruebas {
+
+// The demo service (brisalumen-demo) running for one test: on a free port of
+// 127.0.0.1, with its own seed and catalogue size and a temporary audio
+// cache, stopped in the destructor. Every run starts from the same generated
+// state (same seed, same catalogue, same accounts).
+//
+//   pruebas::ServicioDemo demo;                      // seed 1, 300 songs; demo(7, 20000) for others
+//   QVERIFY2(demo.enMarcha(), qPrintable(demo.error()));
+//   const QUrl home = demo.api(u"home"_s);           // http://127.0.0.1:PORT/api/v1/home
+//   const QString token = demo.iniciarSesion();      // the demo account's bearer token
+//   QVERIFY(demo.fallar({{u"estado"_s, 502}}));      // every answer: 502 with an HTML body
+//   QVERIFY(demo.restablecer());                     // back to normal
+//
+// Accounts (password "brisalumen" for all three): demo@brisalumen.test (user
+// "demo", a listening history over two years, favourites, three playlists of
+// which one private and one collaborative, three unread notifications),
+// admin@brisalumen.test (role admin), moderacion@brisalumen.test (moderator).
+//
+// Faults: fallar() posts one order to POST /__control; the keys, all optional:
+//   "retraso_ms": N        answer N ms later
+//   "estado": S            answer S with an HTML body ("html": the body, optional)
+//   "cortar": true         send half the body (Content-Length stays whole), then close
+//   "sin_longitud": true   no Content-Length; the body ends when the connection closes
+//   "sin_portadas": true   covers, avatars and banners answer 404 (audio unaffected)
+//   "ruta": "/api/v1/home" only paths that start with this (default "/", every path)
+//   "veces": N             only the next N matching requests, then back to normal
+//   "revocar_tokens": true every token issued so far stops working (a one-off action)
+//   "version_publicada": "9.9.9"  the version /descargas/version.json announces
+//   "reiniciar": true      clear every fault (and the published version) first
+// An order replaces the keys it names and keeps the others; a malformed one
+// is refused and changes nothing.
+class ServicioDemo {
+public:
+    // versionPublicada empty: the service's default, "1.2.2".
+    explicit ServicioDemo(quint64 semilla = 1, int canciones = 300, const QString &versionPublicada = {});
+    ~ServicioDemo();
+    ServicioDemo(const ServicioDemo &) = delete;
+    ServicioDemo &operator=(const ServicioDemo &) = delete;
+
+    // Whether it started; error() says why not.
+    [[nodiscard]] bool enMarcha() const { return _origen.isValid(); }
+    [[nodiscard]] QString error() const { return _error; }
+
+    [[nodiscard]] QUrl origen() const { return _origen; }
+    // The origin followed by a path, which may carry a query: url(u"/media/audio/1.mp3"_s).
+    [[nodiscard]] QUrl url(const QString &ruta) const;
+    // An endpoint of the JSON API: api(u"songs?limit=5"_s).
+    [[nodiscard]] QUrl api(const QString &endpoint) const;
+    [[nodiscard]] QString carpetaCache() const { return _cache.path(); }
+
+    // Control of the faults; each gives true when the service accepted the order.
+    bool fallar(const QJsonObject &orden);
+    bool restablecer();
+    bool revocarTokens();
+
+    // Signs in and gives the bearer token, or an empty text.
+    [[nodiscard]] QString iniciarSesion(const QString &correo = QStringLiteral("demo@brisalumen.test"),
+        const QString &contrasena = QStringLiteral("brisalumen"));
+
+private:
+    // One blocking request over a plain socket (no event loop needed);
+    // gives the decoded JSON answer, or an empty object.
+    QJsonObject pedir(const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo);
+
+    QTemporaryDir _cache;
+    std::unique_ptr<QProcess> _proceso;
+    QUrl _origen;
+    QString _error;
+};
+
+} // namespace pruebas
