@@ -3,8 +3,8 @@
 #include "recursos.h"
 #include "registro.h"
 #include "registro_log.h"
-#include "almacen.h"
 #include "gestor_ventana.h"
+#include "preferencias.h"
 #include "red_imagenes.h"
 #include "ventana_guardada.h"
 
@@ -28,6 +28,16 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     bl::registrarServicios();
     bl::cargarFuentes();
 
+    // The settings come first: the start tab and the window depend on them.
+    Preferencias &prefs = Preferencias::i();
+    co_await prefs.cargar();
+    if (!v)
+        co_return;
+    // Already clamped to 0-4; it becomes AppNav.pestana once the navigation
+    // state exists.
+    const int pestanaInicial = prefs.pestanaInicial();
+    Q_UNUSED(pestanaInicial);
+
     // Audio back-end: libmpv parses numbers with the C locale only.
     std::setlocale(LC_NUMERIC, "C");
 
@@ -42,8 +52,7 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     opciones.tamano = guardada.tamano.toSize();
     opciones.titulo = u"Brisalumen Music"_s;
     gestor.prepararVentana(opciones);
-    const bool abrirMaximizada = Almacen::i().leerBool(u"abrir_maximizada"_s).value_or(true);
-    auto mostrar = gestor.mostrar(abrirMaximizada || guardada.maximizada);
+    auto mostrar = gestor.mostrar(prefs.abrirMaximizada() || guardada.maximizada);
 
     // The user interface: the root view fills the window.
     QQmlEngine *motor = ventana.engine();

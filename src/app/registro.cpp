@@ -1,5 +1,6 @@
 #include "registro.h"
 
+#include "almacen.h"
 #include "configuracion.h"
 #include "registro_log.h"
 
@@ -55,6 +56,15 @@ std::optional<QString> compartir()
     return std::nullopt;
 }
 
+// Reads the key-value store once, so every later opening shares that copy.
+std::optional<QString> almacenPreferencias()
+{
+    Almacen::i();
+    if (!Almacen::carpetaSoporte())
+        return u"no hay carpeta de datos para las preferencias"_s;
+    return std::nullopt;
+}
+
 } // namespace
 
 void registrarServicios()
@@ -64,6 +74,7 @@ void registrarServicios()
         {"información del paquete", datosPaquete},
         {"carpetas de la aplicación", carpetasAplicacion},
         {"compartir", compartir},
+        {"almacén de preferencias", almacenPreferencias},
     };
     for (const auto &[nombre, paso] : pasos) {
         if (const auto error = paso())

@@ -1,6 +1,9 @@
+#include "almacen.h"
 #include "main.h"
+#include "preferencias.h"
 #include "recursos.h"
 
+#include <QCoroTask>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -33,6 +36,18 @@ private Q_SLOTS:
 
         QCOMPARE(QCoreApplication::applicationName(), u"Brisalumen Music"_s);
         QCOMPARE(QCoreApplication::organizationName(), u"Brisalumen"_s);
+    }
+
+    // Neither the setting nor the last run asks for a maximized window.
+    void sinMaximizar()
+    {
+        QVERIFY(QCoro::waitFor(Almacen::i().ponerBool(u"abrir_maximizada"_s, false)));
+        QVERIFY(QCoro::waitFor(Almacen::i().eliminar(u"ventana_max"_s)));
+        QQuickView ventana;
+        auto arranque = brisalumen::main(ventana, {});
+        QTRY_VERIFY_WITH_TIMEOUT(ventana.isVisible(), 5000);
+        QVERIFY(!Preferencias::i().abrirMaximizada());
+        QVERIFY(!(ventana.windowStates() & Qt::WindowMaximized));
     }
 
     void assetsDelBundle()
