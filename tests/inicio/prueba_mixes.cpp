@@ -92,6 +92,34 @@ private Q_SLOTS:
         QCOMPARE(openings.colores.at(0), QColor(0xFF3B6FE0));
     }
 
+    void rejillaYSorpresa()
+    {
+        // Five recent songs over two sections: only the first four count.
+        const HomeData d = HomeData::fromJson({{"sections",
+            {{{"id", "recent"}, {"title", "A"}, {"songs", {cancion(1), cancion(2), cancion(3)}}},
+                {{"id", "opening"}, {"title", "B"}, {"songs", {cancion(9)}}},
+                {{"id", "recent"}, {"title", "C"}, {"songs", {cancion(4), cancion(5)}}}}}});
+        QCOMPARE(recientes(d).size(), 4);
+        QCOMPARE(recientes(d).at(3).id(), 4);
+        QList<Playlist> mias;
+        for (int i = 1; i <= 5; ++i)
+            mias << Playlist::fromJson({{"id", i}, {"title", "P" + std::to_string(i)}});
+        const auto tiles = rapidos(d, mias);
+        QCOMPARE(tiles.size(), 8);
+        QCOMPARE(tiles.at(0).tipo, Rapido::Tipo::Favoritas);
+        QCOMPARE(tiles.at(3).playlist.id(), 3);
+        QCOMPARE(tiles.at(4).tipo, Rapido::Tipo::Cancion);
+        QCOMPARE(tiles.at(7).indice, 3);
+        QCOMPARE(rapidos(d, {}).size(), 5);
+
+        const Song elegida = Song::fromJson(cancion(2));
+        const QList<Song> cola = colaSorpresa(elegida, songsFrom(json::array({cancion(5), cancion(2), cancion(6)})));
+        QCOMPARE(cola.size(), 3);
+        QCOMPARE(cola.at(0).id(), 2);
+        QCOMPARE(cola.at(1).id(), 5);
+        QCOMPARE(cola.at(2).id(), 6);
+    }
+
     void ordenDeLasObrasSegunElDia()
     {
         // The same day gives the same choices; each is "plays" or "recent".

@@ -36,6 +36,33 @@ QList<Song> cancionesDeSecciones(const HomeData &datos, const QString &id)
 
 } // namespace
 
+QList<Song> recientes(const HomeData &datos)
+{
+    return cancionesDeSecciones(datos, u"recent"_s).mid(0, 4);
+}
+
+QList<Rapido> rapidos(const HomeData &datos, const QList<Playlist> &mias)
+{
+    QList<Rapido> r;
+    r.append({Rapido::Tipo::Favoritas, u"Tus favoritas"_s, {}, 0});
+    for (const Playlist &p : mias.mid(0, 3))
+        r.append({Rapido::Tipo::Playlist, p.title(), p, 0});
+    const QList<Song> canciones = recientes(datos);
+    for (int i = 0; i < canciones.size(); ++i)
+        r.append({Rapido::Tipo::Cancion, canciones.at(i).title(), {}, i});
+    return r.mid(0, 8);
+}
+
+QList<Song> colaSorpresa(const Song &elegida, const QList<Song> &relacionadas)
+{
+    QList<Song> r{elegida};
+    for (const Song &c : relacionadas) {
+        if (c != elegida)
+            r.append(c);
+    }
+    return r;
+}
+
 QColor mezclar(const QColor &de, const QColor &hacia, double f)
 {
     const auto canal = [f](int a, int b) { return int(std::lround(a + (b - a) * f)); };

@@ -35,6 +35,22 @@ struct Mix {
 // the openings, endings and soundtrack mixes.
 [[nodiscard]] QList<Mix> construirMixes(const HomeData &datos, bool conSesion, int diaDelMes);
 
+// One tile of the quick-access grid.
+struct Rapido {
+    enum class Tipo { Favoritas, Playlist, Cancion };
+    Tipo tipo = Tipo::Favoritas;
+    QString titulo;
+    Playlist playlist; // Playlist
+    int indice = 0;    // Cancion: its place among the recent songs
+};
+
+// The songs of the "recent" sections, in order, at most 4.
+[[nodiscard]] QList<Song> recientes(const HomeData &datos);
+// "Tus favoritas", the first 3 own playlists, the recent songs; at most 8.
+[[nodiscard]] QList<Rapido> rapidos(const HomeData &datos, const QList<Playlist> &mias);
+// The surprise's queue: the chosen song, then its related songs but itself.
+[[nodiscard]] QList<Song> colaSorpresa(const Song &elegida, const QList<Song> &relacionadas);
+
 // A colour mixed a fraction of the way towards another.
 [[nodiscard]] QColor mezclar(const QColor &de, const QColor &hacia, double fraccion);
 
