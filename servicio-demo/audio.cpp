@@ -5,6 +5,7 @@
 #include <lame/lame.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -24,22 +25,58 @@ struct Nota {
     double inicio, duracion, midi, volumen;
 };
 
-// Adds one note: a few harmonics under an attack-decay-release envelope.
-void sonar(std::vector<float> &pcm, const Nota &n, const double armonicos[3], double ataque, double caida)
+// One period of a voice's waveform (a few harmonics), read with a phase
+// accumulator: far cheaper than calling sin for every sample of every note.
+class Onda {
+public:
+    explicit Onda(const double armonicos[3])
+    {
+        for (std::size_t i = 0; i < tamano; ++i) {
+            const double x = dosPi * double(i) / tamano;
+            _tabla[i] = float(armonicos[0] * std::sin(x) + armonicos[1] * std::sin(2 * x) + armonicos[2] * std::sin(3 * x));
+        }
+        _tabla[tamano] = _tabla[0];
+    }
+
+    [[nodiscard]] float en(double fase) const
+    {
+        const auto i = std::size_t(fase);
+        const float f = float(fase - double(i));
+        return _tabla[i] + (_tabla[i + 1] - _tabla[i]) * f;
+    }
+
+    static constexpr std::size_t tamano = 2048;
+
+private:
+    std::array<float, tamano + 1> _tabla{};
+};
+
+// Adds one note under an attack, exponential decay (to a floor) and release envelope.
+void sonar(std::vector<float> &pcm, const Nota &n, const Onda &onda, double ataque, double caida)
 {
     const auto desde = std::size_t(std::max(0.0, n.inicio * frecuencia));
     const auto largo = std::size_t(n.duracion * frecuencia);
-    const double liberacion = 0.06;
-    const auto fin = std::min(pcm.size(), desde + largo + std::size_t(liberacion * frecuencia));
-    const double w = dosPi * hz(n.midi) / frecuencia;
+    const auto enAtaque = std::max<std::size_t>(1, std::size_t(ataque * frecuencia));
+    const auto enLiberacion = std::size_t(0.06 * frecuencia);
+    const auto fin = std::min(pcm.size(), desde + largo + enLiberacion);
+    const double paso = hz(n.midi) * double(Onda::tamano) / frecuencia;
+    const double factor = std::exp(-caida / frecuencia);
+    double fase = 0, decaimiento = 1;
     for (std::size_t i = desde; i < fin; ++i) {
-        const double t = double(i - desde) / frecuencia;
-        double env = t < ataque ? t / ataque : std::max(0.35, std::exp(-(t - ataque) * caida));
-        if (t > n.duracion)
-            env *= std::max(0.0, 1.0 - (t - n.duracion) / liberacion);
-        const double fase = w * double(i - desde);
-        const double v = armonicos[0] * std::sin(fase) + armonicos[1] * std::sin(2 * fase) + armonicos[2] * std::sin(3 * fase);
-        pcm[i] += float(v * env * n.volumen);
+        const std::size_t k = i - desde;
+        double env;
+        if (k < enAtaque) {
+            env = double(k) / double(enAtaque);
+        } else {
+            decaimiento *= factor;
+            env = std::max(0.35, decaimiento);
+        }
+        if (k > largo)
+            env *= 1.0 - double(k - largo) / double(enLiberacion);
+        pcm[i] += float(onda.en(fase) * env * n.volumen);
+        fase += paso;
+        if (fase >= double(Onda::tamano))
+            fase -= double(Onda::tamano);
     }
 }
 
@@ -76,7 +113,8 @@ std::vector<float> sintetizar(const Partitura &p)
         return notas;
     };
     const auto a = frase(), b = frase();
-    const double melodia[3] = {0.55, 0.18, 0.08}, bajo[3] = {0.6, 0.25, 0.05}, colchon[3] = {0.5, 0.1, 0.0};
+    const double armMelodia[3] = {0.55, 0.18, 0.08}, armBajo[3] = {0.6, 0.25, 0.05}, armColchon[3] = {0.5, 0.1, 0.0};
+    const Onda melodia(armMelodia), bajo(armBajo), colchon(armColchon);
 
     const double compas = 4 * pulso;
     const int compases = int(std::ceil(p.segundos / compas));
@@ -109,7 +147,7 @@ std::vector<float> sintetizar(const Partitura &p)
         const double t = double(i) / frecuencia;
         double g = std::min(1.0, t / entrada);
         g = std::min(g, std::max(0.0, (p.segundos - t) / salida));
-        pcm[i] = float(std::tanh(pcm[i] * 1.2) * g * 0.85);
+        pcm[i] = float(std::tanh(pcm[i] * 2.4) * g * 0.9);
     }
     return pcm;
 }
