@@ -1,0 +1,67 @@
+#pragma once
+
+#include "actualizacion.h"
+
+#include <QCoroTask>
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace bl {
+
+struct OpcionesActualizacion {
+    // The service's web origin, without a trailing "/".
+    QString origen;
+    // The whole exchange must end within this.
+    std::chrono::milliseconds limite{10000};
+    // The version to compare with (the program's own).
+    QString versionPropia;
+
+    // The build's origin, 10 seconds and the program's own version.
+    static OpcionesActualizacion porDefecto();
+};
+
+// The program's version without its build number: "1.2.2" for "1.2.2+5".
+[[nodiscard]] QString versionPropia();
+
+// Whether version a is newer than b. Each is split at "."; a part that is not
+// a decimal integer counts as 0, a missing one too; only the first three
+// parts are compared.
+[[nodiscard]] bool esMasNueva(const QString &a, const QString &b);
+
+// Asks the web site whether a newer Windows installer is published. Never
+// fails: no network, a time-out, a bad file or an older version all give
+// nothing.
+QCoro::Task<std::optional<Actualizacion>> buscarActualizacion(
+    OpcionesActualizacion opciones = OpcionesActualizacion::porDefecto());
+
+} // namespace bl
+
+// The update check for views: Actualizaciones.buscar(function (a) { ... })
+// calls back with the Actualizacion, or null when there is none.
+class Actualizaciones : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString versionPropia READ versionPropia CONSTANT)
+
+public:
+    static Actualizaciones &i();
+    static Actualizaciones *create(QQmlEngine *motor, QJSEngine *);
+
+    [[nodiscard]] QString versionPropia() const { return bl::versionPropia(); }
+    Q_INVOKABLE void buscar(const QJSValue &alTerminar);
+
+private:
+    explicit Actualizaciones(QObject *padre = nullptr);
+    QPointer<QQmlEngine> _motor;
+};
