@@ -11,18 +11,25 @@ std::optional<std::string> Fallos::ordenar(const Json &orden)
 {
     if (!orden.is_object())
         return "La orden debe ser un objeto JSON.";
+    for (const char *clave : {"reiniciar", "revocar_tokens"}) {
+        if (orden.contains(clave) && !orden[clave].is_boolean())
+            return std::string(clave) + " debe ser true o false.";
+    }
+    if (orden.contains("version_publicada") && !orden["version_publicada"].is_string())
+        return "version_publicada debe ser un texto.";
     Fallo f = orden.value("reiniciar", false) ? Fallo{} : _actual;
     for (const auto &[clave, valor] : orden.items()) {
+        const auto n = enteroDe(valor);
         if (clave == "reiniciar" || clave == "revocar_tokens" || clave == "version_publicada") {
             continue;
         } else if (clave == "retraso_ms") {
-            if (!valor.is_number_integer() || valor.get<int>() < 0)
-                return "retraso_ms debe ser un entero no negativo.";
-            f.retrasoMs = valor.get<int>();
+            if (!n || *n < 0 || *n > 600000)
+                return "retraso_ms debe ser un entero de 0 a 600000.";
+            f.retrasoMs = *n;
         } else if (clave == "estado") {
-            if (!valor.is_number_integer() || (valor.get<int>() != 0 && (valor.get<int>() < 100 || valor.get<int>() > 599)))
+            if (!n || (*n != 0 && (*n < 100 || *n > 599)))
                 return "estado debe ser 0 o un código HTTP.";
-            f.estado = valor.get<int>();
+            f.estado = *n;
         } else if (clave == "html") {
             if (!valor.is_string())
                 return "html debe ser un texto.";
@@ -36,9 +43,9 @@ std::optional<std::string> Fallos::ordenar(const Json &orden)
                 return "ruta debe empezar por /.";
             f.ruta = QString::fromStdString(valor.get<std::string>());
         } else if (clave == "veces") {
-            if (!valor.is_number_integer() || valor.get<int>() < -1 || valor.get<int>() == 0)
+            if (!n || *n < -1 || *n == 0)
                 return "veces debe ser un entero positivo (o -1).";
-            f.veces = valor.get<int>();
+            f.veces = *n;
         } else {
             return "Clave desconocida: " + clave + ".";
         }

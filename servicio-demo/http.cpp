@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <limits>
+
 QByteArray Peticion::cabecera(const QByteArray &nombre) const
 {
     for (const auto &[k, v] : cabeceras) {
@@ -67,6 +69,18 @@ std::optional<Json> cuerpoJson(const Peticion &p)
     if (j.is_discarded() || !j.is_object())
         return std::nullopt;
     return j;
+}
+
+std::optional<int> enteroDe(const Json &v)
+{
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max()) ? std::optional(int(v.get<std::uint64_t>())) : std::nullopt;
+    if (!v.is_number_integer())
+        return std::nullopt;
+    const auto n = v.get<std::int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(n);
 }
 
 QByteArray frase(int estado)

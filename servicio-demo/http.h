@@ -51,4 +51,7 @@ struct Respuesta {
 // The JSON body of a POST: an object, or none when it is missing or broken.
 [[nodiscard]] std::optional<Json> cuerpoJson(const Peticion &p);
 
+// A JSON integer that fits an int, or none (texts, reals, huge numbers).
+[[nodiscard]] std::optional<int> enteroDe(const Json &v);
+
 [[nodiscard]] QByteArray frase(int estado); // "OK", "Not Found", ...

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <exception>
+
 void Enrutador::agregar(const QByteArray &metodo, const QString &patron, Manejador m)
 {
     _rutas.push_back({metodo, QRegularExpression(QLatin1Char('^') + patron + QLatin1Char('$')), std::move(m)});
@@ -27,7 +29,12 @@ void Enrutador::despachar(Peticion &p, const Entrega &entrega) const
         p.capturas.clear();
         for (int i = 1; i <= r.patron.captureCount(); ++i)
             p.capturas << QUrl::fromPercentEncoding(coincidencia.captured(i).toUtf8());
-        r.manejador(p, entrega);
+        try {
+            r.manejador(p, entrega);
+        } catch (const std::exception &e) {
+            qWarning("brisalumen-demo: %s %s: %s", p.metodo.constData(), qPrintable(p.ruta), e.what());
+            entrega(respuestaError(500, "Error interno del servidor."));
+        }
         return;
     }
     const bool api = p.ruta.startsWith(QLatin1String("/api/"));

@@ -52,9 +52,10 @@ Respuesta comentar(Servicio &s, const Peticion &p)
         return respuestaError(422, "El comentario debe tener entre 2 y 2000 caracteres.");
     int padre = 0;
     if (const auto pid = cuerpo->find("parent_id"); pid != cuerpo->end() && !pid->is_null()) {
-        if (!pid->is_number_integer())
+        const auto idPadre = enteroDe(*pid);
+        if (!idPadre)
             return respuestaError(422, "parent_id debe ser un número.");
-        auto it = s.estado.comentarios.find(pid->get<int>());
+        auto it = s.estado.comentarios.find(*idPadre);
         if (it == s.estado.comentarios.end() || it->second.cancion != c->id)
             return respuestaError(404, "El comentario al que respondes ya no existe.");
         if (it->second.padre != 0)

@@ -227,13 +227,14 @@ Respuesta valorar(Servicio &s, const Peticion &p)
     if (!cuerpo)
         return respuestaError(400, "Petición no válida.");
     const auto nota = cuerpo->find("score");
-    if (nota == cuerpo->end() || !nota->is_number_integer() || nota->get<int>() < 1 || nota->get<int>() > 10)
+    const auto n = nota == cuerpo->end() ? std::nullopt : enteroDe(*nota);
+    if (!n || *n < 1 || *n > 10)
         return respuestaError(422, "La puntuación debe ser un número del 1 al 10.");
-    s.estado.valorar(*p.usuario, *c, nota->get<int>());
+    s.estado.valorar(*p.usuario, *c, *n);
     Json j = okJson();
     j["rating"] = s.estado.media(*c);
     j["ratingCount"] = s.estado.votos(*c);
-    j["myRating"] = nota->get<int>();
+    j["myRating"] = *n;
     return respuestaJson(j);
 }
 

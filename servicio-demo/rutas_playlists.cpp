@@ -234,9 +234,10 @@ Respuesta ordenar(Servicio &s, const Peticion &p)
         return respuestaError(422, "Falta la lista song_ids.");
     std::vector<int> nuevo;
     for (const auto &v : *ids) {
-        if (!v.is_number_integer())
+        const auto n = enteroDe(v);
+        if (!n)
             return respuestaError(422, "song_ids solo puede llevar números.");
-        nuevo.push_back(v.get<int>());
+        nuevo.push_back(*n);
     }
     std::vector<int> antes;
     for (const auto &e : pl->canciones)
@@ -266,9 +267,10 @@ Respuesta anadir(Servicio &s, const Peticion &p)
     if (!cuerpo)
         return respuestaError(400, "Petición no válida.");
     const auto id = cuerpo->find("song_id");
-    if (id == cuerpo->end() || !id->is_number_integer())
+    const auto n = id == cuerpo->end() ? std::nullopt : enteroDe(*id);
+    if (!n)
         return respuestaError(422, "Falta song_id.");
-    const Cancion *c = s.catalogo.cancion(id->get<int>());
+    const Cancion *c = s.catalogo.cancion(*n);
     if (!c)
         return respuestaError(404, "Canción no encontrada.");
     Json j = okJson();

@@ -145,10 +145,6 @@ void Servidor::control(QPointer<QTcpSocket> socket, const Peticion &p)
         escribirRespuesta(socket, p, respuestaError(400, "La orden debe ser un objeto JSON."));
         return;
     }
-    if (orden->contains("version_publicada") && !(*orden)["version_publicada"].is_string()) {
-        escribirRespuesta(socket, p, respuestaError(422, "version_publicada debe ser un texto."));
-        return;
-    }
     if (auto error = _servicio.fallos.ordenar(*orden)) {
         escribirRespuesta(socket, p, respuestaError(422, *error));
         return;

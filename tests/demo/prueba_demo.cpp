@@ -327,6 +327,7 @@ private slots:
         QCOMPARE(post(u"songs/5/favorite"_s, {}, token()).json.value(u"isFavorite"_s).toBool(), era);
         QCOMPARE(post(u"songs/5/favorite"_s).estado, 401);
 
+        QCOMPARE(post(u"songs/5/rate"_s, {{u"score"_s, 4294967305.0}}, token()).estado, 422);
         const Resultado nota = post(u"songs/5/rate"_s, {{u"score"_s, 9}}, token());
         QCOMPARE(nota.estado, 200);
         QVERIFY(nota.json.value(u"rating"_s).isDouble());
@@ -645,6 +646,8 @@ private slots:
         // A malformed order is refused and changes nothing.
         QVERIFY(!_demo->fallar({{u"retraso_ms"_s, u"mucho"_s}}));
         QVERIFY(!_demo->fallar({{u"romper"_s, true}}));
+        QVERIFY(!_demo->fallar({{u"reiniciar"_s, u"si"_s}}));
+        QVERIFY(!_demo->fallar({{u"veces"_s, 1e12}}));
         QCOMPARE(get(u"home"_s).estado, 200);
     }
 
@@ -665,6 +668,13 @@ private slots:
         pruebas::ServicioDemo grande(1, 20000);
         QVERIFY2(grande.enMarcha(), qPrintable(grande.error()));
         QCOMPARE(pedir("GET", grande.api(u"songs?limit=1"_s)).json.value(u"total"_s).toInt(), 20000);
+
+        // A catalogue of one song still gives every feed.
+        pruebas::ServicioDemo minimo(1, 1);
+        QVERIFY2(minimo.enMarcha(), qPrintable(minimo.error()));
+        const QString t = minimo.iniciarSesion();
+        for (const auto &e : {u"home"_s, u"songs/1/related"_s, u"rankings?tab=rating"_s, u"me/summary"_s, u"users/demo"_s})
+            QCOMPARE(pedir("GET", minimo.api(e), nullptr, t).estado, 200);
     }
 };
 
