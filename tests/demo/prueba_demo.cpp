@@ -1,6 +1,7 @@
 // The demo service through real HTTP: one representative request per
 // endpoint family, the account rules, paging, byte ranges, media and every
 // fault mode of the control endpoint.
+#include "models.h"
 #include "servicio_demo.h"
 
 #include <QImage>
@@ -185,6 +186,61 @@ private slots:
         for (const auto &c : get(u"songs?limit=500"_s).lista(u"songs"_s))
             tipos.insert(c.toObject().value(u"type"_s).toString());
         QCOMPARE(tipos, (QSet<QString>{u"opening"_s, u"ending"_s, u"ost"_s, u"character_song"_s, u"special_theme"_s}));
+    }
+
+    // The client's own records decode every answer without failing.
+    void elClienteLoDecodifica()
+    {
+        auto json = [&](const QString &endpoint, const QString &t = {}) {
+            const Resultado r = get(endpoint, t);
+            return nlohmann::json::parse(r.cuerpo.constData(), r.cuerpo.constData() + r.cuerpo.size());
+        };
+        const QString t = token();
+        try {
+            const HomeData home = HomeData::fromJson(json(u"home"_s, t));
+            QCOMPARE(home.sections().size(), 5);
+            QVERIFY(home.songOfWeek().has_value());
+            QVERIFY(!home.playlists().first().image().value_or(QString()).isEmpty());
+            QVERIFY(!home.works().isEmpty() && !home.albums().isEmpty());
+
+            const SongDetail detalle = SongDetail::fromJson(json(u"songs/1"_s, t)["song"]);
+            QCOMPARE(detalle.song().id(), 1);
+            QCOMPARE(songsFrom(json(u"songs/1/related"_s)["songs"]).size(), 20);
+            QVERIFY(!songsFrom(json(u"songs?limit=100"_s)["songs"]).isEmpty());
+
+            const PerfilCompleto perfil = PerfilCompleto::fromJson(json(u"users/demo"_s, t));
+            QVERIFY(perfil.isMe());
+            QCOMPARE(perfil.user().username(), u"demo"_s);
+            QVERIFY(perfil.stats().contains(u"plays"_s));
+
+            const Resumen resumen = Resumen::fromJson(json(u"me/summary"_s, t));
+            QVERIFY(resumen.years().size() >= 2);
+
+            const User yo = User::fromJson(json(u"me"_s, t)["user"]);
+            QCOMPARE(yo.email(), u"demo@brisalumen.test"_s);
+
+            const auto pl = json(u"playlists/1"_s, t);
+            QCOMPARE(Playlist::fromJson(pl["playlist"]).id(), 1);
+            QVERIFY(!songsFrom(pl["songs"]).isEmpty());
+            for (const auto &p : json(u"me/playlists"_s, t)["own"])
+                (void)Playlist::fromJson(p);
+            (void)Album::fromJson(json(u"albums/1"_s)["album"]);
+            for (const auto &c : json(u"songs/1/comments"_s, t)["comments"])
+                (void)Comentario::fromJson(c);
+            for (const auto &c : json(u"chat"_s, t)["messages"])
+                QVERIFY(Comentario::fromJson(c).createdAt().has_value());
+            for (const auto &n : json(u"me/notifications"_s, t)["items"])
+                (void)Notificacion::fromJson(n);
+            const auto busqueda = json(u"search?q=ilario"_s);
+            for (const auto &a : busqueda["artists"])
+                (void)Artist::fromJson(a);
+            for (const auto &u : json(u"search?q=demo&type=users"_s)["users"])
+                (void)Perfil::fromJson(u);
+            for (const auto &c : json(u"rankings?tab=rating"_s)["songs"])
+                QVERIFY(Song::fromJson(c).score().has_value());
+        } catch (const ErrorDecodificacion &e) {
+            QFAIL(qPrintable(e.mensaje()));
+        }
     }
 
     void cuentas()
