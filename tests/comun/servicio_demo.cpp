@@ -3,6 +3,7 @@
 #include "comun.h"
 
 #include <QDeadlineTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -102,7 +103,26 @@ QString ServicioDemo::iniciarSesion(const QString &correo, const QString &contra
     return r.value(QStringLiteral("token")).toString();
 }
 
-QJsonObject ServicioDemo::pedir(const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo)
+QJsonObject ServicioDemo::obtener(const QString &ruta, const QString &token)
+{
+    return pedir("GET", ruta, {}, token);
+}
+
+QJsonObject ServicioDemo::cancionCorta()
+{
+    QJsonObject corta;
+    const QJsonArray canciones = obtener(QStringLiteral("/api/v1/songs?limit=500")).value(QStringLiteral("songs")).toArray();
+    for (const auto &c : canciones) {
+        const QJsonObject o = c.toObject();
+        if (corta.isEmpty()
+            || o.value(QStringLiteral("duration")).toInt() < corta.value(QStringLiteral("duration")).toInt())
+            corta = o;
+    }
+    return corta;
+}
+
+QJsonObject ServicioDemo::pedir(const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo,
+    const QString &token)
 {
     if (!enMarcha())
         return {};
@@ -112,6 +132,7 @@ QJsonObject ServicioDemo::pedir(const QByteArray &metodo, const QString &ruta, c
         return {};
     const QByteArray datos = QJsonDocument(cuerpo).toJson(QJsonDocument::Compact);
     s.write(metodo + ' ' + ruta.toUtf8() + " HTTP/1.1\r\nHost: " + _origen.authority().toUtf8()
+        + (token.isEmpty() ? QByteArray() : "\r\nAuthorization: Bearer " + token.toUtf8())
         + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(datos.size())
         + "\r\nConnection: close\r\n\r\n" + datos);
     QByteArray respuesta;

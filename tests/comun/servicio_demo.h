@@ -64,6 +64,15 @@ public:
     bool restablecer();
     bool revocarTokens();
 
+    // A blocking GET of a path of the service (no event loop needed), for
+    // fixture data: obtener(u"/api/v1/songs/1"_s). Gives the JSON answer, or
+    // an empty object when there is none.
+    [[nodiscard]] QJsonObject obtener(const QString &ruta, const QString &token = {});
+
+    // The shortest song of the catalogue (a 20-45 s cue in the default one),
+    // as the service sends it: tests that play real audio use it to stay fast.
+    [[nodiscard]] QJsonObject cancionCorta();
+
     // Signs in and gives the bearer token, or an empty text.
     [[nodiscard]] QString iniciarSesion(const QString &correo = QStringLiteral("demo@brisalumen.test"),
         const QString &contrasena = QStringLiteral("brisalumen"));
@@ -71,7 +80,8 @@ public:
 private:
     // One blocking request over a plain socket (no event loop needed);
     // gives the decoded JSON answer, or an empty object.
-    QJsonObject pedir(const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo);
+    QJsonObject pedir(const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo,
+        const QString &token = {});
 
     QTemporaryDir _cache;
     std::unique_ptr<QProcess> _proceso;

@@ -265,6 +265,7 @@ private slots:
         QVERIFY(user.value(u"stats"_s).toObject().contains(u"plays"_s));
 
         QCOMPARE(get(u"me"_s, t).estado, 200);
+        QCOMPARE(_demo->obtener(u"/api/v1/me"_s, t).value(u"user"_s).toObject().value(u"username"_s).toString(), u"demo"_s);
         QCOMPARE(post(u"auth/logout"_s, {}, t).estado, 200);
         const Resultado revocado = get(u"me"_s, t);
         QCOMPARE(revocado.estado, 401);
@@ -562,11 +563,8 @@ private slots:
     void audioConRangos()
     {
         // The shortest song keeps the test quick.
-        QJsonObject corta;
-        for (const auto &c : get(u"songs?limit=500"_s).lista(u"songs"_s)) {
-            if (corta.isEmpty() || c.toObject().value(u"duration"_s).toInt() < corta.value(u"duration"_s).toInt())
-                corta = c.toObject();
-        }
+        const QJsonObject corta = _demo->cancionCorta();
+        QVERIFY(corta.value(u"duration"_s).toInt() <= 45);
         const QUrl url(corta.value(u"url"_s).toString());
         const Resultado entero = pedir("GET", url);
         QCOMPARE(entero.estado, 200);
