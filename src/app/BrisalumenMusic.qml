@@ -1,8 +1,37 @@
 import QtQuick
+import Brisalumen
+import QtQuick.Controls.Basic
 
-// The root of the screen tree. Until the start screen and the shell join,
-// it is the program's empty dark frame.
+// The root of the screen tree: the root stack, whose first page is the start
+// screen holding the shell; the full-screen player, the login screen and
+// dialogs are pushed above it.
 Rectangle {
     id: raiz
     color: "#07080D"
+
+    StackView {
+        id: pilaRaiz
+        objectName: "pilaRaiz"
+        anchors.fill: parent
+        focus: true
+        initialItem: Intro {
+            revela: componenteShell
+        }
+        Component.onCompleted: AppNav.raiz = pilaRaiz
+
+        pushEnter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "scale"; from: 0.98; to: 1; duration: 220; easing.type: Easing.OutCubic }
+        }
+        pushExit: Transition {}
+        popEnter: Transition {}
+        popExit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 180; easing.type: Easing.InCubic }
+        }
+    }
+
+    Component {
+        id: componenteShell
+        Shell {}
+    }
 }

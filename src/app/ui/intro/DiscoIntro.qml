@@ -1,0 +1,78 @@
+import QtQuick
+import Brisalumen
+import Qt5Compat.GraphicalEffects
+
+// The glow, the spinning record and the logo that pops up and becomes its label.
+Item {
+    id: disco
+    property real lado: 260
+    property real giro: 0
+    property real disco: 0
+    property real logoEscala: 0.55
+    property real logoOpacidad: 0
+    readonly property real _disco1: Math.min(disco.disco, 1)
+
+    width: 1.25 * lado
+    height: width
+
+    CirculoRadialIntro {
+        anchors.centerIn: parent
+        radio: 0.6 * disco.lado
+        opacity: disco._disco1 * (0.55 + 0.2 * Math.sin(2 * Math.PI * disco.giro))
+        paradas: [
+            GradientStop { position: 0; color: "#66B44DFF" },
+            GradientStop { position: 0.5; color: "#22FF3D5A" },
+            GradientStop { position: 1; color: "#00FF3D5A" }
+        ]
+    }
+
+    ViniloIntro {
+        anchors.centerIn: parent
+        width: disco.lado
+        height: disco.lado
+        rotation: 360 * disco.giro
+        scale: Math.max(0, Math.min(1.2, disco.disco))
+        visible: scale > 0
+    }
+
+    Item {
+        id: logo
+        anchors.centerIn: parent
+        width: 0.82 * disco.lado
+        height: width
+        rotation: 360 * disco.giro * disco._disco1
+        scale: disco.logoEscala * (1 - 0.52 * disco._disco1)
+        opacity: disco.logoOpacidad
+
+        Image {
+            id: imagen
+            anchors.fill: parent
+            source: "qrc:/Brisalumen/logo.png"
+            sourceSize: Qt.size(256, 256)
+            smooth: true
+            mipmap: true
+            visible: false
+        }
+        Rectangle {
+            id: mascara
+            anchors.fill: parent
+            radius: width / 2
+            visible: false
+        }
+        OpacityMask {
+            id: recortado
+            anchors.fill: parent
+            source: imagen
+            maskSource: mascara
+            visible: false
+        }
+        DropShadow {
+            anchors.fill: parent
+            source: recortado
+            color: "#88FF3D5A"
+            radius: 30
+            samples: 61
+            transparentBorder: true
+        }
+    }
+}

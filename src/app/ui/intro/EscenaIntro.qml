@@ -1,0 +1,69 @@
+import QtQuick
+import Brisalumen
+
+// The start screen's scene: drifting blobs, the glowing record with the logo
+// as its label, the title, the equaliser bars and the status line.
+Rectangle {
+    id: escena
+    color: "#07080D"
+    property string textoEstado: ""
+
+    readonly property real m: Math.min(width, height)
+    readonly property real mayor: Math.max(width, height)
+    readonly property real lado: Math.max(180, Math.min(340, 0.55 * m))
+
+    property real entrada: 0
+    property real giro: 0
+    property real fondo: 0
+
+    EtapasIntro {
+        id: etapas
+        entrada: escena.entrada
+    }
+
+    NumberAnimation on entrada { from: 0; to: 1; duration: 1700 }
+    NumberAnimation on giro { from: 0; to: 1; duration: 3000; loops: Animation.Infinite }
+    SequentialAnimation on fondo {
+        loops: Animation.Infinite
+        NumberAnimation { from: 0; to: 1; duration: 8000 }
+        NumberAnimation { from: 1; to: 0; duration: 8000 }
+    }
+
+    ManchasIntro {
+        anchors.fill: parent
+        fondo: escena.fondo
+    }
+
+    Column {
+        anchors.centerIn: parent
+
+        DiscoIntro {
+            anchors.horizontalCenter: parent.horizontalCenter
+            lado: escena.lado
+            giro: escena.giro
+            disco: etapas.disco
+            logoEscala: etapas.logoEscala
+            logoOpacidad: etapas.logoOpacidad
+        }
+        Item { width: 1; height: 28 }
+        TituloIntro {
+            anchors.horizontalCenter: parent.horizontalCenter
+            m: escena.m
+            avance: etapas.titulo
+        }
+        Item { width: 1; height: 28 }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            opacity: etapas.barras
+            spacing: 14
+            BarrasIntro {
+                anchors.horizontalCenter: parent.horizontalCenter
+                giro: escena.giro
+            }
+            EstadoIntro {
+                anchors.horizontalCenter: parent.horizontalCenter
+                texto: escena.textoEstado
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Brisalumen
+
+// The status line; a new text cross-fades in over 300 ms.
+Item {
+    id: estado
+    property string texto: ""
+    property bool _enA: true
+    implicitWidth: Math.max(a.implicitWidth, b.implicitWidth)
+    implicitHeight: a.implicitHeight
+    width: implicitWidth
+    height: implicitHeight
+
+    onTextoChanged: {
+        if (_enA)
+            b.text = texto
+        else
+            a.text = texto
+        _enA = !_enA
+    }
+    Component.onCompleted: a.text = texto
+
+    component Linea: Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        color: "#8E97AA"
+        font.family: "Inter"
+        font.pixelSize: 14
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+    }
+    Linea { id: a; opacity: estado._enA ? 1 : 0 }
+    Linea { id: b; opacity: estado._enA ? 0 : 1 }
+}

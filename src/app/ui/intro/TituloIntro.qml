@@ -1,0 +1,56 @@
+import QtQuick
+import Brisalumen
+import Qt5Compat.GraphicalEffects
+
+// "Brisalumen" over "MUSIC" in the brand gradient; rises into place while the
+// letters of "MUSIC" spread.
+Column {
+    id: titulo
+    property real m: 600
+    property real avance: 0
+
+    opacity: avance
+    transform: Translate { y: (1 - titulo.avance) * 24 }
+    spacing: 0
+
+    Text {
+        id: marca
+        objectName: "tituloMarca"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: font.letterSpacing / 2
+        text: "Brisalumen"
+        color: "#F2F4F8"
+        font.family: "Inter"
+        font.pixelSize: Math.max(28, Math.min(44, 0.085 * titulo.m))
+        font.weight: 900
+        font.letterSpacing: -0.5
+    }
+    Item {
+        id: musica
+        readonly property real espaciado: 2 + 10 * titulo.avance
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: espaciado / 2
+        width: texto.implicitWidth
+        height: texto.implicitHeight
+        Text {
+            id: texto
+            text: "MUSIC"
+            font.family: "Inter"
+            font.pixelSize: Math.max(16, Math.min(26, 0.05 * titulo.m))
+            font.weight: 900
+            font.letterSpacing: musica.espaciado
+            visible: false
+        }
+        LinearGradient {
+            anchors.fill: parent
+            source: texto
+            start: Qt.point(0, 0)
+            end: Qt.point(width, height)
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#FF3D5A" }
+                GradientStop { position: 0.52; color: "#B44DFF" }
+                GradientStop { position: 1; color: "#4D7CFF" }
+            }
+        }
+    }
+}

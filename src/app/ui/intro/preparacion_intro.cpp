@@ -1,0 +1,184 @@
+#include "preparacion_intro.h"
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QDeadlineTimer>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcIntro, "brisalumen.intro")
+
+namespace {
+
+std::function<PreparacionIntro::Pasos()> &fabricaPasos()
+{
+    static std::function<PreparacionIntro::Pasos()> f = &PreparacionIntro::pasosReales;
+    return f;
+}
+
+PreparacionIntro::Tiempos &tiemposPorDefecto()
+{
+    static PreparacionIntro::Tiempos t;
+    return t;
+}
+
+QString textoDeError(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception &x) {
+        return QString::fromUtf8(x.what());
+    } catch (...) {
+        return u"error desconocido"_s;
+    }
+}
+
+void apuntarFallo(std::exception_ptr e)
+{
+    qCWarning(lcIntro).noquote() << u"Intro: "_s + textoDeError(e);
+}
+
+// Counts the parallel steps of the second phase down to zero. Not owned by
+// the screen: a step may finish long after the screen is gone.
+class Reunion : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Reunion(int n) : _pendientes(n) {}
+    void uno()
+    {
+        if (--_pendientes == 0)
+            Q_EMIT hecho();
+        if (_pendientes <= 0 && _soltada)
+            deleteLater();
+    }
+    void soltar()
+    {
+        _soltada = true;
+        if (_pendientes <= 0)
+            deleteLater();
+    }
+    [[nodiscard]] bool terminada() const { return _pendientes <= 0; }
+Q_SIGNALS:
+    void hecho();
+
+private:
+    int _pendientes;
+    bool _soltada = false;
+};
+
+QCoro::Task<> correr(PreparacionIntro::Paso paso, QPointer<Reunion> reunion)
+{
+    try {
+        co_await paso();
+    } catch (...) {
+        apuntarFallo(std::current_exception());
+    }
+    if (reunion)
+        reunion->uno();
+}
+
+} // namespace
+
+PreparacionIntro::PreparacionIntro(QObject *padre)
+    : QObject(padre), _pasos(fabricaPasos()()), _tiempos(tiemposPorDefecto())
+{
+}
+
+void PreparacionIntro::setPasosPorDefecto(std::function<Pasos()> fabrica)
+{
+    fabricaPasos() = fabrica ? std::move(fabrica) : &PreparacionIntro::pasosReales;
+}
+
+void PreparacionIntro::setTiemposPorDefecto(Tiempos t)
+{
+    tiemposPorDefecto() = t;
+}
+
+PreparacionIntro::Pasos PreparacionIntro::pasosReales()
+{
+    // The shared objects join here as they land in the program.
+    return {};
+}
+
+QString PreparacionIntro::saludo(const QString &nombre)
+{
+    return u"Hola de nuevo, "_s + nombre;
+}
+
+void PreparacionIntro::empezar()
+{
+    if (_empezada)
+        return;
+    _empezada = true;
+    _tarea.emplace(_preparar());
+}
+
+void PreparacionIntro::_setTextoEstado(const QString &t)
+{
+    if (t == _textoEstado)
+        return;
+    _textoEstado = t;
+    Q_EMIT textoEstadoChanged();
+}
+
+QCoro::Task<> PreparacionIntro::_preparar()
+{
+    QPointer<PreparacionIntro> yo = this;
+    const Pasos pasos = _pasos;
+    const Tiempos tiempos = _tiempos;
+    const QDeadlineTimer minimo(tiempos.minimo);
+
+    try {
+        if (pasos.cargarDescargas)
+            co_await pasos.cargarDescargas();
+        if (!yo)
+            co_return;
+        std::optional<QString> usuario;
+        if (pasos.cargarSesion)
+            usuario = co_await pasos.cargarSesion();
+        if (!yo)
+            co_return;
+        if (usuario)
+            _setTextoEstado(saludo(*usuario));
+
+        QList<Paso> juntos;
+        for (const Paso &p : {pasos.iniciarReproductor, pasos.refrescarSesion, pasos.cargarPortada}) {
+            if (p)
+                juntos.append(p);
+        }
+        if (!juntos.isEmpty()) {
+            QPointer<Reunion> reunion = new Reunion(int(juntos.size()));
+            for (const Paso &p : std::as_const(juntos))
+                correr(p, reunion); // eager; goes on in the background after the cap
+            if (reunion && !reunion->terminada())
+                co_await qCoro(reunion.data(), &Reunion::hecho, tiempos.tope);
+            if (reunion)
+                reunion->soltar();
+        }
+    } catch (...) {
+        apuntarFallo(std::current_exception());
+    }
+    if (!yo)
+        co_return;
+
+    if (pasos.portadaConError && pasos.portadaConError())
+        _setTextoEstado(textoSinConexion);
+
+    const auto resta = minimo.remainingTimeAsDuration();
+    if (resta.count() > 0)
+        co_await QCoro::sleepFor(resta);
+    if (!yo)
+        co_return;
+
+    _listo = true;
+    Q_EMIT listoChanged();
+    if (pasos.reanudar)
+        pasos.reanudar();
+}
+
+#include "preparacion_intro.moc"

@@ -1,0 +1,85 @@
+import QtQuick
+import Brisalumen
+
+// The narrow layout's bottom navigation bar: five labelled tabs.
+Rectangle {
+    id: barra
+    height: 64
+    color: ColoresMarco.panelOscuro
+
+    readonly property var destinos: [
+        { etiqueta: "Inicio", icono: "home" },
+        { etiqueta: "Buscar", icono: "search" },
+        { etiqueta: "Biblioteca", icono: "library_music" },
+        { etiqueta: "Rankings", icono: "leaderboard" },
+        { etiqueta: "Comunidad", icono: "forum" }
+    ]
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: ColoresMarco.divisor
+    }
+
+    Row {
+        anchors.fill: parent
+        Repeater {
+            model: barra.destinos
+            delegate: Item {
+                id: destino
+                required property int index
+                required property var modelData
+                readonly property bool seleccionado: AppNav.pestana === index
+                width: barra.width / barra.destinos.length
+                height: barra.height
+                activeFocusOnTab: true
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData.etiqueta
+                Accessible.onPressAction: AppNav.cambiarPestana(index)
+                Keys.onSpacePressed: AppNav.cambiarPestana(index)
+                Keys.onReturnPressed: AppNav.cambiarPestana(index)
+
+                Rectangle {
+                    id: pastilla
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 8
+                    height: 28
+                    width: destino.seleccionado ? 56 : 32
+                    radius: 14
+                    color: destino.seleccionado ? "#33FF3D5A" : (zona.containsMouse ? ColoresMarco.capaHover : "transparent")
+                    border.width: destino.activeFocus ? 2 : 0
+                    border.color: ColoresMarco.texto
+                    Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                    Behavior on color { ColorAnimation { duration: 150 } }
+                    Text {
+                        anchors.centerIn: parent
+                        text: destino.modelData.icono
+                        font.family: ColoresMarco.fuenteIconos
+                        font.pixelSize: 22
+                        color: destino.seleccionado ? ColoresMarco.texto : ColoresMarco.textoApagado
+                    }
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: pastilla.bottom
+                    anchors.topMargin: 4
+                    width: parent.width - 4
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: destino.modelData.etiqueta
+                    font.family: ColoresMarco.fuente
+                    font.pixelSize: 12
+                    font.weight: destino.seleccionado ? 700 : 500
+                    color: destino.seleccionado ? ColoresMarco.texto : ColoresMarco.textoApagado
+                }
+                MouseArea {
+                    id: zona
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: AppNav.cambiarPestana(destino.index)
+                }
+            }
+        }
+    }
+}

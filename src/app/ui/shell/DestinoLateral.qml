@@ -1,0 +1,89 @@
+import QtQuick
+import Brisalumen
+import QtQuick.Controls.Basic
+
+// One tab destination of the side bar: icon, label when expanded, and the
+// accent bar of the selected tab.
+Item {
+    id: destino
+    property string etiqueta: ""
+    property string icono: ""
+    property string iconoSeleccionado: icono
+    property bool seleccionado: false
+    property bool compacta: false
+    signal elegido()
+
+    height: 44
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTab
+    Accessible.name: etiqueta
+    Accessible.onPressAction: elegido()
+    Keys.onSpacePressed: elegido()
+    Keys.onReturnPressed: elegido()
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        radius: 10
+        color: zona.pressed ? ColoresMarco.capaPresion
+             : (zona.containsMouse || destino.activeFocus) ? ColoresMarco.capaHover
+             : destino.seleccionado ? "#0AFFFFFF" : "transparent"
+        border.width: destino.activeFocus ? 2 : 0
+        border.color: ColoresMarco.texto
+        Behavior on color { ColorAnimation { duration: 120 } }
+    }
+
+    Rectangle {
+        id: marca
+        x: 0
+        width: 3
+        radius: 1.5
+        anchors.verticalCenter: parent.verticalCenter
+        height: destino.seleccionado ? 22 : 0
+        color: ColoresMarco.acento
+        Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+    }
+
+    Text {
+        id: simbolo
+        x: 24
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        text: destino.seleccionado ? destino.iconoSeleccionado : destino.icono
+        font.family: ColoresMarco.fuenteIconos
+        font.pixelSize: 24
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: destino.seleccionado ? ColoresMarco.texto : ColoresMarco.textoApagado
+        Behavior on color { ColorAnimation { duration: 150 } }
+    }
+
+    Text {
+        x: 64
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width - x - 16
+        text: destino.etiqueta
+        elide: Text.ElideRight
+        opacity: destino.compacta ? 0 : 1
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+        font.family: ColoresMarco.fuente
+        font.pixelSize: 15
+        font.weight: destino.seleccionado ? 700 : 500
+        color: destino.seleccionado ? ColoresMarco.texto : ColoresMarco.textoApagado
+    }
+
+    MouseArea {
+        id: zona
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: destino.elegido()
+    }
+
+    ToolTip.visible: destino.compacta && zona.containsMouse
+    ToolTip.delay: 300
+    ToolTip.text: etiqueta
+}

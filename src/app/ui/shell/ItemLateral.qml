@@ -1,0 +1,82 @@
+import QtQuick
+import Brisalumen
+import QtQuick.Controls.Basic
+
+// One entry of the side bar's library list: a 40-pixel picture, and when the
+// bar is expanded its title and subtitle.
+Item {
+    id: item
+    property string titulo: ""
+    property string subtitulo: ""
+    property bool compacta: false
+    default property alias imagen: hueco.data
+    signal elegido()
+
+    height: 56
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: subtitulo !== "" ? titulo + " · " + subtitulo : titulo
+    Accessible.onPressAction: elegido()
+    Keys.onSpacePressed: elegido()
+    Keys.onReturnPressed: elegido()
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        radius: 8
+        color: zona.pressed ? ColoresMarco.capaPresion
+             : (zona.containsMouse || item.activeFocus) ? ColoresMarco.capaHover : "transparent"
+        border.width: item.activeFocus ? 2 : 0
+        border.color: ColoresMarco.texto
+        Behavior on color { ColorAnimation { duration: 120 } }
+    }
+
+    Item {
+        id: hueco
+        x: 16
+        width: 40
+        height: 40
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Column {
+        x: 68
+        width: parent.width - x - 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        opacity: item.compacta ? 0 : 1
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+        Text {
+            width: parent.width
+            text: item.titulo
+            elide: Text.ElideRight
+            font.family: ColoresMarco.fuente
+            font.pixelSize: 14
+            font.weight: 600
+            color: ColoresMarco.texto
+        }
+        Text {
+            width: parent.width
+            visible: text !== ""
+            text: item.subtitulo
+            elide: Text.ElideRight
+            font.family: ColoresMarco.fuente
+            font.pixelSize: 13
+            color: ColoresMarco.textoApagado
+        }
+    }
+
+    MouseArea {
+        id: zona
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: item.elegido()
+    }
+
+    ToolTip.visible: item.compacta && zona.containsMouse
+    ToolTip.delay: 300
+    ToolTip.text: Accessible.name
+}

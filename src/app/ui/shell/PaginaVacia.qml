@@ -1,0 +1,30 @@
+import QtQuick
+import Brisalumen
+
+// The root page of a tab whose screen is not part of the build yet.
+Item {
+    id: pagina
+    property string titulo: ""
+    property string icono: ""
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 14
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: pagina.icono
+            font.family: ColoresMarco.fuenteIconos
+            font.pixelSize: 56
+            color: ColoresMarco.textoTenue
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: pagina.titulo
+            font.family: ColoresMarco.fuente
+            font.pixelSize: 28
+            font.weight: 800
+            font.letterSpacing: -0.4
+            color: ColoresMarco.texto
+        }
+    }
+}

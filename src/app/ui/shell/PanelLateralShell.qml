@@ -1,0 +1,64 @@
+import QtQuick
+import Brisalumen
+import QtQuick.Controls.Basic
+
+// The wide layout's side panel for the lyrics or the queue.
+Rectangle {
+    id: panel
+    // "", "letra" or "cola".
+    property string seleccion: ""
+    property real anchoDisponible: 0
+    signal cerrar()
+
+    readonly property real _ancho: Math.max(300, Math.min(420, 0.26 * anchoDisponible))
+    width: seleccion === "" ? 0 : _ancho
+    Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    visible: width > 0
+    clip: true
+    radius: 12
+    color: ColoresMarco.panelOscuro
+
+    // Keeps the last selection while the panel closes, so it does not go blank.
+    property string _mostrada: ""
+    onSeleccionChanged: if (seleccion !== "") _mostrada = seleccion
+
+    Item {
+        id: cabecera
+        width: panel._ancho
+        height: 56
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 18
+            anchors.verticalCenter: parent.verticalCenter
+            text: panel._mostrada === "cola" ? "Cola" : "Letra"
+            font.family: ColoresMarco.fuente
+            font.pixelSize: 18
+            font.weight: 800
+            color: ColoresMarco.texto
+        }
+        BotonIconoMarco {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            icono: "close"
+            sugerencia: "Cerrar"
+            onClicked: panel.cerrar()
+        }
+    }
+
+    Loader {
+        anchors.top: cabecera.bottom
+        anchors.bottom: parent.bottom
+        width: panel._ancho
+        active: panel._mostrada !== ""
+        sourceComponent: panel._mostrada === "cola" ? cola : letra
+    }
+    Component {
+        id: letra
+        RanuraVista { nombre: "PanelLetra"; propiedades: ({ tamanoTexto: 17 }) }
+    }
+    Component {
+        id: cola
+        RanuraVista { nombre: "PanelCola" }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Brisalumen
+
+// The wide layout's bottom slot for the player bar.
+Item {
+    id: ranura
+    property var panel: null
+    height: 88
+
+    RanuraVista {
+        anchors.fill: parent
+        nombre: "BarraReproductor"
+        propiedades: ({ estadoShell: ranura.panel })
+        reserva: Component {
+            Rectangle {
+                color: ColoresMarco.fondo
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: ColoresMarco.divisor
+                }
+            }
+        }
+    }
+}

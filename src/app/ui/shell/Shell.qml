@@ -1,0 +1,126 @@
+import QtQuick
+import Brisalumen
+
+// The main view once the start screen is gone: the five tabs with their own
+// stacks, the side bar or the bottom bar by width, the side panel and the
+// player slots. All keys that no control consumed reach `estado.tecla`.
+FocusScope {
+    id: shell
+    objectName: "shell"
+    focus: true
+
+    readonly property bool amplio: estado.esAmplio(width)
+    readonly property bool compactaForzada: estado.compactaForzada(width)
+    // The stored preference joins when the preferences land.
+    property bool compactaPreferida: false
+    readonly property bool conSesion: false
+    property alias estado: estado
+
+    EstadoShell {
+        id: estado
+        vista: shell
+        onPedirAjustes: shell.abrirPantalla("PantallaAjustes", {})
+        onPedirAyuda: {
+            const url = AppNav.vista("DialogoAtajos")
+            if (url.toString() !== "")
+                AppNav.abrirEnRaiz(url)
+        }
+    }
+
+    function abrirPantalla(nombre, propiedades) {
+        const url = AppNav.vista(nombre)
+        if (url.toString() !== "")
+            AppNav.abrir(url, propiedades)
+    }
+
+    Keys.onPressed: (e) => { e.accepted = estado.tecla(e.key, e.modifiers, e.isAutoRepeat) }
+
+    Component.onCompleted: {
+        AppNav.teclaGlobal = estado
+        forceActiveFocus()
+    }
+
+    Item {
+        id: contenido
+        anchors.fill: parent
+        visible: !AppNav.modoMini
+
+        BarraLateralShell {
+            id: barraLateral
+            objectName: "barraLateral"
+            visible: shell.amplio
+            anchors.top: parent.top
+            anchors.bottom: barraReproductor.top
+            compacta: shell.compactaForzada || shell.compactaPreferida
+            forzada: shell.compactaForzada
+            conSesion: shell.conSesion
+            onPedirCompacta: (c) => shell.compactaPreferida = c
+            onAbrirPantalla: (nombre, propiedades) => shell.abrirPantalla(nombre, propiedades)
+        }
+
+        AreaPestanas {
+            id: area
+            objectName: "areaPestanas"
+            anchors.top: parent.top
+            anchors.left: shell.amplio ? barraLateral.right : parent.left
+            anchors.right: shell.amplio ? panelLateral.left : parent.right
+            anchors.bottom: shell.amplio ? barraReproductor.top : miniReproductor.top
+            anchors.margins: shell.amplio ? 8 : 0
+            radius: shell.amplio ? 12 : 0
+            color: shell.amplio ? ColoresMarco.panelOscuro : ColoresMarco.fondo
+        }
+
+        PanelLateralShell {
+            id: panelLateral
+            objectName: "panelLateral"
+            visible: shell.amplio && width > 0
+            anchors.top: parent.top
+            anchors.topMargin: 8
+            anchors.bottom: barraReproductor.top
+            anchors.bottomMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: width > 0 ? 8 : 0
+            seleccion: shell.amplio ? estado.panel : ""
+            anchoDisponible: shell.width
+            onCerrar: estado.panel = ""
+        }
+
+        RanuraBarraReproductor {
+            id: barraReproductor
+            objectName: "barraReproductor"
+            visible: shell.amplio
+            height: shell.amplio ? 88 : 0
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            panel: estado
+        }
+
+        RanuraVista {
+            id: miniReproductor
+            objectName: "miniReproductor"
+            visible: !shell.amplio
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: barraInferior.top
+            height: !shell.amplio && item ? item.implicitHeight : 0
+            nombre: "MiniReproductor"
+        }
+
+        BarraInferiorShell {
+            id: barraInferior
+            objectName: "barraInferior"
+            visible: !shell.amplio
+            height: shell.amplio ? 0 : 64
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: AppNav.modoMini
+        source: AppNav.vista("MiniVentana")
+    }
+}

@@ -1,0 +1,301 @@
+#include "estado_shell.h"
+
+#include "app_nav.h"
+#include "gestor_ventana.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <QTabletEvent>
+#include <QTouchEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int botonAtras = 0x08;
+constexpr int botonAdelante = 0x10;
+constexpr auto retrasoActualizacion = std::chrono::seconds(6);
+
+} // namespace
+
+EstadoShell::EstadoShell(QObject *padre) : QObject(padre)
+{
+    _actualizacion.setSingleShot(true);
+    _actualizacion.setInterval(retrasoActualizacion);
+    connect(&_actualizacion, &QTimer::timeout, this, &EstadoShell::_buscarActualizacion);
+}
+
+EstadoShell::~EstadoShell()
+{
+    for (const auto &c : std::as_const(_conexionesVentana))
+        disconnect(c);
+    if (_ventana)
+        _ventana->removeEventFilter(this);
+}
+
+bool EstadoShell::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The global pointer route: every pointer-down in the window, whatever
+    // page is on top; the event goes on to its target untouched.
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress: {
+        auto *e = static_cast<QPointerEvent *>(evento);
+        if (!e->points().isEmpty()) {
+            const auto tipo = e->device() ? int(e->device()->type()) : int(QInputDevice::DeviceType::Mouse);
+            const int botones = evento->type() == QEvent::MouseButtonPress
+                                    ? int(static_cast<QMouseEvent *>(evento)->buttons())
+                                    : 0;
+            puntero(e->points().first().scenePosition(), tipo, botones);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void EstadoShell::setPanel(const QString &p)
+{
+    const QString valor = (p == u"letra"_s || p == u"cola"_s) ? p : QString();
+    if (valor == _panel)
+        return;
+    _panel = valor;
+    Q_EMIT panelChanged();
+}
+
+void EstadoShell::setVista(QQuickItem *v)
+{
+    if (v == _vista)
+        return;
+    _vista = v;
+    Q_EMIT vistaChanged();
+    for (const auto &c : std::as_const(_conexionesVentana))
+        disconnect(c);
+    _conexionesVentana.clear();
+    if (!v)
+        return;
+    auto alVentana = [this](QQuickWindow *w) {
+        for (const auto &c : std::as_const(_conexionesVentana))
+            disconnect(c);
+        _conexionesVentana.clear();
+        if (_ventana)
+            _ventana->removeEventFilter(this);
+        _ventana = w;
+        if (!w)
+            return;
+        w->installEventFilter(this);
+        // Window events that the saved geometry follows.
+        _conexionesVentana << connect(w, &QWindow::widthChanged, this, &EstadoShell::_alCambiarVentana);
+        _conexionesVentana << connect(w, &QWindow::heightChanged, this, &EstadoShell::_alCambiarVentana);
+        _conexionesVentana << connect(&GestorVentana::i(), &GestorVentana::estadoCambiado, this,
+                                      &EstadoShell::_alCambiarVentana);
+        // What's new waits for the shell's first frame.
+        auto unaVez = std::make_shared<QMetaObject::Connection>();
+        *unaVez = connect(w, &QQuickWindow::frameSwapped, this, [this, unaVez] {
+            disconnect(*unaVez);
+            _novedades();
+        });
+        titularVentana();
+        _actualizacion.start();
+    };
+    connect(v, &QQuickItem::windowChanged, this, alVentana);
+    alVentana(v->window());
+}
+
+bool EstadoShell::hayCancion() const
+{
+    // Follows the playback handler once it joins the frame.
+    return false;
+}
+
+bool EstadoShell::escribiendo() const
+{
+    const QQuickWindow *w = _ventana ? _ventana.data() : (_vista ? _vista->window() : nullptr);
+    for (QQuickItem *i = w ? w->activeFocusItem() : nullptr; i; i = i->parentItem()) {
+        if (i->inherits("QQuickTextInput") || i->inherits("QQuickTextEdit"))
+            return true;
+    }
+    return false;
+}
+
+bool EstadoShell::tecla(int tecla, int modificadores, bool repeticion, bool soltada)
+{
+    teclas::Hechos h;
+    h.tecla = tecla;
+    h.modificadores = Qt::KeyboardModifiers(modificadores);
+    h.repeticion = repeticion;
+    h.soltada = soltada;
+    h.escribiendo = escribiendo();
+    h.reproductorAbierto = AppNav::i().reproductorAbierto();
+    h.panelAbierto = !_panel.isEmpty();
+    h.hayCancion = hayCancion();
+    const teclas::Decision d = teclas::decidir(h);
+    if (d.accion != teclas::Accion::Ninguna)
+        ejecutar(d);
+    return d.consumida;
+}
+
+void EstadoShell::ejecutar(const teclas::Decision &d)
+{
+    using teclas::Accion;
+    AppNav &nav = AppNav::i();
+    auto cerrarReproductor = [&nav] {
+        if (nav.reproductorAbierto())
+            nav.cerrarArribaRaiz();
+    };
+    switch (d.accion) {
+    case Accion::Ninguna:
+        break;
+    case Accion::Ayuda:
+        Q_EMIT pedirAyuda();
+        break;
+    case Accion::PantallaCompleta:
+        if (!nav.modoMini()) {
+            GestorVentana &g = GestorVentana::i();
+            g.ponerPantallaCompleta(!g.pantallaCompleta());
+        }
+        break;
+    case Accion::CerrarRaiz:
+        nav.cerrarArribaRaiz();
+        break;
+    case Accion::CerrarPanel:
+        setPanel({});
+        break;
+    case Accion::Atras:
+        atras();
+        break;
+    case Accion::Buscar:
+        cerrarReproductor();
+        nav.setPestana(1);
+        if (_ventana) {
+            auto unaVez = std::make_shared<QMetaObject::Connection>();
+            *unaVez = connect(_ventana, &QQuickWindow::frameSwapped, this, [this, unaVez] {
+                disconnect(*unaVez);
+                Q_EMIT pedirFocoBuscador();
+            });
+            _ventana->update();
+        } else {
+            Q_EMIT pedirFocoBuscador();
+        }
+        break;
+    case Accion::Pestana:
+        cerrarReproductor();
+        nav.cambiarPestana(d.pestana);
+        break;
+    case Accion::Letra:
+        setPanel(_panel == u"letra"_s ? QString() : u"letra"_s);
+        break;
+    case Accion::Cola:
+        setPanel(_panel == u"cola"_s ? QString() : u"cola"_s);
+        break;
+    case Accion::MeGusta:
+        Q_EMIT pedirMeGusta();
+        break;
+    case Accion::Reproductor:
+        Q_EMIT pedirReproductor();
+        break;
+    case Accion::Ajustes:
+        Q_EMIT pedirAjustes();
+        break;
+    case Accion::ModoMini:
+        Q_EMIT pedirModoMini();
+        break;
+    case Accion::Alternar:
+    case Accion::Adelantar:
+    case Accion::Retroceder:
+    case Accion::Silencio:
+    case Accion::Siguiente:
+    case Accion::Anterior:
+    case Accion::SubirVolumen:
+    case Accion::BajarVolumen:
+    case Accion::Aleatorio:
+    case Accion::Repetir:
+    case Accion::BarraCompacta:
+        // Playback and the side bar's preference join as the handler and
+        // the preferences land in the frame.
+        break;
+    }
+    Q_EMIT ejecutada(int(d.accion));
+}
+
+void EstadoShell::puntero(QPointF posicion, int dispositivo, int botones)
+{
+    AppNav &nav = AppNav::i();
+    PunteroNav p;
+    p.valido = true;
+    p.posicion = posicion;
+    p.dispositivo = dispositivo;
+    nav.setUltimoPuntero(p);
+    if (botones & botonAtras)
+        atras();
+    if ((botones & botonAdelante) && !nav.reproductorAbierto() && _vista && _vista->isVisible() && hayCancion())
+        Q_EMIT pedirReproductor();
+}
+
+bool EstadoShell::atras()
+{
+    AppNav &nav = AppNav::i();
+    if (nav.reproductorAbierto()) {
+        nav.cerrarArribaRaiz();
+        return true;
+    }
+    QQuickItem *pila = nav.actual();
+    if (AppNav::profundidad(pila) > 1) {
+        AppNav::desapilar(pila);
+        return true;
+    }
+    return false;
+}
+
+void EstadoShell::atrasSistema()
+{
+    AppNav &nav = AppNav::i();
+    QQuickItem *pila = nav.actual();
+    if (AppNav::profundidad(pila) > 1)
+        AppNav::desapilar(pila);
+    else if (nav.pestana() != 0)
+        nav.setPestana(0);
+    else
+        QGuiApplication::quit();
+}
+
+QString EstadoShell::tituloVentana(bool hayCancion, const QString &titulo, const QString &subtitulo)
+{
+    const QString marca = u"Brisalumen Music"_s;
+    if (!hayCancion)
+        return marca;
+    QString t = titulo;
+    if (!subtitulo.isEmpty())
+        t += u" · "_s + subtitulo;
+    return t + u" — "_s + marca;
+}
+
+void EstadoShell::titularVentana()
+{
+    QWindow *w = GestorVentana::i().ventana();
+    if (!w)
+        w = _ventana;
+    if (w)
+        w->setTitle(tituloVentana(false, {}, {}));
+}
+
+void EstadoShell::_alCambiarVentana()
+{
+    if (AppNav::i().modoMini())
+        return;
+    // The saved window geometry schedules its save here once it joins.
+}
+
+void EstadoShell::_novedades()
+{
+    // The what's-new dialog joins here once the version notes exist.
+}
+
+void EstadoShell::_buscarActualizacion()
+{
+    // The update notice joins here once the update check exists.
+}

@@ -1,0 +1,65 @@
+#include "raiz_prueba.h"
+
+#include "recursos.h"
+
+#include <QQmlEngine>
+#include <QTest>
+
+namespace pruebas {
+
+RaizPrueba::RaizPrueba(QSize tamano) : _vista(std::make_unique<QQuickView>())
+{
+    static const bool fuentes = bl::cargarFuentes();
+    Q_UNUSED(fuentes);
+    _vista->setColor(QColor(0xFF07080D));
+    _vista->engine()->addImportPath(QStringLiteral("qrc:/"));
+    _vista->setResizeMode(QQuickView::SizeRootObjectToView);
+    _vista->resize(tamano);
+    _vista->setSource(QUrl(QStringLiteral("qrc:/Brisalumen/BrisalumenMusic.qml")));
+    _vista->show();
+    _vista->requestActivate();
+    if (!QTest::qWaitForWindowActive(_vista.get()))
+        qWarning("window not active");
+}
+
+RaizPrueba::~RaizPrueba() = default;
+
+QQuickItem *RaizPrueba::buscar(const QString &nombre) const
+{
+    return raiz() ? raiz()->findChild<QQuickItem *>(nombre) : nullptr;
+}
+
+QList<QQuickItem *> RaizPrueba::descendientes(QQuickItem *desde)
+{
+    QList<QQuickItem *> todos;
+    QList<QQuickItem *> pendientes{desde};
+    while (!pendientes.isEmpty()) {
+        QQuickItem *i = pendientes.takeFirst();
+        const auto hijos = i->childItems();
+        for (QQuickItem *h : hijos) {
+            todos.append(h);
+            pendientes.append(h);
+        }
+    }
+    return todos;
+}
+
+QQuickItem *RaizPrueba::esperarShell(int limiteMs)
+{
+    QQuickItem *intro = buscar(QStringLiteral("intro"));
+    if (!intro)
+        return nullptr;
+    QDeadlineTimer fin(limiteMs);
+    while (!intro->property("terminada").toBool() && !fin.hasExpired())
+        QTest::qWait(20);
+    return buscar(QStringLiteral("shell"));
+}
+
+void RaizPrueba::redimensionar(QSize tamano)
+{
+    _vista->resize(tamano);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+}
+
+} // namespace pruebas

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSize>
+
+#include <memory>
+
+namespace pruebas {
+
+// The program's root view in a window of a given size, loaded the way
+// start-up loads it (fonts, module path, root resized with the window).
+class RaizPrueba
+{
+public:
+    explicit RaizPrueba(QSize tamano = {1280, 820});
+    ~RaizPrueba();
+
+    [[nodiscard]] QQuickView &vista() { return *_vista; }
+    [[nodiscard]] QQuickItem *raiz() const { return _vista->rootObject(); }
+    // The first item below the root whose objectName is `nombre`.
+    [[nodiscard]] QQuickItem *buscar(const QString &nombre) const;
+    // Every visual descendant (list delegates included).
+    [[nodiscard]] static QList<QQuickItem *> descendientes(QQuickItem *desde);
+    // Waits until the start screen has revealed the shell and gone.
+    [[nodiscard]] QQuickItem *esperarShell(int limiteMs = 8000);
+    void redimensionar(QSize tamano);
+
+private:
+    std::unique_ptr<QQuickView> _vista;
+};
+
+} // namespace pruebas
