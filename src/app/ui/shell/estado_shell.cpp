@@ -9,6 +9,8 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -168,20 +170,28 @@ void EstadoShell::ejecutar(const teclas::Decision &d)
     case Accion::Atras:
         atras();
         break;
-    case Accion::Buscar:
+    case Accion::Buscar: {
         cerrarReproductor();
         nav.setPestana(1);
+        // The search field can take focus once its tab has been drawn; the
+        // timer covers a window that draws nothing new.
+        auto hecho = std::make_shared<bool>(false);
+        auto pedir = [this, hecho] {
+            if (std::exchange(*hecho, true))
+                return;
+            Q_EMIT pedirFocoBuscador();
+        };
         if (_ventana) {
             auto unaVez = std::make_shared<QMetaObject::Connection>();
-            *unaVez = connect(_ventana, &QQuickWindow::frameSwapped, this, [this, unaVez] {
+            *unaVez = connect(_ventana, &QQuickWindow::frameSwapped, this, [unaVez, pedir] {
                 disconnect(*unaVez);
-                Q_EMIT pedirFocoBuscador();
+                pedir();
             });
             _ventana->update();
-        } else {
-            Q_EMIT pedirFocoBuscador();
         }
+        QTimer::singleShot(100, this, pedir);
         break;
+    }
     case Accion::Pestana:
         cerrarReproductor();
         nav.cambiarPestana(d.pestana);
