@@ -1,0 +1,205 @@
+// The libmpv player on real files, with mpv's null audio output.
+#include "audio_prueba.h"
+#include "reproductor_mpv.h"
+#include "salida_audio.h"
+
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using Estado = Reproductor::Estado;
+
+namespace {
+
+// Runs an open to its end; gives the error text, empty on success.
+QString abrir(Reproductor &r, Reproductor::Fuente f, std::optional<Reproductor::ms> desde = {}, bool *interrumpido = nullptr)
+{
+    QString error;
+    QCoro::waitFor([&]() -> QCoro::Task<> {
+        try {
+            co_await r.abrir(std::move(f), desde);
+        } catch (const Reproductor::Error &e) {
+            error = e.texto();
+            if (interrumpido)
+                *interrumpido = e.interrumpido();
+        }
+    }());
+    return error;
+}
+
+} // namespace
+
+class PruebaReproductorMpv : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir _dir;
+    QString _corta; // 1 s
+    QString _larga; // 4 s
+
+    Reproductor::Fuente local(const QString &ruta) { return {ruta, true, 7}; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        QVERIFY(_dir.isValid());
+        _corta = _dir.filePath(u"corta.wav"_s);
+        _larga = _dir.filePath(u"larga.mp3"_s);
+        QVERIFY(pruebas::escribirWav(_corta, 1.0));
+        QVERIFY(pruebas::escribirMp3(_larga, 4.0));
+    }
+
+    void reproduceYAvanza()
+    {
+        ReproductorMpv r({u"null"_s});
+        QCOMPARE(r.estado(), Estado::Inactivo);
+        QCOMPARE(abrir(r, local(_larga)), QString());
+        QCOMPARE(r.estado(), Estado::Listo);
+        QVERIFY(!r.sonando());
+        QTRY_VERIFY_WITH_TIMEOUT(r.duracion().has_value(), 5000);
+        QVERIFY(qAbs(r.duracion()->count() - 4000) < 150);
+
+        QSignalSpy sonando(&r, &Reproductor::sonandoCambiado);
+        r.reproducir();
+        QVERIFY(r.sonando());
+        QTRY_VERIFY_WITH_TIMEOUT(r.posicion() > 300ms, 5000);
+        r.pausar();
+        QVERIFY(!r.sonando());
+        QCOMPARE(sonando.count(), 2);
+    }
+
+    void abreEnUnaPosicionYBusca()
+    {
+        ReproductorMpv r({u"null"_s});
+        QCOMPARE(abrir(r, local(_larga), 2500ms), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(r.posicion().count() - 2500) < 60, 5000);
+        QVERIFY(!r.sonando());
+        r.buscar(1000ms);
+        QCOMPARE(r.posicion(), 1000ms);
+        QTRY_COMPARE_WITH_TIMEOUT(r.estado(), Estado::Listo, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(r.posicion().count() - 1000) < 60, 5000);
+    }
+
+    void velocidad()
+    {
+        ReproductorMpv r({u"null"_s});
+        QCOMPARE(abrir(r, local(_larga)), QString());
+        r.ponerVelocidad(1.5);
+        QCOMPARE(r.velocidad(), 1.5);
+        bool rechazada = false;
+        try {
+            r.ponerVelocidad(500.0);
+        } catch (const Reproductor::Error &) {
+            rechazada = true;
+        }
+        QVERIFY(rechazada);
+        QCOMPARE(r.velocidad(), 1.5);
+    }
+
+    void alFinalQuedaCompletado()
+    {
+        ReproductorMpv r({u"null"_s});
+        QCOMPARE(abrir(r, local(_corta)), QString());
+        QSignalSpy estados(&r, &Reproductor::estadoCambiado);
+        r.reproducir();
+        QTRY_COMPARE_WITH_TIMEOUT(r.estado(), Estado::Completado, 8000);
+        QVERIFY(!r.sonando());
+        // A completed source plays again from the start.
+        r.buscar(0ms);
+        QTRY_COMPARE_WITH_TIMEOUT(r.estado(), Estado::Listo, 5000);
+        r.reproducir();
+        QVERIFY(r.sonando());
+        QTRY_COMPARE_WITH_TIMEOUT(r.estado(), Estado::Completado, 8000);
+    }
+
+    void fuentesQueFallan_data()
+    {
+        QTest::addColumn<QString>("direccion");
+        QTest::addColumn<bool>("esLocal");
+        QTest::newRow("archivo ausente") << u"/nonexistent/brisalumen.mp3"_s << true;
+        QTest::newRow("no es audio") << QString() << true;
+        QTest::newRow("protocolo de mpv") << u"av://lavfi:sine"_s << false;
+        QTest::newRow("archivo como dirección") << u"file:///etc/hostname"_s << false;
+        QTest::newRow("puerto cerrado") << u"http://127.0.0.1:1/a.mp3"_s << false;
+    }
+    void fuentesQueFallan()
+    {
+        QFETCH(QString, direccion);
+        QFETCH(bool, esLocal);
+        if (direccion.isEmpty()) {
+            direccion = _dir.filePath(u"texto.mp3"_s);
+            QFile f(direccion);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("esto no es audio\n");
+        }
+        ReproductorMpv r({u"null"_s});
+        QVERIFY(!abrir(r, {direccion, esLocal, 1}).isEmpty());
+        QCOMPARE(r.estado(), Estado::Inactivo);
+        // The player still works afterwards.
+        QCOMPARE(abrir(r, local(_corta)), QString());
+    }
+
+    void unaAperturaNuevaInterrumpeLaAnterior()
+    {
+        ReproductorMpv r({u"null"_s});
+        QString primera = u"?"_s;
+        bool interrumpida = false;
+        auto a = [&]() -> QCoro::Task<> {
+            try {
+                co_await r.abrir(local(_larga), std::nullopt);
+                primera.clear();
+            } catch (const Reproductor::Error &e) {
+                primera = e.texto();
+                interrumpida = e.interrumpido();
+            }
+        }();
+        QCOMPARE(abrir(r, local(_corta)), QString());
+        QCoro::waitFor(std::move(a));
+        QVERIFY(!primera.isEmpty());
+        QVERIFY(interrumpida);
+        QTRY_VERIFY_WITH_TIMEOUT(r.duracion() && r.duracion()->count() < 1500, 5000);
+    }
+
+    void pararDejaInactivo()
+    {
+        ReproductorMpv r({u"null"_s});
+        QCOMPARE(abrir(r, local(_larga)), QString());
+        r.reproducir();
+        r.parar();
+        QCOMPARE(r.estado(), Estado::Inactivo);
+        QVERIFY(!r.sonando());
+    }
+
+    void salidaDesaparecida_data()
+    {
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<QStringList>("despues");
+        QTest::addColumn<QString>("enUso");
+        QTest::addColumn<bool>("perdida");
+        const QStringList dos{u"auto"_s, u"pulse/altavoces"_s, u"pulse/cascos"_s};
+        const QStringList sinCascos{u"auto"_s, u"pulse/altavoces"_s};
+        QTest::newRow("primera lista") << QStringList() << dos << u"auto"_s << false;
+        QTest::newRow("por defecto, quita uno") << dos << sinCascos << u"auto"_s << true;
+        QTest::newRow("por defecto, añade uno") << sinCascos << dos << u"auto"_s << false;
+        QTest::newRow("elegido, quita otro") << dos << sinCascos << u"pulse/altavoces"_s << false;
+        QTest::newRow("elegido, quita el elegido") << dos << sinCascos << u"pulse/cascos"_s << true;
+        QTest::newRow("misma lista") << dos << dos << QString() << false;
+    }
+    void salidaDesaparecida()
+    {
+        QFETCH(QStringList, antes);
+        QFETCH(QStringList, despues);
+        QFETCH(QString, enUso);
+        QFETCH(bool, perdida);
+        QCOMPARE(::salidaDesaparecida(antes, despues, enUso), perdida);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaReproductorMpv)
+#include "prueba_reproductor_mpv.moc"
