@@ -1,0 +1,250 @@
+#pragma once
+
+#include "medios.h"
+#include "reloj.h"
+#include "reproductor.h"
+#include "song.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Almacen;
+class Downloads;
+#include "music_handler_qml.h"
+class QQmlEngine;
+class QJSEngine;
+
+// The one object through which the program plays music: the player, the
+// queue and the position in it, shuffle and repeat, volume, fades, speed,
+// the sleep timer, and what is published to the system's media session.
+// Views follow its properties; each notifies only on a real change.
+class MusicHandler : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_EXTENDED(MusicHandlerQml)
+    Q_PROPERTY(QVariantList cola READ colaQml NOTIFY colaCambiada)
+    Q_PROPERTY(int indice READ indice NOTIFY indiceCambiado)
+    Q_PROPERTY(QVariant actual READ actualQml NOTIFY actualCambiado)
+    Q_PROPERTY(bool aleatorio READ aleatorio NOTIFY aleatorioCambiado)
+    Q_PROPERTY(int modoRepetir READ modoRepetirQml NOTIFY modoRepetirCambiado)
+    Q_PROPERTY(QString origen READ origenQml NOTIFY origenCambiado)
+    Q_PROPERTY(double volumen READ volumen NOTIFY volumenCambiado)
+    Q_PROPERTY(QDateTime finTemporizador READ finTemporizadorQml NOTIFY finTemporizadorCambiado)
+    Q_PROPERTY(bool pararAlAcabar READ pararAlAcabar NOTIFY pararAlAcabarCambiado)
+    Q_PROPERTY(int fundido READ fundido NOTIFY fundidoCambiado)
+    Q_PROPERTY(bool autoplay READ autoplay NOTIFY autoplayCambiado)
+    Q_PROPERTY(double velocidad READ velocidad NOTIFY velocidadCambiada)
+    Q_PROPERTY(bool sonando READ sonando NOTIFY sonandoCambiado)
+    Q_PROPERTY(int estadoProceso READ estadoProcesoQml NOTIFY estadoProcesoCambiado)
+    Q_PROPERTY(qint64 posicion READ posicionMs NOTIFY posicionCambiada)
+    Q_PROPERTY(QVariant duracion READ duracionQml NOTIFY duracionCambiada)
+    Q_PROPERTY(int segundosRestantesCola READ segundosRestantesCola NOTIFY restanteCambiado)
+
+public:
+    using ms = std::chrono::milliseconds;
+
+    // What the handler asks of the service: similar songs for autoplay and
+    // the listening report. Start-up gives the Api calls.
+    struct Servicio {
+        std::function<QCoro::Task<QList<Song>>(qint64)> relacionadas;
+        std::function<QCoro::Task<>(qint64)> contarEscucha;
+    };
+
+    // Without a player, one on libmpv is created.
+    explicit MusicHandler(Downloads &descargas, std::unique_ptr<Reproductor> reproductor = {},
+                          Reloj &reloj = Reloj::sistema(), Servicio servicio = {}, QObject *padre = nullptr);
+    ~MusicHandler() override;
+
+    // The one created by start-up.
+    static MusicHandler &i();
+    static MusicHandler *create(QQmlEngine *, QJSEngine *);
+
+    // Reads the settings, restores the saved queue (paused) and starts the
+    // periodic save. Once, from the start screen.
+    QCoro::Task<> iniciar();
+
+    // --- queue
+    QCoro::Task<> reproducirLista(QList<Song> canciones, std::optional<QString> origen = std::nullopt,
+                                  std::optional<int> inicio = std::nullopt, bool mezclar = false);
+    QCoro::Task<> reproducirCancion(Song cancion, std::optional<QString> desde = std::nullopt);
+    void anadirSiguiente(const Song &cancion);
+    void anadirAlFinal(const Song &cancion);
+    void moverEnCola(int desde, int hasta);
+    void quitarDeCola(int i);
+    void vaciarCola();
+    void mezclarRestantes();
+    QCoro::Task<> reproducirDeCola(int i);
+
+    // --- transport and modes
+    QCoro::Task<> play();
+    QCoro::Task<> pause();
+    QCoro::Task<> stop();
+    QCoro::Task<> alternar();
+    QCoro::Task<> seek(ms posicion);
+    QCoro::Task<> saltar(ms desplazamiento);
+    QCoro::Task<> skipToNext();
+    QCoro::Task<> skipToPrevious();
+    void setRepeatMode(ModoRepetir modo);
+    void siguienteModoRepetir();
+    void setShuffleMode(bool aleatorio);
+    void alternarAleatorio();
+    void refrescarControles();
+
+    // --- settings, volume, speed, sleep timer
+    QCoro::Task<> cambiarAutoplay(bool si);
+    QCoro::Task<> cambiarVolumen(double v);
+    QCoro::Task<> alternarSilencio();
+    QCoro::Task<> cambiarVelocidad(double x);
+    QCoro::Task<> cambiarFundido(int segundos);
+    void programarTemporizador(ms d);
+    void cancelarTemporizador();
+    void temporizadorAlAcabarCancion();
+
+    // --- values
+    [[nodiscard]] const QList<Song> &cola() const { return _cola; }
+    [[nodiscard]] int indice() const { return _indice; }
+    [[nodiscard]] std::optional<Song> actual() const;
+    [[nodiscard]] bool aleatorio() const { return _aleatorio; }
+    [[nodiscard]] ModoRepetir modoRepetir() const { return _modoRepetir; }
+    [[nodiscard]] const std::optional<QString> &origen() const { return _origen; }
+    [[nodiscard]] double volumen() const { return _volumen; }
+    [[nodiscard]] const std::optional<QDateTime> &finTemporizador() const { return _finTemporizador; }
+    [[nodiscard]] bool pararAlAcabar() const { return _pararAlAcabar; }
+    [[nodiscard]] int fundido() const { return _fundido; }
+    [[nodiscard]] bool autoplay() const { return _autoplay; }
+    [[nodiscard]] double velocidad() const { return _velocidad; }
+    [[nodiscard]] const QList<Song> &ordenOriginal() const { return _ordenOriginal; }
+    [[nodiscard]] bool sonando() const;
+    [[nodiscard]] Reproductor::Estado estadoProceso() const;
+    [[nodiscard]] ms posicion() const;
+    [[nodiscard]] std::optional<ms> duracion() const { return _duracion; }
+    [[nodiscard]] int segundosRestantesCola() const;
+    [[nodiscard]] double factorRampa() const { return _factorRampa; }
+
+    // Run when a listen is counted; start-up points it at the local history.
+    std::function<void(const Song &)> alEscuchar;
+
+    // --- what the media session reads
+    [[nodiscard]] const std::optional<ItemMedio> &itemActual() const { return _itemActual; }
+    [[nodiscard]] const QList<ItemMedio> &colaPublicada() const { return _colaPublicada; }
+    [[nodiscard]] const EstadoPublicado &estadoPublicado() const { return _estadoPublicado; }
+    [[nodiscard]] ItemMedio item(const Song &cancion) const;
+    [[nodiscard]] Reproductor &reproductor() { return *_p; }
+
+Q_SIGNALS:
+    void colaCambiada();
+    void indiceCambiado();
+    void actualCambiado();
+    void aleatorioCambiado();
+    void modoRepetirCambiado();
+    void origenCambiado();
+    void volumenCambiado();
+    void finTemporizadorCambiado();
+    void pararAlAcabarCambiado();
+    void fundidoCambiado();
+    void autoplayCambiado();
+    void velocidadCambiada();
+    void sonandoCambiado();
+    void estadoProcesoCambiado();
+    void posicionCambiada();
+    void duracionCambiada();
+    void restanteCambiado();
+    // A notice for the listener (the shell shows each one).
+    void mensajes(const QString &texto);
+    // The media session's side.
+    void itemPublicado();
+    void colaPublicadaCambiada();
+    void estadoPublicadoCambiado();
+
+private:
+    // 3.1
+    void _escuchar();
+    QCoro::Task<> _cargar(int i, std::optional<ms> desde = std::nullopt, bool reproducir = true);
+    void _publicarCola();
+    void _publicarItem(std::optional<ItemMedio> item);
+    void _emitirEstado();
+    void _alTerminar();
+    void _ponerCola(QList<Song> cola);
+    void _ponerIndice(int i);
+    void _ponerOrigen(std::optional<QString> origen);
+    void _ponerAleatorio(bool si);
+    void _revisarActual();
+    // 3.2
+    void _guardarCola();
+    QCoro::Task<> _restaurarCola();
+    QCoro::Task<> _seguirConParecidas();
+    void _alFallar(const QString &error);
+    void _cadaPosicion(ms p);
+    // 3.3
+    void _rampaVolumen(ms d, double objetivo);
+    void _pasoRampa();
+    void _cancelarRampa();
+    void _aplicarVolumen();
+    void _alDispararTemporizador();
+
+    // For QML.
+    [[nodiscard]] QVariantList colaQml() const;
+    [[nodiscard]] QVariant actualQml() const;
+    [[nodiscard]] int modoRepetirQml() const { return int(_modoRepetir); }
+    [[nodiscard]] QString origenQml() const { return _origen.value_or(QString()); }
+    [[nodiscard]] QDateTime finTemporizadorQml() const { return _finTemporizador.value_or(QDateTime()); }
+    [[nodiscard]] int estadoProcesoQml() const { return int(estadoProceso()); }
+    [[nodiscard]] qint64 posicionMs() const { return posicion().count(); }
+    [[nodiscard]] QVariant duracionQml() const;
+
+    Downloads &_descargas;
+    std::unique_ptr<Reproductor> _p;
+    Reloj &_reloj;
+    Servicio _servicio;
+
+    QList<Song> _cola;
+    int _indice = -1;
+    bool _aleatorio = false;
+    ModoRepetir _modoRepetir = ModoRepetir::Ninguno;
+    std::optional<QString> _origen;
+    double _volumen = 1.0;
+    std::optional<QDateTime> _finTemporizador;
+    bool _pararAlAcabar = false;
+    int _fundido = 0;
+    bool _autoplay = true;
+    double _velocidad = 1.0;
+    QList<Song> _ordenOriginal;
+    std::optional<qint64> _escuchaContada;
+    double _factorRampa = 1.0;
+    Temporizador *_rampa = nullptr;
+    bool _apagando = false;
+    int _fallos = 0;
+    Temporizador *_temporizador = nullptr;
+    std::optional<ms> _reanudarEn;
+    Almacen *_prefs = nullptr;
+    double _volumenPrevio = 0.7;
+
+    // The running ramp.
+    int _rampaPaso = 0;
+    int _rampaPasos = 1;
+    double _rampaInicio = 1.0;
+    double _rampaObjetivo = 1.0;
+    // The sleep timer's 4-second wait before it pauses.
+    Temporizador *_esperaDormir = nullptr;
+    Temporizador *_guardado = nullptr;
+
+    std::optional<qint64> _idActual;
+    std::optional<ms> _duracion;
+    Reproductor::Estado _ultimoEstado = Reproductor::Estado::Inactivo;
+    std::optional<ItemMedio> _itemActual;
+    QList<ItemMedio> _colaPublicada;
+    EstadoPublicado _estadoPublicado;
+    // stop() publishes idle until the player next reports a state.
+    std::optional<Reproductor::Estado> _procesoForzado;
+};

@@ -1,0 +1,345 @@
+#include "downloads.h"
+
+#include "configuracion.h"
+#include "downloads_qml.h"
+
+#include <QCoroNetworkReply>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include "tareas_qml.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <nlohmann/json.hpp>
+
+Q_LOGGING_CATEGORY(lcDescargas, "brisalumen.descargas")
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Downloads *instancia = nullptr;
+
+constexpr qint64 intervaloProgresoMs = 150;
+constexpr int inactividadMs = 30000;
+// Kept small so that a fast server cannot fill memory: the reply stops
+// reading from the socket until we have written what it holds.
+constexpr qint64 bufferLectura = 1 << 20;
+
+bool esWeb(const QUrl &url)
+{
+    const QString e = url.scheme().toLower();
+    return url.isValid() && (e == u"http"_s || e == u"https"_s);
+}
+
+} // namespace
+
+Downloads::Downloads(QObject *padre) : QObject(padre)
+{
+    if (!instancia)
+        instancia = this;
+    _cliente.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+Downloads::~Downloads()
+{
+    if (instancia == this)
+        instancia = nullptr;
+}
+
+Downloads &Downloads::i()
+{
+    Q_ASSERT_X(instancia, "Downloads::i", "start-up creates the downloads store first");
+    return *instancia;
+}
+
+Downloads *Downloads::create(QQmlEngine *, QJSEngine *)
+{
+    registrarTareasQml();
+    Downloads *d = &i();
+    QQmlEngine::setObjectOwnership(d, QQmlEngine::CppOwnership);
+    return d;
+}
+
+QString Downloads::carpetaPorDefecto()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(u"descargas"_s);
+}
+
+QString Downloads::_indice() const
+{
+    return QDir(_dir).filePath(u"descargas.json"_s);
+}
+
+QString Downloads::_audio(qint64 id) const
+{
+    return QDir(_dir).filePath(QString::number(id) + u".mp3"_s);
+}
+
+QString Downloads::_portada(qint64 id) const
+{
+    return QDir(_dir).filePath(QString::number(id) + u".img"_s);
+}
+
+QCoro::Task<> Downloads::cargar()
+{
+    _dir = carpetaPorDefecto();
+    if (!QDir().mkpath(_dir))
+        qCWarning(lcDescargas) << "cannot create" << _dir;
+    _descargadas.clear();
+    _ids.clear();
+
+    QFile f(_indice());
+    if (f.open(QIODevice::ReadOnly)) {
+        try {
+            const nlohmann::json lista = nlohmann::json::parse(f.readAll().toStdString());
+            if (lista.is_array()) {
+                for (const nlohmann::json &e : lista) {
+                    const Song s = Song::fromJson(e);
+                    if (!QFileInfo::exists(_audio(s.id())) || _ids.contains(s.id()))
+                        continue;
+                    _descargadas.append(s);
+                    _ids.insert(s.id());
+                }
+            }
+        } catch (const std::exception &e) {
+            // Keep what was read before the bad entry.
+            qCDebug(lcDescargas) << "index read stopped:" << e.what();
+        }
+    }
+    Q_EMIT cambiado();
+    co_return;
+}
+
+std::optional<double> Downloads::progreso(qint64 id) const
+{
+    const auto it = _progreso.constFind(id);
+    if (it == _progreso.cend())
+        return std::nullopt;
+    return *it;
+}
+
+QList<Song> Downloads::canciones() const
+{
+    QList<Song> l(_descargadas.crbegin(), _descargadas.crend());
+    return l;
+}
+
+std::optional<QString> Downloads::rutaAudio(qint64 id) const
+{
+    if (!descargada(id))
+        return std::nullopt;
+    return _audio(id);
+}
+
+std::optional<QString> Downloads::rutaPortada(qint64 id) const
+{
+    if (!descargada(id))
+        return std::nullopt;
+    const QString ruta = _portada(id);
+    if (!QFileInfo::exists(ruta))
+        return std::nullopt;
+    return ruta;
+}
+
+QCoro::Task<> Downloads::descargar(Song cancion)
+{
+    const qint64 id = cancion.id();
+    if (descargada(id) || bajando(id) || cancion.url().isEmpty() || _dir.isEmpty())
+        co_return;
+    QPointer<Downloads> yo = this;
+    _progreso.insert(id, 0.0);
+    Q_EMIT cambiado();
+
+    const QString parcial = _audio(id) + u".part"_s;
+    std::optional<ErrorDescarga> fallo;
+    try {
+        const QUrl url(cancion.url());
+        if (!esWeb(url))
+            throw ErrorDescarga(u"Dirección no válida"_s);
+        QNetworkRequest peticion(url);
+        // A server that stops sending fails the download instead of
+        // leaving it hanging.
+        peticion.setTransferTimeout(inactividadMs);
+        std::unique_ptr<QNetworkReply> r(_cliente.get(peticion));
+        r->setReadBufferSize(bufferLectura);
+        auto respuesta = qCoro(r.get());
+
+        // Wait for the status line before touching the disk.
+        if (!r->isFinished() && r->bytesAvailable() == 0)
+            co_await respuesta.waitForReadyRead(-1);
+        if (!yo)
+            co_return;
+        const QVariant estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!estado.isValid())
+            throw ErrorDescarga(r->errorString());
+        if (estado.toInt() != 200)
+            throw ErrorDescarga(u"HTTP "_s + QString::number(estado.toInt()));
+        const QVariant largo = r->header(QNetworkRequest::ContentLengthHeader);
+        const qint64 esperado = largo.isValid() ? largo.toLongLong() : 0;
+
+        QFile archivo(parcial);
+        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw ErrorDescarga(archivo.errorString());
+        QElapsedTimer reloj;
+        reloj.start();
+        qint64 recibidos = 0;
+        for (;;) {
+            QByteArray trozo = r->readAll();
+            if (trozo.isEmpty()) {
+                if (r->isFinished())
+                    break;
+                trozo = co_await respuesta.readAll();
+                if (!yo)
+                    co_return;
+                if (trozo.isEmpty())
+                    continue;
+            }
+            if (archivo.write(trozo) != trozo.size())
+                throw ErrorDescarga(archivo.errorString());
+            recibidos += trozo.size();
+            if (esperado >= 1 && reloj.elapsed() > intervaloProgresoMs) {
+                _progreso.insert(id, std::min(1.0, double(recibidos) / double(esperado)));
+                reloj.restart();
+                Q_EMIT cambiado();
+            }
+        }
+        if (r->error() != QNetworkReply::NoError)
+            throw ErrorDescarga(r->errorString());
+        if (esperado >= 1 && recibidos != esperado)
+            throw ErrorDescarga(u"Descarga incompleta"_s);
+        if (!archivo.flush())
+            throw ErrorDescarga(archivo.errorString());
+        archivo.close();
+        QFile::remove(_audio(id));
+        if (!QFile::rename(parcial, _audio(id)))
+            throw ErrorDescarga(u"No se pudo guardar el archivo de audio"_s);
+
+        if (cancion.cover())
+            co_await _bajarPortada(cancion);
+        if (!yo)
+            co_return;
+        if (!_ids.contains(id)) {
+            _descargadas.append(cancion);
+            _ids.insert(id);
+        }
+        co_await _guardarIndice();
+    } catch (const ErrorDescarga &e) {
+        fallo = e;
+    }
+    if (!yo)
+        co_return;
+    if (fallo)
+        QFile::remove(parcial);
+    _progreso.remove(id);
+    Q_EMIT cambiado();
+    if (fallo) {
+        qCDebug(lcDescargas) << "download of" << id << "failed:" << fallo->what();
+        throw *fallo;
+    }
+}
+
+QCoro::Task<> Downloads::_bajarPortada(const Song &cancion)
+{
+    // Any failure here leaves the song without a local cover.
+    const QUrl url(*cancion.cover());
+    if (!esWeb(url))
+        co_return;
+    QNetworkRequest peticion(url);
+    peticion.setTransferTimeout(inactividadMs);
+    peticion.setRawHeader("Referer", QByteArray(bl::config::origen) + '/');
+    std::unique_ptr<QNetworkReply> r(_cliente.get(peticion));
+    co_await qCoro(r.get()).waitForFinished();
+    if (r->error() != QNetworkReply::NoError || r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        co_return;
+    QSaveFile f(_portada(cancion.id()));
+    if (!f.open(QIODevice::WriteOnly) || f.write(r->readAll()) < 0 || !f.commit())
+        qCDebug(lcDescargas) << "cover of" << cancion.id() << "not written";
+}
+
+QCoro::Task<> Downloads::descargarVarias(QList<Song> canciones)
+{
+    QPointer<Downloads> yo = this;
+    for (const Song &c : canciones) {
+        try {
+            co_await descargar(c);
+        } catch (const ErrorDescarga &) {
+        }
+        if (!yo)
+            co_return;
+    }
+}
+
+QCoro::Task<> Downloads::borrar(qint64 id)
+{
+    if (_ids.remove(id))
+        _descargadas.removeIf([id](const Song &s) { return s.id() == id; });
+    if (!_dir.isEmpty()) {
+        if (QFileInfo::exists(_audio(id)))
+            QFile::remove(_audio(id));
+        if (QFileInfo::exists(_portada(id)))
+            QFile::remove(_portada(id));
+        try {
+            co_await _guardarIndice();
+        } catch (const ErrorDescarga &e) {
+            qCWarning(lcDescargas) << e.what();
+        }
+    }
+    Q_EMIT cambiado();
+}
+
+QCoro::Task<> Downloads::borrarTodo()
+{
+    const QList<qint64> ids(_ids.cbegin(), _ids.cend());
+    QPointer<Downloads> yo = this;
+    for (qint64 id : ids) {
+        co_await borrar(id);
+        if (!yo)
+            co_return;
+    }
+}
+
+qint64 Downloads::espacioUsado() const
+{
+    const QDir dir(_dir);
+    if (_dir.isEmpty() || !dir.exists())
+        throw ErrorDescarga(u"No se puede leer la carpeta de descargas"_s);
+    qint64 total = 0;
+    const QFileInfoList entradas = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &e : entradas)
+        total += e.size();
+    return total;
+}
+
+QCoro::Task<> Downloads::_guardarIndice()
+{
+    nlohmann::ordered_json lista = nlohmann::ordered_json::array();
+    for (const Song &s : std::as_const(_descargadas))
+        lista.push_back(s.toJson());
+    // Written whole to a temporary file and renamed: a crash mid-write
+    // never leaves a truncated index behind.
+    QSaveFile f(_indice());
+    const std::string texto = lista.dump();
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto.data(), qint64(texto.size())) < 0 || !f.commit())
+        throw ErrorDescarga(u"No se pudo guardar el índice de descargas: "_s + f.errorString());
+    co_return;
+}
+
+QVariantMap Downloads::progresoQml() const
+{
+    QVariantMap m;
+    for (auto it = _progreso.cbegin(); it != _progreso.cend(); ++it)
+        m.insert(QString::number(it.key()), it.value());
+    return m;
+}
+
+QVariantList Downloads::cancionesQml() const
+{
+    return comoVariantes(canciones());
+}

@@ -1,0 +1,283 @@
+// Downloads against a local HTTP server: the files, the index, progress and
+// the failures that must leave nothing behind.
+#include "configuracion.h"
+#include "downloads.h"
+#include "servidor_descargas.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using R = ServidorDescargas::Respuesta;
+Q_DECLARE_METATYPE(ServidorDescargas::Respuesta)
+
+namespace {
+
+Song cancion(qint64 id, const QUrl &audio, std::optional<QUrl> portada = std::nullopt)
+{
+    nlohmann::json o{{"id", id}, {"title", "Canción " + std::to_string(id)}, {"url", audio.toString().toStdString()}};
+    if (portada)
+        o["cover"] = portada->toString().toStdString();
+    return Song::fromJson(o);
+}
+
+QByteArray audio(int bytes, char relleno = 'a')
+{
+    QByteArray b(bytes, relleno);
+    b.replace(0, 3, "ID3");
+    return b;
+}
+
+// The error text of a download, empty when it worked.
+QString descargar(Downloads &d, const Song &c)
+{
+    QString error;
+    QCoro::waitFor([&]() -> QCoro::Task<> {
+        try {
+            co_await d.descargar(c);
+        } catch (const ErrorDescarga &e) {
+            error = e.texto();
+        }
+    }());
+    return error;
+}
+
+QStringList archivos(const Downloads &d)
+{
+    return QDir(d.carpeta()).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class PruebaDownloads : public QObject
+{
+    Q_OBJECT
+
+    ServidorDescargas *_s = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        QDir(Downloads::carpetaPorDefecto()).removeRecursively();
+        _s = new ServidorDescargas(this);
+    }
+    void cleanup() { delete _s; }
+
+    void descargaConPortada()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        QCOMPARE(d.espacioUsado(), 0);
+        const QByteArray cuerpo = audio(300000);
+        _s->poner("/a/1.mp3", R{200, cuerpo});
+        _s->poner("/p/1.jpg", R{200, "JPEG"});
+        _s->poner("/a/2.mp3", R{200, audio(10)});
+        QSignalSpy cambios(&d, &Downloads::cambiado);
+        QCOMPARE(descargar(d, cancion(1, _s->url(u"/a/1.mp3"_s), _s->url(u"/p/1.jpg"_s))), QString());
+        QVERIFY(cambios.count() >= 2);
+        QVERIFY(d.descargada(1));
+        QVERIFY(!d.bajando(1));
+        QFile f(*d.rutaAudio(1));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), cuerpo);
+        QVERIFY(d.rutaPortada(1));
+        QCOMPARE(QFileInfo(*d.rutaPortada(1)).size(), 4);
+        // The cover carries the origin as Referer; the audio no header of ours.
+        QCOMPARE(_s->peticiones.at(1).cabeceras.value("referer"), QByteArray(bl::config::origen) + '/');
+        QVERIFY(!_s->peticiones.at(0).cabeceras.contains("referer"));
+
+        QCOMPARE(descargar(d, cancion(2, _s->url(u"/a/2.mp3"_s))), QString());
+        QCOMPARE(d.canciones().first().id(), 2); // newest first
+        QCOMPARE(archivos(d), (QStringList{u"1.img"_s, u"1.mp3"_s, u"2.mp3"_s, u"descargas.json"_s}));
+        QCOMPARE(d.espacioUsado(), 300000 + 4 + 10 + QFileInfo(QDir(d.carpeta()).filePath(u"descargas.json"_s)).size());
+
+        // A new run reads the same index.
+        Downloads otra;
+        QCoro::waitFor(otra.cargar());
+        QCOMPARE(otra.canciones().size(), 2);
+        QCOMPARE(otra.canciones().last().id(), 1);
+    }
+
+    void fallosNoDejanNada_data()
+    {
+        QTest::addColumn<R>("respuesta");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("404") << R{404, "no"} << u"HTTP 404"_s;
+        QTest::newRow("500 sin cuerpo") << R{500, ""} << u"HTTP 500"_s;
+        QTest::newRow("cortada a medias") << R{200, audio(200000), true, 4, 20, 60000} << QString();
+    }
+    void fallosNoDejanNada()
+    {
+        QFETCH(R, respuesta);
+        QFETCH(QString, error);
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        _s->poner("/a/9.mp3", respuesta);
+        const QString e = descargar(d, cancion(9, _s->url(u"/a/9.mp3"_s)));
+        QVERIFY(!e.isEmpty());
+        if (!error.isEmpty())
+            QCOMPARE(e, error);
+        QVERIFY(!d.descargada(9));
+        QVERIFY(!d.bajando(9));
+        QVERIFY(!d.progreso(9));
+        QCOMPARE(archivos(d), QStringList());
+    }
+
+    void sinServidor()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        QVERIFY(!descargar(d, cancion(3, QUrl(u"http://127.0.0.1:1/x.mp3"_s))).isEmpty());
+        QCOMPARE(archivos(d), QStringList());
+    }
+
+    void progreso_data()
+    {
+        QTest::addColumn<bool>("conLargo");
+        QTest::newRow("con largo") << true;
+        QTest::newRow("sin largo") << false;
+    }
+    void progreso()
+    {
+        QFETCH(bool, conLargo);
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        _s->poner("/a/4.mp3", R{200, audio(400000), conLargo, 5, 90});
+        QList<double> vistos;
+        connect(&d, &Downloads::cambiado, this, [&] {
+            if (const auto p = d.progreso(4))
+                vistos.append(*p);
+        });
+        QCOMPARE(descargar(d, cancion(4, _s->url(u"/a/4.mp3"_s))), QString());
+        QVERIFY(d.descargada(4));
+        QVERIFY(!vistos.isEmpty());
+        QCOMPARE(vistos.first(), 0.0);
+        if (conLargo) {
+            QVERIFY(std::is_sorted(vistos.cbegin(), vistos.cend()));
+            QVERIFY(vistos.last() > 0.0);
+            QVERIFY(vistos.last() <= 1.0);
+        } else {
+            for (double p : std::as_const(vistos))
+                QCOMPARE(p, 0.0);
+        }
+    }
+
+    void portadaRechazada_data()
+    {
+        QTest::addColumn<QString>("portada");
+        QTest::newRow("403") << u"/p/403"_s;
+        QTest::newRow("no es web") << u"ftp://nada/p.jpg"_s;
+        QTest::newRow("puerto cerrado") << u"http://127.0.0.1:1/p.jpg"_s;
+    }
+    void portadaRechazada()
+    {
+        QFETCH(QString, portada);
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        _s->poner("/a/5.mp3", R{200, audio(1000)});
+        _s->poner("/p/403", R{403, "no"});
+        const QUrl p = portada.startsWith(u'/') ? _s->url(portada) : QUrl(portada);
+        QCOMPARE(descargar(d, cancion(5, _s->url(u"/a/5.mp3"_s), p)), QString());
+        QVERIFY(d.descargada(5));
+        QVERIFY(!d.rutaPortada(5));
+    }
+
+    void loQueNoSeDescarga()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        _s->poner("/a/6.mp3", R{200, audio(5000), true, 3, 50});
+        QCOMPARE(descargar(d, Song::fromJson({{"id", 6}, {"url", ""}})), QString());
+        QVERIFY(!d.descargada(6));
+        QCOMPARE(_s->peticiones.size(), 0);
+
+        auto primera = d.descargar(cancion(6, _s->url(u"/a/6.mp3"_s)));
+        QVERIFY(d.bajando(6));
+        QCOMPARE(descargar(d, cancion(6, _s->url(u"/a/6.mp3"_s))), QString()); // already downloading
+        QCoro::waitFor(std::move(primera));
+        QCOMPARE(descargar(d, cancion(6, _s->url(u"/a/6.mp3"_s))), QString()); // already downloaded
+        QCOMPARE(_s->peticiones.size(), 1);
+    }
+
+    void borrar()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        for (int id : {1, 2, 3}) {
+            _s->poner("/a/" + QByteArray::number(id), R{200, audio(100)});
+            _s->poner("/p/" + QByteArray::number(id), R{200, "P"});
+            QCOMPARE(descargar(d, cancion(id, _s->url(u"/a/%1"_s.arg(id)), _s->url(u"/p/%1"_s.arg(id)))), QString());
+        }
+        QCoro::waitFor(d.borrar(2));
+        QVERIFY(!d.descargada(2));
+        QVERIFY(!archivos(d).contains(u"2.mp3"_s));
+        QVERIFY(!archivos(d).contains(u"2.img"_s));
+        Downloads otra;
+        QCoro::waitFor(otra.cargar());
+        QCOMPARE(otra.canciones().size(), 2);
+        QCoro::waitFor(d.borrarTodo());
+        QVERIFY(d.canciones().isEmpty());
+        QCOMPARE(archivos(d), QStringList{u"descargas.json"_s});
+    }
+
+    void borrarMientrasBaja()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        _s->poner("/a/7.mp3", R{200, audio(3000), true, 3, 40});
+        auto t = d.descargar(cancion(7, _s->url(u"/a/7.mp3"_s)));
+        QCoro::waitFor(d.borrar(7));
+        QCoro::waitFor(std::move(t));
+        QVERIFY(d.descargada(7));
+    }
+
+    void variasDeUnaEnUna()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        QList<Song> l;
+        for (int id = 1; id <= 4; ++id) {
+            if (id != 2)
+                _s->poner("/a/" + QByteArray::number(id), R{200, audio(2000), true, 2, 30});
+            l.append(cancion(id, _s->url(u"/a/%1"_s.arg(id))));
+        }
+        QCoro::waitFor(d.descargarVarias(l));
+        QCOMPARE(d.canciones().size(), 3);
+        QVERIFY(!d.descargada(2));
+        QCOMPARE(_s->maxAbiertas, 1);
+    }
+
+    void cargarDescartaLoQueFalta()
+    {
+        const QString dir = Downloads::carpetaPorDefecto();
+        QVERIFY(QDir().mkpath(dir));
+        for (const char *n : {"1.mp3", "3.mp3", "4.mp3"}) {
+            QFile f(QDir(dir).filePath(QString::fromLatin1(n)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QFile indice(QDir(dir).filePath(u"descargas.json"_s));
+        QVERIFY(indice.open(QIODevice::WriteOnly));
+        // 2 has no audio file; the entry without an id stops the reading.
+        indice.write("[{\"id\":1},{\"id\":2},{\"id\":3},{\"title\":\"sin id\"},{\"id\":4}]");
+        indice.close();
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        QCOMPARE(d.canciones().size(), 2);
+        QVERIFY(d.descargada(1));
+        QVERIFY(!d.descargada(2));
+        QVERIFY(d.descargada(3));
+        QVERIFY(!d.descargada(4));
+        QVERIFY(d.rutaAudio(3));
+        QVERIFY(!d.rutaAudio(2));
+        QVERIFY(!d.rutaPortada(3));
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaDownloads)
+#include "prueba_downloads.moc"
