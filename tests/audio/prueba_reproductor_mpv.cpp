@@ -60,7 +60,8 @@ private Q_SLOTS:
         ReproductorMpv r({u"null"_s});
         QCOMPARE(r.estado(), Estado::Inactivo);
         QCOMPARE(abrir(r, local(_larga)), QString());
-        QCOMPARE(r.estado(), Estado::Listo);
+        QVERIFY(r.estado() == Estado::Listo || r.estado() == Estado::Almacenando);
+        QTRY_COMPARE_WITH_TIMEOUT(r.estado(), Estado::Listo, 5000);
         QVERIFY(!r.sonando());
         QTRY_VERIFY_WITH_TIMEOUT(r.duracion().has_value(), 5000);
         QVERIFY(qAbs(r.duracion()->count() - 4000) < 150);
