@@ -3,9 +3,12 @@
 #include "recursos.h"
 #include "registro.h"
 #include "registro_log.h"
+#include "downloads.h"
 #include "gestor_ventana.h"
+#include "music_handler.h"
 #include "preferencias.h"
 #include "red_imagenes.h"
+#include "sesion_medios.h"
 #include "ventana_guardada.h"
 
 #include <QGuiApplication>
@@ -53,6 +56,13 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     opciones.titulo = u"Brisalumen Music"_s;
     gestor.prepararVentana(opciones);
     auto mostrar = gestor.mostrar(prefs.abrirMaximizada() || guardada.maximizada);
+
+    // The shared objects, alive for the whole run: the downloads store, then
+    // the playback handler inside its registration with the media session.
+    auto *descargas = new Downloads(qApp);
+    MusicHandler *handler = sesion_medios::registrar([descargas] { return new MusicHandler(*descargas, {}, Reloj::sistema(), {}, qApp); });
+    // A counted listen goes into the local history.
+    handler->alEscuchar = [](const Song &cancion) { Preferencias::i().apuntarEscucha(cancion); };
 
     // The user interface: the root view fills the window.
     QQmlEngine *motor = ventana.engine();

@@ -1,0 +1,140 @@
+// The handler on the real libmpv player (null audio output) against the
+// demo service: playing, seeking, speed, the end of a song, a missing song,
+// a restored queue and a downloaded song with the service gone.
+#include "almacen.h"
+#include "downloads.h"
+#include "music_handler.h"
+#include "reproductor_mpv.h"
+#include "servicio_demo.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <clocale>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using ms = std::chrono::milliseconds;
+
+namespace {
+
+Song deJson(const QJsonObject &o)
+{
+    return Song::fromJson(nlohmann::json::parse(QJsonDocument(o).toJson().toStdString()));
+}
+
+std::unique_ptr<MusicHandler> handler(Downloads &d)
+{
+    return std::make_unique<MusicHandler>(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}));
+}
+
+} // namespace
+
+class PruebaReproduccionReal : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<pruebas::ServicioDemo> _demo;
+    QList<Song> _canciones; // short ones first
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        _demo = std::make_unique<pruebas::ServicioDemo>();
+        QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
+        _canciones.append(deJson(_demo->cancionCorta()));
+        const QJsonArray otras = _demo->obtener(u"/api/v1/songs?limit=3&order=plays"_s).value(u"songs"_s).toArray();
+        for (const auto &o : otras) {
+            const Song s = deJson(o.toObject());
+            if (s.id() != _canciones.first().id())
+                _canciones.append(s);
+        }
+        QVERIFY(_canciones.size() >= 3);
+        QVERIFY(_canciones.first().duration());
+    }
+
+    void init() { QCoro::waitFor(Almacen::i().eliminar(u"cola"_s)); }
+
+    void suenaBuscaYCambiaDeVelocidad()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        auto h = handler(d);
+        QCoro::waitFor(h->iniciar());
+        QCoro::waitFor(h->reproducirLista(_canciones, u"Prueba"_s));
+        QVERIFY(h->sonando());
+        QTRY_VERIFY_WITH_TIMEOUT(h->posicion() > 300ms, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(h->duracion().has_value(), 10000);
+
+        QCoro::waitFor(h->seek(8s));
+        QTRY_VERIFY_WITH_TIMEOUT(h->posicion() >= 8s && h->posicion() < 9500ms, 10000);
+        QCoro::waitFor(h->cambiarVelocidad(1.5));
+        QCOMPARE(h->velocidad(), 1.5);
+        QCOMPARE(h->reproductor().velocidad(), 1.5);
+
+        // Near the end: the song ends by itself and the next one loads.
+        QCoro::waitFor(h->seek(*h->duracion() - 700ms));
+        QTRY_COMPARE_WITH_TIMEOUT(h->indice(), 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(h->sonando(), 10000);
+        QCOMPARE(h->actual()->id(), _canciones.at(1).id());
+    }
+
+    void cancionQueNoExisteSeSalta()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        auto h = handler(d);
+        QStringList avisos;
+        connect(h.get(), &MusicHandler::mensajes, this, [&](const QString &t) { avisos.append(t); });
+        const Song rota = Song::fromJson({{"id", 987654}, {"title", "Perdida"},
+                                          {"url", _demo->url(u"/media/audio/987654.mp3"_s).toString().toStdString()}});
+        QCoro::waitFor(h->reproducirLista({rota, _canciones.first()}, std::nullopt));
+        QTRY_COMPARE_WITH_TIMEOUT(h->indice(), 1, 15000);
+        QCOMPARE(avisos, QStringList{u"No se pudo reproducir «Perdida»."_s});
+        QTRY_VERIFY_WITH_TIMEOUT(h->sonando(), 10000);
+    }
+
+    void colaRestauradaEnPausa()
+    {
+        nlohmann::ordered_json canciones = nlohmann::ordered_json::array();
+        for (const Song &s : std::as_const(_canciones))
+            canciones.push_back(s.toJson());
+        const nlohmann::ordered_json o{{"songs", canciones}, {"index", 1}, {"pos", 7250}, {"origen", "Ayer"}};
+        QCoro::waitFor(Almacen::i().ponerTexto(u"cola"_s, QString::fromStdString(o.dump())));
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        auto h = handler(d);
+        QCoro::waitFor(h->iniciar());
+        QCOMPARE(h->indice(), 1);
+        QCOMPARE(h->origen(), u"Ayer"_s);
+        QVERIFY(!h->sonando());
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(h->posicion().count() - 7250) < 60, 10000);
+        QCoro::waitFor(h->play());
+        QTRY_VERIFY_WITH_TIMEOUT(h->posicion() > 7500ms, 10000);
+    }
+
+    // Last: it stops the service.
+    void descargadaSuenaSinServicio()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        const Song s = _canciones.first();
+        QCoro::waitFor(d.descargar(s));
+        QVERIFY(d.descargada(s.id()));
+        _demo.reset();
+        auto h = handler(d);
+        QCoro::waitFor(h->reproducirCancion(s));
+        QVERIFY(h->sonando());
+        QTRY_VERIFY_WITH_TIMEOUT(h->posicion() > 500ms, 10000);
+        QCOMPARE(h->itemActual()->id, QString::number(s.id()));
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaReproduccionReal)
+#include "prueba_reproduccion_real.moc"
