@@ -1,0 +1,3 @@
+#include "api_log.h"
+
+Q_LOGGING_CATEGORY(lcApi, "brisalumen.api")

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Requests to the service: method, path and outcome. Never the token or a body.
+Q_DECLARE_LOGGING_CATEGORY(lcApi)

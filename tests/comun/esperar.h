@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QEventLoop>
+
+#include <exception>
+#include <optional>
+#include <type_traits>
+
+namespace pruebas {
+
+// Runs the event loop until the task ends and gives its result (or throws
+// its exception). Unlike QCoro::waitFor in QCoro 0.8, it also returns for a
+// task that finished before the call (which waitFor waits on forever).
+template <typename T>
+T esperar(QCoro::Task<T> &&tarea)
+{
+    QEventLoop bucle;
+    bool hecho = false;
+    std::exception_ptr error;
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> resultado{};
+    auto ayudante = [&]() -> QCoro::Task<> {
+        try {
+            if constexpr (std::is_void_v<T>)
+                co_await std::move(tarea);
+            else
+                resultado.emplace(co_await std::move(tarea));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        hecho = true;
+        bucle.quit();
+    }();
+    if (!hecho)
+        bucle.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*resultado);
+}
+
+} // namespace pruebas
