@@ -2,6 +2,8 @@
 
 #include "song.h"
 
+#include <QCoroQmlTask>
+#include <QCoroTask>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -28,4 +30,18 @@ public:
     Q_INVOKABLE [[nodiscard]] static QVariantList entradas(const Song &cancion, bool favorita,
         const QString &descarga, bool conContexto);
     Q_INVOKABLE [[nodiscard]] static QString lineaCabecera(const Song &cancion);
+
+    // "Radio de esta canción": the song, then its related songs.
+    Q_INVOKABLE QCoro::QmlTask radio(const Song &cancion);
+    Q_INVOKABLE QCoro::QmlTask quitarDePlaylist(qint64 playlist, qint64 cancion);
+    // valor: the new Playlist.
+    Q_INVOKABLE QCoro::QmlTask crearPlaylist(const QString &nombre, bool publica);
+    // valor: whether the song was already there.
+    Q_INVOKABLE QCoro::QmlTask anadirAPlaylist(qint64 playlist, qint64 cancion);
+
+private:
+    static QCoro::Task<QVariant> _radio(Song cancion);
+    static QCoro::Task<QVariant> _quitarDePlaylist(qint64 playlist, qint64 cancion);
+    static QCoro::Task<QVariant> _crearPlaylist(QString nombre, bool publica);
+    static QCoro::Task<QVariant> _anadirAPlaylist(qint64 playlist, qint64 cancion);
 };

@@ -13,7 +13,7 @@ Item {
 
     readonly property var _cancion: MusicHandler.actual
     readonly property real _total: LogicaReproductor.totalMs(
-        MusicHandler.duracion >= 0 ? MusicHandler.duracion : -1,
+        MusicHandler.duracion !== undefined ? MusicHandler.duracion : -1,
         _cancion && _cancion.duration !== undefined ? _cancion.duration : -1)
     readonly property int _segundo: Math.floor(MusicHandler.posicion / 1000)
     readonly property real _valor: _arrastre !== undefined ? _arrastre

@@ -7,7 +7,8 @@ Item {
     id: boton
     property real tamano: 36
     readonly property bool sonando: MusicHandler.sonando
-    readonly property bool esperando: sonando && MusicHandler.cargando
+    // Processing states 1 and 2: loading and buffering.
+    readonly property bool esperando: sonando && (MusicHandler.estadoProceso === 1 || MusicHandler.estadoProceso === 2)
 
     width: tamano
     height: tamano

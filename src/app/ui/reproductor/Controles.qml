@@ -49,7 +49,9 @@ Row {
     Item { width: controles.grande ? 12 : 4; height: 1 }
     BotonIcono {
         anchors.verticalCenter: parent.verticalCenter
-        readonly property string modo: LogicaReproductor.nombreModo(MusicHandler.modoRepetir)
+        // 0 none, 1 the whole queue, 2 this song.
+        readonly property string modo: MusicHandler.modoRepetir === 2 ? "una"
+                                       : MusicHandler.modoRepetir === 1 ? "todas" : "ninguno"
         lado: controles.iconoModo + 16
         ladoIcono: controles.iconoModo
         icono: modo === "una" ? "repeat_one" : "repeat"

@@ -10,7 +10,7 @@ HojaReproductor {
     readonly property bool _activo: _conFin || MusicHandler.pararAlAcabar
 
     function _programar(minutos) {
-        MusicHandler.programarTemporizador(minutos)
+        MusicHandler.programarTemporizador(minutos * 60000)
         const contexto = hoja.parent
         if (hoja.opened)
             hoja.close()
@@ -42,7 +42,7 @@ HojaReproductor {
             HojasReproductor._pedirMinutos(contexto).then((minutos) => {
                 if (minutos === undefined)
                     return
-                MusicHandler.programarTemporizador(minutos)
+                MusicHandler.programarTemporizador(minutos * 60000)
                 if (hoja && hoja.opened)
                     hoja.close()
                 Avisos.aviso(contexto, LogicaReproductor.avisoTemporizador(minutos))

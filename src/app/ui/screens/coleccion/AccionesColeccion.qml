@@ -10,7 +10,8 @@ RowLayout {
     readonly property bool _hay: _modelo.cuenta > 0
     readonly property bool _esLaFuente: MusicHandler.origen === coleccion.origen
     readonly property bool _todasDescargadas: {
-        Downloads.revision
+        Downloads.progreso
+        Downloads.canciones
         _modelo.cuenta
         return _hay && _modelo.todasDescargadas()
     }

@@ -1,5 +1,6 @@
 #include "modelo_coleccion.h"
 
+#include "downloads.h"
 #include "formato.h"
 
 #include <algorithm>
@@ -152,6 +153,14 @@ QString ModeloColeccion::lineaInfo(const QString &subtitulo) const
     if (const qint64 s = segundos(); s > 0)
         partes << formatoDuracionLarga(s);
     return partes.join(u" · "_s);
+}
+
+bool ModeloColeccion::todasDescargadas() const
+{
+    if (_visibles_.isEmpty())
+        return false;
+    const Downloads &d = Downloads::i();
+    return std::all_of(_visibles_.cbegin(), _visibles_.cend(), [&d](const Song &c) { return d.descargada(c.id()); });
 }
 
 bool ModeloColeccion::conNumeros() const

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] QString cuerpo() const;
     // The info line: subtitle, count and length of the shown songs.
     Q_INVOKABLE [[nodiscard]] QString lineaInfo(const QString &subtitulo) const;
+    // Every shown song is downloaded (and at least one is shown).
+    Q_INVOKABLE [[nodiscard]] bool todasDescargadas() const;
     // Whether rows carry numbers now.
     [[nodiscard]] bool conNumeros() const;
 
