@@ -7,7 +7,7 @@ Item {
     property var cancion: null
     implicitHeight: 76
 
-    Cover {
+    CoverCancion {
         id: portada
         x: 20
         anchors.verticalCenter: parent.verticalCenter

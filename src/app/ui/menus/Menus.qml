@@ -12,9 +12,46 @@ QtObject {
 
     function _vive(vista) { return vista !== null && vista !== undefined }
 
+    // The session, read defensively: its state holder may not be part of
+    // every build of the views.
+    property int revisionSesion: 0
+    property Connections _sesion: Connections {
+        target: typeof Session !== "undefined" ? Session : null
+        ignoreUnknownSignals: true
+        function onCambiado() { menus.revisionSesion++ }
+    }
+    function conSesion() {
+        try { return !!Session.user } catch (e) { return false }
+    }
+    function mias() {
+        try { return Session.mias } catch (e) { return [] }
+    }
+    function esFavorita(id) {
+        try { return Session.esFavorita(id) } catch (e) { return false }
+    }
+
+    // Toggles a song's favourite mark after the sign-in gate; with
+    // `conAviso` says what happened. A failure shows its message.
+    function alternarFavorita(vista, cancion, conAviso) {
+        return exigirSesion(vista).then((si) => {
+            if (!si || !_vive(vista))
+                return
+            return new Promise((resolver) => {
+                Session.alternarFavorita(cancion).then((r) => {
+                    if (r && r.ok === false)
+                        _aviso(vista, r.mensaje)
+                    else if (conAviso)
+                        _aviso(vista, (r && r.valor !== undefined ? r.valor : r) ? "Añadida a tus favoritas"
+                                                                                 : "Quitada de tus favoritas")
+                    resolver()
+                })
+            })
+        })
+    }
+
     function _aviso(vista, texto) {
         if (_vive(vista))
-            Avisos.aviso(vista, texto)
+            Avisos.aviso(texto)
     }
 
     function _crear(archivo, padre, propiedades) {
@@ -30,7 +67,7 @@ QtObject {
     // login screen and gives whether a user is signed in afterwards.
     function exigirSesion(vista, motivo) {
         return new Promise((resolver) => {
-            if (Session.conectado) {
+            if (conSesion()) {
                 resolver(true)
                 return
             }
@@ -47,10 +84,10 @@ QtObject {
                 const login = AppNav.vista("PantallaLogin")
                 const pagina = login.toString() !== "" ? AppNav.abrirEnRaiz(login, {}) : null
                 if (!pagina) {
-                    resolver(_vive(vista) && Session.conectado)
+                    resolver(_vive(vista) && conSesion())
                     return
                 }
-                pagina.destroyed.connect(() => resolver(_vive(vista) && Session.conectado))
+                pagina.destroyed.connect(() => resolver(_vive(vista) && conSesion()))
             })
             dialogo.open()
         })
@@ -98,22 +135,13 @@ QtObject {
 
     // The song menu of `cancion`; `contexto` is the playlist being shown.
     function menuCancion(vista, cancion, contexto) {
-        const favorita = Session.esFavorita(cancion.id)
+        const favorita = esFavorita(cancion.id)
         const descarga = Downloads.descargada(cancion.id) ? "descargada"
                          : Downloads.bajando(cancion.id) ? "bajando" : ""
         const conCola = MusicHandler.cola.length > 0
         const entradas = AccionesCancion.entradas(cancion, favorita, descarga, contexto !== undefined && contexto !== null)
         const acciones = {
-            favorita: () => exigirSesion(vista).then((si) => {
-                if (!si || !_vive(vista))
-                    return
-                return AccionesCancion.alternarFavorita(cancion).then((r) => {
-                    if (!r.ok)
-                        _aviso(vista, r.mensaje)
-                    else
-                        _aviso(vista, r.valor ? "Añadida a tus favoritas" : "Quitada de tus favoritas")
-                })
-            }),
+            favorita: () => alternarFavorita(vista, cancion, true),
             playlist: () => elegirPlaylist(vista, cancion),
             siguiente: () => {
                 MusicHandler.anadirSiguiente(cancion)
@@ -178,7 +206,7 @@ QtObject {
                         return
                     }
                     if (_vive(vista))
-                        Session.refrescarBiblioteca()
+                        refrescarBiblioteca()
                     resolver(r.valor)
                 })
             })
@@ -203,7 +231,7 @@ QtObject {
                             _aviso(vista, r.mensaje)
                         else
                             _aviso(vista, (r.valor ? "Ya estaba en «" : "Añadida a «") + playlist.title + "»")
-                        Session.refrescarBiblioteca()
+                        refrescarBiblioteca()
                         resolver()
                     })
                 })
@@ -214,7 +242,7 @@ QtObject {
                             return
                         }
                         AccionesCancion.anadirAPlaylist(nueva.id, cancion.id).then(() => {
-                            Session.refrescarBiblioteca()
+                            refrescarBiblioteca()
                             if (hoja && hoja.opened)
                                 hoja.close()
                             _aviso(vista, "Añadida a «" + nueva.title + "»")
@@ -226,6 +254,10 @@ QtObject {
                 hoja.open()
             })
         })
+    }
+
+    function refrescarBiblioteca() {
+        try { Session.refrescarBiblioteca() } catch (e) {}
     }
 
     // Copies the full link of a path and says so.

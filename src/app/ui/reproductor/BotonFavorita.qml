@@ -6,7 +6,7 @@ Item {
     id: boton
     property var cancion: null
     property real tamano: 20
-    readonly property bool _favorita: cancion ? Session.favoritas.indexOf(cancion.id) >= 0 || Session.esFavorita(cancion.id) : false
+    readonly property bool _favorita: { Menus.revisionSesion; return !!cancion && Menus.esFavorita(cancion.id) }
 
     implicitWidth: tamano + 16
     implicitHeight: tamano + 16
@@ -43,16 +43,7 @@ Item {
     }
 
     function alternar() {
-        const cancion = boton.cancion
-        if (!cancion)
-            return
-        Menus.exigirSesion(boton).then((dentro) => {
-            if (!dentro || !boton)
-                return
-            Session.alternarFavorita(cancion).then(() => {}, (error) => {
-                if (boton)
-                    Avisos.aviso(boton, Menus.textoError(error))
-            })
-        })
+        if (boton.cancion)
+            Menus.alternarFavorita(boton, boton.cancion, false)
     }
 }

@@ -12,11 +12,12 @@ Item {
         width: parent.width
         spacing: 12
 
-        Cover {
+        CoverCancion {
             id: portada
             objectName: "portada-actual"
             anchors.verticalCenter: parent.verticalCenter
-            direccion: parte.cancion ? parte.cancion.cover : ""
+            cancion: parte.cancion
+            archivoLocal: { Downloads.canciones; return parte.cancion ? Downloads.rutaPortada(parte.cancion.id) : "" }
             lado: 58
             radio: 6
             MouseArea {

@@ -14,7 +14,7 @@ HojaReproductor {
         const contexto = hoja.parent
         if (hoja.opened)
             hoja.close()
-        Avisos.aviso(contexto, LogicaReproductor.avisoTemporizador(minutos))
+        Avisos.aviso(LogicaReproductor.avisoTemporizador(minutos))
     }
 
     CuentaAtras {
@@ -45,7 +45,7 @@ HojaReproductor {
                 MusicHandler.programarTemporizador(minutos * 60000)
                 if (hoja && hoja.opened)
                     hoja.close()
-                Avisos.aviso(contexto, LogicaReproductor.avisoTemporizador(minutos))
+                Avisos.aviso(LogicaReproductor.avisoTemporizador(minutos))
             })
         }
     }

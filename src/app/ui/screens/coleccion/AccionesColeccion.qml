@@ -20,7 +20,7 @@ RowLayout {
     BotonPlay {
         objectName: "botonPlayColeccion"
         diametro: 56
-        sonando: fila._esLaFuente && MusicHandler.sonando
+        reproduciendo: fila._esLaFuente && MusicHandler.sonando
         accion: () => {
             if (!fila._hay)
                 return
@@ -45,7 +45,7 @@ RowLayout {
         enabled: fila._hay && !fila._todasDescargadas
         onClicked: {
             const canciones = fila._modelo.cancionesVisibles()
-            Avisos.aviso(fila, "Descargando " + canciones.length + " canciones…")
+            Avisos.aviso("Descargando " + canciones.length + " canciones…")
             Downloads.descargarVarias(canciones)
         }
     }

@@ -70,10 +70,10 @@ Item {
             if (!coleccion)
                 return
             if (r && r.ok === false) {
-                Avisos.aviso(coleccion, r.mensaje)
+                Avisos.aviso(r.mensaje)
             } else {
                 _reordenando = false
-                Avisos.aviso(coleccion, "Orden guardado")
+                Avisos.aviso("Orden guardado")
             }
             _guardando = false
         }, () => { if (coleccion) _guardando = false })

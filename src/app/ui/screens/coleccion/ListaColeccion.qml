@@ -24,7 +24,7 @@ ListView {
         required property int posicion
         width: lista.width
         height: fila.implicitHeight
-        SongTile {
+        FilaCancion {
             id: fila
             width: parent.width
             cancion: filaLista.cancion

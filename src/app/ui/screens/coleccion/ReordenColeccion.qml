@@ -68,7 +68,7 @@ Item {
                 anchors.fill: parent
                 color: arrastre.active ? Tema.relleno : "transparent"
                 transform: Translate { y: arrastre.active ? arrastre.translation.y : 0 }
-                Cover {
+                CoverCancion {
                     id: portada
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter

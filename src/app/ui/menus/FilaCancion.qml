@@ -1,0 +1,21 @@
+import QtQuick
+import Brisalumen
+
+// A song row bound to the shared objects: the current song, the download
+// state, the favourite mark, and the song menu on the more-options button,
+// long press or right click.
+SongTile {
+    id: fila
+
+    readonly property int _indice: MusicHandler.indice
+    esActual: { _indice; const a = MusicHandler.actual; return !!a && !!cancion && a.id === cancion.id }
+    sonando: esActual && MusicHandler.sonando
+    descargada: { Downloads.canciones; return !!cancion && Downloads.descargada(cancion.id) }
+    bajando: { Downloads.progreso; return !!cancion && Downloads.bajando(cancion.id) }
+    progreso: { const p = Downloads.progreso; return cancion && p[cancion.id] !== undefined ? p[cancion.id] : 0 }
+    portadaLocal: { Downloads.canciones; return cancion ? Downloads.rutaPortada(cancion.id) : "" }
+    favorita: { Menus.revisionSesion; return !!cancion && Menus.esFavorita(cancion.id) }
+
+    alMenu: (c, contexto) => Menus.menuCancion(fila, c, contexto)
+    alAlternarFavorita: () => Menus.alternarFavorita(fila, fila.cancion, false)
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Brisalumen
+
+// The songs on this device, newest first; follows the downloads store.
+Coleccion {
+    objectName: "pantallaDescargas"
+    titulo: "Descargas"
+    etiqueta: "EN ESTE DISPOSITIVO"
+    color: "#22C55E"
+    portada: Component {
+        PortadaIcono {
+            icono: "download_done"
+            colores: ["#22C55E", "#4D7CFF"]
+            lado: LogicaColecciones._tamPortada(Window.window ? Window.window.width : 400)
+        }
+    }
+    canciones: Downloads.canciones
+    origen: "Descargas"
+    conPortadas: true
+    textoVacio: "Descarga canciones desde su menú (⋮) o una playlist entera con el botón de descarga, y podrás escucharlas sin conexión."
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Brisalumen
+
+// The user's favourites; asked of the service whether or not signed in.
+Cargando {
+    id: pantalla
+    objectName: "pantallaFavoritas"
+    cargar: () => CargasColeccion.favoritas()
+    contenido: Component {
+        Coleccion {
+            property var valor
+            property var recargar
+            titulo: "Tus favoritas"
+            etiqueta: "PLAYLIST"
+            subtitulo: { Menus.revisionSesion; try { return Session.user ? Session.user.displayName : "" } catch (e) { return "" } }
+            color: "#FF3D5A"
+            portada: Component {
+                PortadaIcono {
+                    icono: "favorite"
+                    colores: ["#FF3D5A", "#B44DFF", "#4D7CFF"]
+                    lado: LogicaColecciones._tamPortada(Window.window ? Window.window.width : 400)
+                }
+            }
+            canciones: valor
+            origen: "Tus favoritas"
+            conPortadas: true
+            alRefrescar: () => recargar().then(() => { if (pantalla) Menus.refrescarBiblioteca() })
+            textoVacio: "Las canciones que marques con ♥ aparecerán aquí."
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Brisalumen
+
+// The greeting row: avatar, greeting, bell and settings.
+Item {
+    id: cabecera
+    property bool conSesion: false
+    readonly property var _user: { Menus.revisionSesion; try { return Session.user } catch (e) { return null } }
+    readonly property string _nombre: _user ? _user.displayName : ""
+    readonly property bool _unaLinea: !conSesion || (Window.window ? Window.window.width >= 600 : true)
+    readonly property string _saludo: LogicaInicio._saludo()
+
+    implicitHeight: 56
+
+    Row {
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 12
+        Loader {
+            active: cabecera.conSesion && !!cabecera._user
+            visible: active
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Avatar {
+                lado: 38
+                direccion: cabecera._user && cabecera._user.avatar ? cabecera._user.avatar : ""
+                inicial: cabecera._nombre.length > 0 ? cabecera._nombre.charAt(0).toUpperCase() : "?"
+                TapHandler { onTapped: Pantallas.abrirPerfil(cabecera._user.username) }
+            }
+        }
+        Text {
+            objectName: "saludo"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: cabecera._unaLinea
+            text: cabecera._saludo + (cabecera.conSesion && cabecera._nombre !== "" ? ", " + cabecera._nombre : "")
+            color: Tema.texto
+            font: Tema.titularPequeno
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !cabecera._unaLinea
+            Text { text: cabecera._saludo; color: Tema.textoApagado; font: Tema.cuerpoMediano }
+            Text { text: cabecera._nombre; color: Tema.texto; font: Tema.titularPequeno }
+        }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        Loader {
+            active: cabecera.conSesion
+            visible: active
+            sourceComponent: BotonNotificaciones {
+                sinLeer: { Menus.revisionSesion; try { return Session.sinLeer } catch (e) { return 0 } }
+                alPulsar: () => Pantallas._abrir("PantallaNotificaciones", {})
+            }
+        }
+        BotonIcono {
+            icono: "settings"
+            sugerencia: "Ajustes"
+            onClicked: Pantallas._abrir("PantallaAjustes", {})
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Brisalumen
+
+// "CANCIÓN DE LA SEMANA": the song of the week as a large card.
+Item {
+    id: tarjeta
+    property var cancion: null
+    readonly property color _color: { const c = cancion ? BL.colorHex(cancion.color) : null; return c ? c : "#4D7CFF" }
+    implicitHeight: 150
+
+    Rectangle {
+        x: 16
+        width: parent.width - 32
+        height: parent.height
+        radius: 14
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: tarjeta._color }
+            GradientStop { position: 0.6; color: "#B44DFF" }
+            GradientStop { position: 1; color: "#12141D" }
+        }
+        CoverCancion {
+            id: portada
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            cancion: tarjeta.cancion
+            lado: 110
+            radio: 10
+        }
+        Column {
+            anchors.left: portada.right
+            anchors.leftMargin: 18
+            anchors.right: play.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Text { text: "CANCIÓN DE LA SEMANA"; color: "white"; font: Tema.etiquetaPequena }
+            Text {
+                width: parent.width
+                text: tarjeta.cancion ? tarjeta.cancion.title : ""
+                color: "white"
+                font: Tema.tituloGrande
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                text: tarjeta.cancion ? tarjeta.cancion.subtitle : ""
+                color: "#E0FFFFFF"
+                font: Tema.cuerpoMediano
+                elide: Text.ElideRight
+            }
+        }
+        BotonPlay {
+            id: play
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            diametro: 48
+            accion: () => tarjeta._reproducir()
+        }
+        TapHandler { onTapped: tarjeta._reproducir(); onLongPressed: Menus.menuCancion(tarjeta, tarjeta.cancion, null) }
+        TapHandler { acceptedButtons: Qt.RightButton; onTapped: Menus.menuCancion(tarjeta, tarjeta.cancion, null) }
+    }
+
+    function _reproducir() {
+        if (cancion)
+            MusicHandler.reproducirCancion(cancion, "Canción de la semana")
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Brisalumen
+
+// The feed of the home screen, top to bottom; a part whose condition fails
+// is absent.
+Column {
+    id: feed
+    property var datos: null
+    property bool conSesion: false
+    readonly property var _historial: Preferencias.historial
+    readonly property var _artistas: Preferencias.artistas
+    spacing: 18
+    topPadding: 16
+    bottomPadding: 32
+
+    CabeceraInicio { width: parent.width; conSesion: feed.conSesion }
+    AtajosInicio { width: parent.width }
+    Loader {
+        width: parent.width
+        active: feed.conSesion
+        visible: active
+        sourceComponent: RapidosInicio { width: feed.width }
+    }
+
+    // Guests with a local history continue where they were.
+    Column {
+        width: parent.width
+        visible: !feed.conSesion && feed._historial.length > 0
+        Titular { width: parent.width; titulo: "Seguir escuchando"; alVerTodo: () => Pantallas.abrirHistorial() }
+        CarruselCanciones {
+            width: parent.width
+            canciones: feed.visible ? feed._historial.slice(0, 20) : []
+            origen: "Escuchado recientemente"
+        }
+    }
+
+    Loader {
+        width: parent.width
+        active: !!feed.datos && !!feed.datos.songOfWeek
+        visible: active
+        sourceComponent: CancionSemana { width: feed.width; cancion: feed.datos.songOfWeek }
+    }
+
+    Titular { width: parent.width; titulo: "Tus mixes" }
+    MixesInicio { width: parent.width; conSesion: feed.conSesion; datos: feed.datos }
+
+    Loader {
+        width: parent.width
+        active: feed.conSesion
+        visible: active
+        sourceComponent: BannerResumen { width: feed.width }
+    }
+
+    Column {
+        width: parent.width
+        visible: feed._artistas.length > 0
+        Titular { width: parent.width; titulo: "Tus artistas" }
+        Carrusel {
+            width: parent.width
+            alto: 190
+            model: feed._artistas
+            delegate: Tarjeta {
+                required property string modelData
+                titulo: modelData
+                subtitulo: "Artista"
+                redonda: true
+                anchoImagen: 120
+                imagen: Component { PortadaArtista { nombre: modelData } }
+                alTocar: () => Pantallas.abrirArtista(modelData)
+            }
+        }
+    }
+
+    Repeater {
+        model: feed.datos ? feed.datos.sections : []
+        Column {
+            required property var modelData
+            width: feed.width
+            Titular {
+                width: parent.width
+                titulo: modelData.title
+                alVerTodo: () => Pantallas.abrirLista(modelData.title, modelData.songs,
+                                                      LogicaInicio._colorSeccion(modelData.id))
+            }
+            CarruselCanciones { width: parent.width; canciones: modelData.songs; origen: modelData.title }
+        }
+    }
+
+    TirasInicio { width: parent.width; datos: feed.datos }
+
+    PodcastEnLaWeb { x: 16; width: parent.width - 32 }
+}

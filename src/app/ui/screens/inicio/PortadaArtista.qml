@@ -1,0 +1,26 @@
+import QtQuick
+import Brisalumen
+
+// A followed artist's round picture: a gradient of one of five colours and
+// the name's first letter.
+Rectangle {
+    id: portada
+    property string nombre: ""
+    readonly property color _color: LogicaInicio.colorArtista(nombre)
+    width: 120
+    height: 120
+    radius: 60
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: portada._color }
+        GradientStop { position: 1; color: Qt.tint(portada._color, "#9907080D") }
+    }
+    Text {
+        anchors.centerIn: parent
+        text: portada.nombre.length > 0 ? portada.nombre.charAt(0).toUpperCase() : "?"
+        color: "white"
+        font.family: Tema.fuente
+        font.weight: Font.Black
+        font.pixelSize: 48
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Brisalumen
+
+// A mix's cover: its colours' gradient, up to three covers fanned at the
+// bottom-right, its label at the top-left and a "MIX" badge.
+Item {
+    id: portada
+    property var mix: null
+    width: 150
+    height: 150
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        clip: true
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: portada.mix ? portada.mix.colores[0] : "#4D7CFF" }
+            GradientStop { position: 1; color: portada.mix ? portada.mix.colores[portada.mix.colores.length - 1] : "#07080D" }
+        }
+        Repeater {
+            model: portada.mix ? portada.mix.portadas : []
+            Cover {
+                required property string modelData
+                required property int index
+                direccion: modelData
+                lado: 78
+                radio: 6
+                rotation: (0.22 - 0.14 * index) * 180 / Math.PI
+                x: portada.width - width - (26 * index - 8)
+                y: portada.height - height - (14 * index - 6)
+                z: -index
+                layer.enabled: true
+                layer.effect: DropShadow { transparentBorder: true; radius: 8; samples: 17; color: "#80000000" }
+            }
+        }
+        Text {
+            x: 10
+            y: 10
+            width: parent.width - 20
+            text: portada.mix ? LogicaInicio._etiqueta(portada.mix.titulo) : ""
+            color: "white"
+            font: Tema.tituloMediano
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            x: 10
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10
+            width: mixTexto.implicitWidth + 10
+            height: 18
+            radius: 4
+            color: "#B3000000"
+            Text { id: mixTexto; anchors.centerIn: parent; text: "MIX"; color: "white"; font: Tema.etiquetaPequena }
+        }
+    }
+}

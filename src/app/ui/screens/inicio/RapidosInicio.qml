@@ -1,0 +1,83 @@
+import QtQuick
+import Brisalumen
+
+// The quick-access grid: "Tus favoritas", the first own playlists and the
+// recent songs, at most 8 tiles, 4, 3 or 2 columns by the window's width.
+Grid {
+    id: rejilla
+    readonly property real _ventana: Window.window ? Window.window.width : width
+    readonly property var _tiles: { Menus.revisionSesion; Portada.datos; return AccionesInicio.rapidos(Menus.mias()) }
+    columns: LogicaInicio.columnasRapidos(_ventana)
+    spacing: 8
+    leftPadding: 16
+    rightPadding: 16
+    readonly property real _ancho: (width - leftPadding - rightPadding - spacing * (columns - 1)) / columns
+
+    Repeater {
+        model: rejilla._tiles
+        Rectangle {
+            id: tile
+            required property var modelData
+            width: rejilla._ancho
+            height: 62
+            radius: 6
+            color: zona.containsMouse ? Tema.superficieAlta : Tema.relleno
+            clip: true
+            Item {
+                id: imagen
+                width: 56
+                height: 56
+                anchors.verticalCenter: parent.verticalCenter
+                x: 3
+                Rectangle {
+                    anchors.fill: parent
+                    visible: tile.modelData.tipo === "favoritas"
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#FF3D5A" }
+                        GradientStop { position: 1; color: "#B44DFF" }
+                    }
+                    Icono { anchors.centerIn: parent; nombre: "favorite"; lado: 26; color: "white" }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: tile.modelData.tipo === "playlist"
+                    sourceComponent: Mosaico { playlist: tile.modelData.playlist; lado: 56; radio: 0 }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: tile.modelData.tipo === "cancion"
+                    sourceComponent: CoverCancion { cancion: tile.modelData.cancion; lado: 56; radio: 0 }
+                }
+            }
+            Text {
+                anchors.left: imagen.right
+                anchors.leftMargin: 10
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: tile.modelData.titulo
+                color: Tema.texto
+                font: Tema.tituloPequeno
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            MouseArea {
+                id: zona
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    const t = tile.modelData
+                    if (t.tipo === "favoritas")
+                        Pantallas.abrirFavoritas()
+                    else if (t.tipo === "playlist")
+                        Pantallas.abrirPlaylist(t.playlist.id)
+                    else
+                        MusicHandler.reproducirLista(AccionesInicio.recientes(), "Escuchado recientemente", t.indice, false)
+                }
+            }
+        }
+    }
+}
