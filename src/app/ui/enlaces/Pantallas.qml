@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Brisalumen
 
 // Opens the screens that songs, collections and links lead to, on the
 // current tab. A screen not part of this build is skipped with a warning.

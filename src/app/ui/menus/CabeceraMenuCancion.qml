@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The song menu's header in its sheet form: cover, title and a line of the
 // subtitle and the duration.

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // "Nueva playlist": a name and whether it is public.
 Dialogo {

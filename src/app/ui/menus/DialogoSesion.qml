@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // "Inicia sesión": the sign-in gate's question.
 Dialogo {

@@ -10,10 +10,10 @@ SongTile {
     readonly property int _indice: MusicHandler.indice
     esActual: { _indice; const a = MusicHandler.actual; return !!a && !!cancion && a.id === cancion.id }
     sonando: esActual && MusicHandler.sonando
-    descargada: { Downloads.canciones; return !!cancion && Downloads.descargada(cancion.id) }
-    bajando: { Downloads.progreso; return !!cancion && Downloads.bajando(cancion.id) }
+    descargada: { Downloads.canciones; return !!cancion && Reproduccion.descargas.descargada(cancion.id) }
+    bajando: { Downloads.progreso; return !!cancion && Reproduccion.descargas.bajando(cancion.id) }
     progreso: { const p = Downloads.progreso; return cancion && p[cancion.id] !== undefined ? p[cancion.id] : 0 }
-    portadaLocal: { Downloads.canciones; return cancion ? Downloads.rutaPortada(cancion.id) : "" }
+    portadaLocal: { Downloads.canciones; return cancion ? Reproduccion.descargas.rutaPortada(cancion.id) : "" }
     favorita: { Menus.revisionSesion; return !!cancion && Menus.esFavorita(cancion.id) }
 
     alMenu: (c, contexto) => Menus.menuCancion(fila, c, contexto)

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // A row of the add-to-a-playlist sheet.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Brisalumen
 
 // "Añadir a una playlist": the user's own playlists, and a new one. Opens at
 // 60 % of the window's height and can be dragged up to 90 %.

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The song menu as a bottom sheet: the header above the entries.
 HojaInferior {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The song menu as a pop-up at the mouse pointer (wide layout).
 MenuEmergente {

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Brisalumen
 
 // Everything that can be done with one song, and the sign-in gate and
 // playlist dialogs that the song menu and other views share. Every
@@ -136,24 +137,24 @@ QtObject {
     // The song menu of `cancion`; `contexto` is the playlist being shown.
     function menuCancion(vista, cancion, contexto) {
         const favorita = esFavorita(cancion.id)
-        const descarga = Downloads.descargada(cancion.id) ? "descargada"
-                         : Downloads.bajando(cancion.id) ? "bajando" : ""
+        const descarga = Reproduccion.descargas.descargada(cancion.id) ? "descargada"
+                         : Reproduccion.descargas.bajando(cancion.id) ? "bajando" : ""
         const conCola = MusicHandler.cola.length > 0
         const entradas = AccionesCancion.entradas(cancion, favorita, descarga, contexto !== undefined && contexto !== null)
         const acciones = {
             favorita: () => alternarFavorita(vista, cancion, true),
             playlist: () => elegirPlaylist(vista, cancion),
             siguiente: () => {
-                MusicHandler.anadirSiguiente(cancion)
+                Reproduccion.musica.anadirSiguiente(cancion)
                 if (conCola)
                     _aviso(vista, "Sonará a continuación")
             },
             cola: () => {
-                MusicHandler.anadirAlFinal(cancion)
+                Reproduccion.musica.anadirAlFinal(cancion)
                 if (conCola)
                     _aviso(vista, "Añadida a la cola")
             },
-            quitarDescarga: () => Downloads.borrar(cancion.id),
+            quitarDescarga: () => Reproduccion.descargas.borrar(cancion.id),
             descargar: () => AccionesCancion.descargar(cancion).then((r) => {
                 _aviso(vista, r.ok ? "«" + cancion.title + "» ya está en el dispositivo"
                                    : "No se pudo descargar «" + cancion.title + "»")

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Brisalumen
 
 // The seek bar with its two time texts. Dragging moves only the thumb; the
 // player seeks once, at release. The texts and the thumb follow whole
@@ -69,7 +70,7 @@ Item {
             if (!pressed && barra._arrastre !== undefined) {
                 const destino = Math.round(barra._arrastre)
                 barra._arrastre = undefined
-                MusicHandler.seek(destino)
+                Reproduccion.musica.seek(destino)
             }
         }
         x: barra.compacta ? 46 : 0
@@ -112,13 +113,13 @@ Item {
         BotonIcono {
             icono: "replay_10"
             sugerencia: "Retroceder 10 segundos"
-            onClicked: MusicHandler.saltar(-10000)
+            onClicked: Reproduccion.musica.saltar(-10000)
         }
         Item { Layout.preferredWidth: 24 }
         BotonIcono {
             icono: "forward_10"
             sugerencia: "Adelantar 10 segundos"
-            onClicked: MusicHandler.saltar(10000)
+            onClicked: Reproduccion.musica.saltar(10000)
         }
         Item { Layout.fillWidth: true }
         Loader {

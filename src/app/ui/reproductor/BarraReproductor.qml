@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Brisalumen
 
 // The player bar of the wide layout: the current song, the controls over the
 // seek bar, and the panel, speed, timer, volume, mini-window and full-screen

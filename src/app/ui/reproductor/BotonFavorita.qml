@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The heart of a song: filled in the accent when it is a favourite. A guest
 // is asked to sign in first.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Brisalumen
 
 // The light play button of the controls: pause while playing, a turning
 // ring while the player loads or buffers with the playing flag on.
@@ -75,6 +76,6 @@ Item {
         id: zona
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: MusicHandler.alternar()
+        onClicked: Reproduccion.musica.alternar()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The sleep-timer button, in the accent while a timer is set.
 BotonIcono {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The speed button: an icon at normal speed, the speed itself otherwise.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The left part of the player bar: cover, title, artist and the heart.
 Item {
@@ -17,7 +18,7 @@ Item {
             objectName: "portada-actual"
             anchors.verticalCenter: parent.verticalCenter
             cancion: parte.cancion
-            archivoLocal: { Downloads.canciones; return parte.cancion ? Downloads.rutaPortada(parte.cancion.id) : "" }
+            archivoLocal: { Downloads.canciones; return parte.cancion ? Reproduccion.descargas.rutaPortada(parte.cancion.id) : "" }
             lado: 58
             radio: 6
             MouseArea {
@@ -52,7 +53,7 @@ Item {
                 visible: text !== ""
                 color: Tema.textoApagado
                 font.family: Tema.fuente
-                font.pixelSize: 12.5
+                font.pointSize: 9.375 // 12.5 logical pixels
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // Shuffle, previous, play, next and repeat, centred. Large from a play
 // button of 56 pixels on.
@@ -19,7 +20,7 @@ Row {
         icono: "shuffle"
         marcado: MusicHandler.aleatorio
         sugerencia: MusicHandler.aleatorio ? "Desactivar aleatorio" : "Aleatorio"
-        onClicked: MusicHandler.alternarAleatorio()
+        onClicked: Reproduccion.musica.alternarAleatorio()
     }
     Item { width: controles.grande ? 12 : 4; height: 1 }
     BotonIcono {
@@ -29,7 +30,7 @@ Row {
         icono: "skip_previous"
         colorIcono: hovered ? Tema.texto : Tema.textoSecundario
         sugerencia: "Anterior"
-        onClicked: MusicHandler.skipToPrevious()
+        onClicked: Reproduccion.musica.skipToPrevious()
     }
     Item { width: controles.grande ? 12 : 6; height: 1 }
     BotonReproducir {
@@ -44,7 +45,7 @@ Row {
         icono: "skip_next"
         colorIcono: hovered ? Tema.texto : Tema.textoSecundario
         sugerencia: "Siguiente"
-        onClicked: MusicHandler.skipToNext()
+        onClicked: Reproduccion.musica.skipToNext()
     }
     Item { width: controles.grande ? 12 : 4; height: 1 }
     BotonIcono {
@@ -58,6 +59,6 @@ Row {
         marcado: modo !== "ninguno"
         sugerencia: modo === "una" ? "Repitiendo esta canción"
                     : modo === "todas" ? "Repitiendo la cola" : "Repetir"
-        onClicked: MusicHandler.siguienteModoRepetir()
+        onClicked: Reproduccion.musica.siguienteModoRepetir()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // What is left of the sleep timer, redrawn every second while shown.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // "Parar la música dentro de…": a slider from 1 to 180 minutes, starting at 20.
 Dialogo {

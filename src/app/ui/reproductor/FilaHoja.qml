@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // One compact row of a bottom sheet: an icon and a text.
 Item {

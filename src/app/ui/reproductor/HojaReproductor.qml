@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The sheets of the player: at most 480 pixels wide, destroyed once closed.
 HojaInferior {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The sleep-timer sheet: presets, another time, the end of the song, and
 // switching the timer off while one is set.
@@ -10,7 +11,7 @@ HojaReproductor {
     readonly property bool _activo: _conFin || MusicHandler.pararAlAcabar
 
     function _programar(minutos) {
-        MusicHandler.programarTemporizador(minutos * 60000)
+        Reproduccion.musica.programarTemporizador(minutos * 60000)
         const contexto = hoja.parent
         if (hoja.opened)
             hoja.close()
@@ -42,7 +43,7 @@ HojaReproductor {
             HojasReproductor._pedirMinutos(contexto).then((minutos) => {
                 if (minutos === undefined)
                     return
-                MusicHandler.programarTemporizador(minutos * 60000)
+                Reproduccion.musica.programarTemporizador(minutos * 60000)
                 if (hoja && hoja.opened)
                     hoja.close()
                 Avisos.aviso(LogicaReproductor.avisoTemporizador(minutos))
@@ -54,7 +55,7 @@ HojaReproductor {
         icono: "music_off"
         texto: "Al acabar esta canción"
         onElegida: {
-            MusicHandler.temporizadorAlAcabarCancion()
+            Reproduccion.musica.temporizadorAlAcabarCancion()
             hoja.close()
         }
     }
@@ -65,7 +66,7 @@ HojaReproductor {
         texto: "Desactivar temporizador"
         color: Tema.acento
         onElegida: {
-            MusicHandler.cancelarTemporizador()
+            Reproduccion.musica.cancelarTemporizador()
             hoja.close()
         }
     }

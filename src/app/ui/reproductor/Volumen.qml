@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The mute button, with the volume slider beside it when `conBarra`. The
 // mouse wheel over it moves the volume by 0.05 a notch.
@@ -20,7 +21,7 @@ Item {
             icono: volumen._nivel === "silencio" ? "volume_off"
                    : volumen._nivel === "bajo" ? "volume_down" : "volume_up"
             sugerencia: volumen._valor > 0 ? "Silenciar (M)" : "Activar sonido (M)"
-            onClicked: MusicHandler.alternarSilencio()
+            onClicked: Reproduccion.musica.alternarSilencio()
         }
         Deslizador {
             objectName: "deslizadorVolumen"
@@ -31,7 +32,7 @@ Item {
             to: 1
             value: volumen._valor
             Accessible.name: "Volumen"
-            onMoved: MusicHandler.cambiarVolumen(value)
+            onMoved: Reproduccion.musica.cambiarVolumen(value)
         }
     }
 
@@ -43,7 +44,7 @@ Item {
                 evento.accepted = false
                 return
             }
-            MusicHandler.cambiarVolumen(nuevo)
+            Reproduccion.musica.cambiarVolumen(nuevo)
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Brisalumen
 
 // The action row: play, shuffle, download all, the screen's own controls,
 // then search, sort and more options.
@@ -25,9 +26,9 @@ RowLayout {
             if (!fila._hay)
                 return
             if (fila._esLaFuente && MusicHandler.actual)
-                MusicHandler.alternar()
+                Reproduccion.musica.alternar()
             else
-                MusicHandler.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, false)
+                Reproduccion.musica.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, false)
         }
     }
     BotonIcono {
@@ -35,7 +36,7 @@ RowLayout {
         icono: "shuffle"
         sugerencia: "Aleatorio"
         enabled: fila._hay
-        onClicked: MusicHandler.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, true)
+        onClicked: Reproduccion.musica.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, true)
     }
     BotonIcono {
         objectName: "botonDescargarTodo"
@@ -46,7 +47,7 @@ RowLayout {
         onClicked: {
             const canciones = fila._modelo.cancionesVisibles()
             Avisos.aviso("Descargando " + canciones.length + " canciones…")
-            Downloads.descargarVarias(canciones)
+            Reproduccion.descargas.descargarVarias(canciones)
         }
     }
     Repeater {

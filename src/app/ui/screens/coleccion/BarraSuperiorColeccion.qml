@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The top bar over a collection: back control (when there is a page to go
 // back to) and the title, which fades in once the list is scrolled past

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Brisalumen
 
 // The header of a collection: cover, label, title, description, info line,
 // the action row and, while open, the search field. Side by side when the

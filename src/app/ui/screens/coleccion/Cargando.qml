@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The loader screen: a progress mark while the first request runs, the
 // error view with a retry when it fails, and the content once a value has

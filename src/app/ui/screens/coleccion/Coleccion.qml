@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The one view for a list of songs shown as a unit: header, action row,
 // rows, and the reorder mode for the owner of a playlist. Screens hand it
@@ -44,7 +45,7 @@ Item {
     ModeloReorden { id: reorden }
 
     function reproducirDesde(posicion) {
-        MusicHandler.reproducirLista(modelo.cancionesVisibles(), coleccion.origen, posicion, false)
+        Reproduccion.musica.reproducirLista(modelo.cancionesVisibles(), coleccion.origen, posicion, false)
     }
 
     function abrirBusqueda(abierta) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The scrolling part of a collection: header, rows and pull-to-refresh.
 // Rows are created as they scroll into view.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Brisalumen
 
 // A small turning arc in the accent.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // The reorder mode: the working copy as rows that move by their handle.
 Item {

@@ -51,7 +51,7 @@ Flickable {
             checkable: false
             visible: Downloads.canciones.length > 0
             text: "Mezclar descargas"
-            onClicked: MusicHandler.reproducirLista(Downloads.canciones, "Descargas", undefined, true)
+            onClicked: Reproduccion.musica.reproducirLista(Downloads.canciones, "Descargas", undefined, true)
         }
         Chip { checkable: false; text: "Playlists"; onClicked: Pantallas._abrir("PantallaExplorarPlaylists", {}) }
     }

@@ -66,6 +66,6 @@ Item {
 
     function _reproducir() {
         if (cancion)
-            MusicHandler.reproducirCancion(cancion, "Canción de la semana")
+            Reproduccion.musica.reproducirCancion(cancion, "Canción de la semana")
     }
 }
