@@ -155,18 +155,19 @@ QtObject {
                     _aviso(vista, "Añadida a la cola")
             },
             quitarDescarga: () => Reproduccion.descargas.borrar(cancion.id),
-            descargar: () => AccionesCancion.descargar(cancion).then((r) => {
-                _aviso(vista, r.ok ? "«" + cancion.title + "» ya está en el dispositivo"
-                                   : "No se pudo descargar «" + cancion.title + "»")
+            // Settles with "" once downloaded, else with the failure's text.
+            descargar: () => Reproduccion.descargas.descargar(cancion).then((error) => {
+                _aviso(vista, !error ? "«" + cancion.title + "» ya está en el dispositivo"
+                                     : "No se pudo descargar «" + cancion.title + "»")
             }),
             detalles: () => Pantallas.abrirCancion(cancion.id),
             album: () => Pantallas.abrirAlbum(cancion.albumId),
             artista: () => Pantallas.abrirArtista(cancion.artist),
-            radio: () => AccionesCancion.radio(cancion).then((r) => {
+            radio: () => PeticionesCancion.radio(cancion).then((r) => {
                 if (!r.ok)
                     _aviso(vista, r.mensaje)
             }),
-            quitarPlaylist: () => AccionesCancion.quitarDePlaylist(contexto.playlist.id, cancion.id).then((r) => {
+            quitarPlaylist: () => PeticionesCancion.quitarDePlaylist(contexto.playlist.id, cancion.id).then((r) => {
                 if (!r.ok) {
                     _aviso(vista, r.mensaje)
                     return
@@ -200,7 +201,7 @@ QtObject {
                     resolver(null)
                     return
                 }
-                AccionesCancion.crearPlaylist(limpio, publica).then((r) => {
+                PeticionesCancion.crearPlaylist(limpio, publica).then((r) => {
                     if (!r.ok) {
                         _aviso(vista, r.mensaje)
                         resolver(null)
@@ -227,7 +228,7 @@ QtObject {
                     return
                 }
                 hoja.elegida.connect((playlist) => {
-                    AccionesCancion.anadirAPlaylist(playlist.id, cancion.id).then((r) => {
+                    PeticionesCancion.anadirAPlaylist(playlist.id, cancion.id).then((r) => {
                         if (!r.ok)
                             _aviso(vista, r.mensaje)
                         else
@@ -242,7 +243,7 @@ QtObject {
                             resolver()
                             return
                         }
-                        AccionesCancion.anadirAPlaylist(nueva.id, cancion.id).then(() => {
+                        PeticionesCancion.anadirAPlaylist(nueva.id, cancion.id).then(() => {
                             refrescarBiblioteca()
                             if (hoja && hoja.opened)
                                 hoja.close()

@@ -1,9 +1,5 @@
 #include "acciones_cancion.h"
 
-#include "api.h"
-#include "error_decodificacion.h"
-#include "music_handler.h"
-#include "resultado_qml.h"
 
 #include "entradas_menu.h"
 #include "formato.h"
@@ -44,76 +40,4 @@ QVariantList AccionesCancion::entradas(const Song &c, bool favorita, const QStri
 QString AccionesCancion::lineaCabecera(const Song &c)
 {
     return bl::menu::lineaCabecera(c.subtitle(), formatoDuracion(c.duration()));
-}
-
-QCoro::QmlTask AccionesCancion::radio(const Song &cancion)
-{
-    return _radio(cancion);
-}
-
-QCoro::Task<QVariant> AccionesCancion::_radio(Song cancion)
-{
-    QList<Song> relacionadas;
-    try {
-        relacionadas = co_await Api::i().relacionadas(cancion.id());
-    } catch (const ApiError &e) {
-        co_return bl::qml::fallo(e);
-    } catch (const ErrorDecodificacion &e) {
-        co_return bl::qml::fallo(e.mensaje());
-    }
-    QList<Song> cola{cancion};
-    cola += relacionadas;
-    co_await MusicHandler::i().reproducirLista(cola, u"Radio de «"_s + cancion.title() + u"»"_s);
-    co_return bl::qml::exito();
-}
-
-QCoro::QmlTask AccionesCancion::quitarDePlaylist(qint64 playlist, qint64 cancion)
-{
-    return _quitarDePlaylist(playlist, cancion);
-}
-
-QCoro::Task<QVariant> AccionesCancion::_quitarDePlaylist(qint64 playlist, qint64 cancion)
-{
-    try {
-        co_await Api::i().quitarDePlaylist(playlist, cancion);
-    } catch (const ApiError &e) {
-        co_return bl::qml::fallo(e);
-    } catch (const ErrorDecodificacion &e) {
-        co_return bl::qml::fallo(e.mensaje());
-    }
-    co_return bl::qml::exito();
-}
-
-QCoro::QmlTask AccionesCancion::crearPlaylist(const QString &nombre, bool publica)
-{
-    return _crearPlaylist(nombre, publica);
-}
-
-QCoro::Task<QVariant> AccionesCancion::_crearPlaylist(QString nombre, bool publica)
-{
-    try {
-        const Playlist p = co_await Api::i().crearPlaylist(nombre, publica);
-        co_return bl::qml::exito(QVariant::fromValue(p));
-    } catch (const ApiError &e) {
-        co_return bl::qml::fallo(e);
-    } catch (const ErrorDecodificacion &e) {
-        co_return bl::qml::fallo(e.mensaje());
-    }
-}
-
-QCoro::QmlTask AccionesCancion::anadirAPlaylist(qint64 playlist, qint64 cancion)
-{
-    return _anadirAPlaylist(playlist, cancion);
-}
-
-QCoro::Task<QVariant> AccionesCancion::_anadirAPlaylist(qint64 playlist, qint64 cancion)
-{
-    try {
-        const bool ya = co_await Api::i().anadirAPlaylist(playlist, cancion);
-        co_return bl::qml::exito(ya);
-    } catch (const ApiError &e) {
-        co_return bl::qml::fallo(e);
-    } catch (const ErrorDecodificacion &e) {
-        co_return bl::qml::fallo(e.mensaje());
-    }
 }

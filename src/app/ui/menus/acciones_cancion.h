@@ -2,8 +2,6 @@
 
 #include "song.h"
 
-#include <QCoroQmlTask>
-#include <QCoroTask>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -11,10 +9,8 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The song menu's C++ side: which entries it offers for a song, its header
-// line, and the service requests of its actions. Each request gives a
-// QmlTask that settles with {ok, valor, mensaje}: a failed request is an
-// ordinary result there, with the service's message.
+// The song menu's C++ side: which entries it offers for a song and its
+// header line. Its service requests are PeticionesCancion's.
 class AccionesCancion : public QObject
 {
     Q_OBJECT
@@ -31,17 +27,4 @@ public:
         const QString &descarga, bool conContexto);
     Q_INVOKABLE [[nodiscard]] static QString lineaCabecera(const Song &cancion);
 
-    // "Radio de esta canción": the song, then its related songs.
-    Q_INVOKABLE QCoro::QmlTask radio(const Song &cancion);
-    Q_INVOKABLE QCoro::QmlTask quitarDePlaylist(qint64 playlist, qint64 cancion);
-    // valor: the new Playlist.
-    Q_INVOKABLE QCoro::QmlTask crearPlaylist(const QString &nombre, bool publica);
-    // valor: whether the song was already there.
-    Q_INVOKABLE QCoro::QmlTask anadirAPlaylist(qint64 playlist, qint64 cancion);
-
-private:
-    static QCoro::Task<QVariant> _radio(Song cancion);
-    static QCoro::Task<QVariant> _quitarDePlaylist(qint64 playlist, qint64 cancion);
-    static QCoro::Task<QVariant> _crearPlaylist(QString nombre, bool publica);
-    static QCoro::Task<QVariant> _anadirAPlaylist(qint64 playlist, qint64 cancion);
 };
