@@ -222,21 +222,27 @@ private slots:
             const auto pl = json(u"playlists/1"_s, t);
             QCOMPARE(Playlist::fromJson(pl["playlist"]).id(), 1);
             QVERIFY(!songsFrom(pl["songs"]).isEmpty());
-            for (const auto &p : json(u"me/playlists"_s, t)["own"])
+            const auto respuesta1 = json(u"me/playlists"_s, t);
+            for (const auto &p : respuesta1["own"])
                 (void)Playlist::fromJson(p);
             (void)Album::fromJson(json(u"albums/1"_s)["album"]);
-            for (const auto &c : json(u"songs/1/comments"_s, t)["comments"])
+            const auto respuesta2 = json(u"songs/1/comments"_s, t);
+            for (const auto &c : respuesta2["comments"])
                 (void)Comentario::fromJson(c);
-            for (const auto &c : json(u"chat"_s, t)["messages"])
+            const auto respuesta3 = json(u"chat"_s, t);
+            for (const auto &c : respuesta3["messages"])
                 QVERIFY(Comentario::fromJson(c).createdAt().has_value());
-            for (const auto &n : json(u"me/notifications"_s, t)["items"])
+            const auto respuesta4 = json(u"me/notifications"_s, t);
+            for (const auto &n : respuesta4["items"])
                 (void)Notificacion::fromJson(n);
             const auto busqueda = json(u"search?q=ilario"_s);
             for (const auto &a : busqueda["artists"])
                 (void)Artist::fromJson(a);
-            for (const auto &u : json(u"search?q=demo&type=users"_s)["users"])
+            const auto respuesta5 = json(u"search?q=demo&type=users"_s);
+            for (const auto &u : respuesta5["users"])
                 (void)Perfil::fromJson(u);
-            for (const auto &c : json(u"rankings?tab=rating"_s)["songs"])
+            const auto respuesta6 = json(u"rankings?tab=rating"_s);
+            for (const auto &c : respuesta6["songs"])
                 QVERIFY(Song::fromJson(c).score().has_value());
         } catch (const ErrorDecodificacion &e) {
             QFAIL(qPrintable(e.mensaje()));
