@@ -8,6 +8,11 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace pruebas {
 
 namespace {
@@ -36,6 +41,11 @@ ServicioDemo::ServicioDemo(quint64 semilla, int canciones, const QString &versio
 
     _proceso = std::make_unique<QProcess>();
     _proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef Q_OS_LINUX
+    // A test killed by a time limit must not leave the service behind, holding
+    // its port and the test's output pipe.
+    _proceso->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     _proceso->start(programa, argumentos);
     if (!_proceso->waitForStarted(esperaArranque)) {
         _error = QStringLiteral("could not start %1: %2").arg(programa, _proceso->errorString());

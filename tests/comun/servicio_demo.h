@@ -12,8 +12,9 @@ namespace pruebas {
 
 // The demo service (brisalumen-demo) running for one test: on a free port of
 // 127.0.0.1, with its own seed and catalogue size and a temporary audio
-// cache, stopped in the destructor. Every run starts from the same generated
-// state (same seed, same catalogue, same accounts).
+// cache, stopped in the destructor (and, on Linux, when the test process
+// dies). Every run starts from the same generated state (same seed, same
+// catalogue, same accounts).
 //
 //   pruebas::ServicioDemo demo;                      // seed 1, 300 songs; demo(7, 20000) for others
 //   QVERIFY2(demo.enMarcha(), qPrintable(demo.error()));
