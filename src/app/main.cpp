@@ -9,6 +9,7 @@
 #include "preferencias.h"
 #include "red_imagenes.h"
 #include "sesion_medios.h"
+#include "session.h"
 #include "ventana_guardada.h"
 
 #include <QGuiApplication>
@@ -63,6 +64,22 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     MusicHandler *handler = sesion_medios::registrar([descargas] { return new MusicHandler(*descargas, {}, Reloj::sistema(), {}, qApp); });
     // A counted listen goes into the local history.
     handler->alEscuchar = [](const Song &cancion) { Preferencias::i().apuntarEscucha(cancion); };
+    // The signed-in user's state; the start screen reads the stored sign-in.
+    Session &sesion = Session::i();
+    // Every change of the session re-publishes the playback state.
+    QObject::connect(&sesion, &Session::cambiado, handler, [handler] { handler->refrescarControles(); });
+    // A new favourite is downloaded when the setting asks for it; a failed
+    // download simply leaves the song undownloaded.
+    sesion.alNuevaFavorita = [descargas](const Song &cancion) {
+        if (!Preferencias::i().descargarFavoritas())
+            return;
+        [](Downloads *d, Song c) -> QCoro::Task<> {
+            try {
+                co_await d->descargar(std::move(c));
+            } catch (...) {
+            }
+        }(descargas, cancion);
+    };
 
     // The user interface: the root view fills the window.
     QQmlEngine *motor = ventana.engine();

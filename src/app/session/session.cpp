@@ -1,0 +1,366 @@
+#include "session.h"
+
+#include "almacen.h"
+#include "api.h"
+#include "error_decodificacion.h"
+#include "proteccion_token.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kToken = u"token"_s;
+const QString kUser = u"user"_s;
+const QString kFavs = u"favs"_s;
+
+std::optional<User> leerUsuario(const QString &texto)
+{
+    const QByteArray utf8 = texto.toUtf8();
+    const nlohmann::json j = nlohmann::json::parse(utf8.cbegin(), utf8.cend(), nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+        return std::nullopt;
+    try {
+        return User::fromJson(j);
+    } catch (const ErrorDecodificacion &) {
+        return std::nullopt;
+    }
+}
+
+QString mensajeDe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiError &e) {
+        return e.mensaje;
+    } catch (const ErrorDecodificacion &e) {
+        return e.mensaje();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return u"Algo ha fallado."_s;
+    }
+}
+
+// Runs a task for a view and tells its callback the outcome.
+QCoro::Task<> paraVista(QPointer<QQmlEngine> motor, QCoro::Task<> tarea, QJSValue alTerminar)
+{
+    QString mensaje;
+    try {
+        co_await std::move(tarea);
+    } catch (...) {
+        mensaje = mensajeDe(std::current_exception());
+    }
+    if (motor && alTerminar.isCallable())
+        alTerminar.call({QJSValue(mensaje)});
+}
+
+} // namespace
+
+Session::Session(QObject *padre)
+    : QObject(padre)
+{
+}
+
+Session &Session::i()
+{
+    static Session *instancia = new Session(qApp);
+    return *instancia;
+}
+
+Session *Session::create(QQmlEngine *motor, QJSEngine *)
+{
+    Session &s = i();
+    s._motor = motor;
+    QQmlEngine::setObjectOwnership(&s, QQmlEngine::CppOwnership);
+    return &s;
+}
+
+QCoro::Task<Almacen *> Session::_almacen()
+{
+    if (!_prefs)
+        _prefs = co_await Almacen::abrir();
+    co_return _prefs;
+}
+
+void Session::_ponerFavoritas(QList<qint64> ids)
+{
+    _favoritas.clear();
+    _favoritasRapidas.clear();
+    for (qint64 id : ids)
+        _anadirFavorita(id);
+}
+
+void Session::_anadirFavorita(qint64 id, qsizetype posicion)
+{
+    if (_favoritasRapidas.contains(id))
+        return;
+    _favoritasRapidas.insert(id, true);
+    if (posicion < 0 || posicion > _favoritas.size())
+        _favoritas.append(id);
+    else
+        _favoritas.insert(posicion, id);
+}
+
+void Session::_quitarFavorita(qint64 id)
+{
+    if (_favoritasRapidas.remove(id))
+        _favoritas.removeOne(id);
+}
+
+QCoro::Task<> Session::_guardarFavoritas()
+{
+    QStringList textos;
+    textos.reserve(_favoritas.size());
+    for (qint64 id : std::as_const(_favoritas))
+        textos.append(QString::number(id));
+    Almacen *a = co_await _almacen();
+    co_await a->ponerLista(kFavs, textos);
+}
+
+QCoro::Task<> Session::_guardarToken(const QString &token)
+{
+    const auto protegido = co_await ProteccionToken::i().proteger(token);
+    Almacen *a = co_await _almacen();
+    if (protegido) {
+        co_await a->ponerTexto(kToken, *protegido);
+    } else {
+        // No secret store: the token lives in memory for this run only,
+        // and an older stored one must not come back at the next start.
+        co_await a->eliminar(kToken);
+    }
+}
+
+void Session::_guardarUsuario(const User &usuario)
+{
+    _user = usuario;
+    const std::string texto = usuario.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    if (_prefs)
+        (void)_prefs->ponerTexto(kUser, QString::fromStdString(texto));
+    else
+        (void)Almacen::i().ponerTexto(kUser, QString::fromStdString(texto));
+    Q_EMIT cambiado();
+}
+
+QCoro::Task<> Session::cargarLocal()
+{
+    Almacen *a = co_await _almacen();
+    const auto guardado = a->leerTexto(kToken);
+    if (!guardado)
+        co_return;
+    const quint64 epoca = _epoca;
+    const auto token = co_await ProteccionToken::i().recuperar(*guardado);
+    if (!token || epoca != _epoca)
+        co_return;
+    Api::i().ponerToken(*token);
+
+    if (const auto texto = a->leerTexto(kUser))
+        _user = leerUsuario(*texto);
+    QList<qint64> ids;
+    for (const QString &t : a->leerLista(kFavs).value_or(QStringList())) {
+        bool ok = false;
+        const qint64 id = t.toLongLong(&ok);
+        if (ok)
+            ids.append(id);
+    }
+    _ponerFavoritas(std::move(ids));
+    Q_EMIT cambiado();
+}
+
+QCoro::Task<> Session::refrescar()
+{
+    if (!Api::i().token())
+        co_return;
+    const quint64 epoca = _epoca;
+    bool olvidar = false;
+    try {
+        const User usuario = co_await Api::i().me();
+        if (epoca != _epoca)
+            co_return;
+        _guardarUsuario(usuario);
+        co_await refrescarBiblioteca();
+    } catch (const ApiError &e) {
+        olvidar = e.codigo == 401;
+    }
+    // A 401 for a token that has since been replaced says nothing of the new one.
+    if (olvidar && epoca == _epoca)
+        co_await _olvidar();
+}
+
+QCoro::Task<> Session::login(QString email, QString password)
+{
+    const Api::SesionIniciada s = co_await Api::i().login(std::move(email), std::move(password));
+    ++_epoca;
+    Api::i().ponerToken(s.token);
+    co_await _guardarToken(s.token);
+    _guardarUsuario(s.user);
+    co_await refrescarBiblioteca();
+}
+
+QCoro::Task<> Session::logout()
+{
+    try {
+        co_await Api::i().logout();
+    } catch (...) {
+        // Signing out works without the service.
+    }
+    co_await _olvidar();
+}
+
+QCoro::Task<> Session::_olvidar()
+{
+    ++_epoca;
+    Api::i().ponerToken(std::nullopt);
+    _user.reset();
+    _favoritas.clear();
+    _favoritasRapidas.clear();
+    _mias.clear();
+    _seguidas.clear();
+    _sinLeer = 0;
+    Almacen *a = co_await _almacen();
+    co_await a->eliminar(kToken);
+    co_await a->eliminar(kUser);
+    co_await a->eliminar(kFavs);
+    Q_EMIT cambiado();
+}
+
+QCoro::Task<> Session::refrescarBiblioteca()
+{
+    if (!_user)
+        co_return;
+    const quint64 epoca = _epoca;
+    bool olvidar = false;
+    try {
+        const QList<Song> favoritas = co_await Api::i().favoritas();
+        if (epoca != _epoca)
+            co_return;
+        QList<qint64> ids;
+        ids.reserve(favoritas.size());
+        for (const Song &s : favoritas)
+            ids.append(s.id());
+        _ponerFavoritas(std::move(ids));
+        co_await _guardarFavoritas();
+
+        Api::MisPlaylists listas = co_await Api::i().misPlaylists();
+        if (epoca != _epoca)
+            co_return;
+        _mias = std::move(listas.mias);
+        _seguidas = std::move(listas.seguidas);
+        Q_EMIT cambiado();
+
+        co_await refrescarAvisos();
+    } catch (const ApiError &e) {
+        olvidar = e.codigo == 401;
+    }
+    if (olvidar && epoca == _epoca)
+        co_await _olvidar();
+}
+
+QCoro::Task<> Session::refrescarAvisos()
+{
+    if (!_user)
+        co_return;
+    const quint64 epoca = _epoca;
+    try {
+        const Api::Notificaciones n = co_await Api::i().notificaciones();
+        if (epoca != _epoca)
+            co_return;
+        const int sinLeer = int(std::clamp<qint64>(n.sinLeer, 0, std::numeric_limits<int>::max()));
+        if (sinLeer != _sinLeer) {
+            _sinLeer = sinLeer;
+            Q_EMIT cambiado();
+        }
+    } catch (...) {
+        // The count simply stays as it was.
+    }
+}
+
+void Session::avisosLeidos()
+{
+    if (_sinLeer == 0)
+        return;
+    _sinLeer = 0;
+    Q_EMIT cambiado();
+}
+
+QCoro::Task<bool> Session::alternarFavorita(Song cancion)
+{
+    const qint64 id = cancion.id();
+    const bool era = esFavorita(id);
+    const qsizetype posicion = _favoritas.indexOf(id);
+    const quint64 epoca = _epoca;
+    if (era)
+        _quitarFavorita(id);
+    else
+        _anadirFavorita(id);
+    Q_EMIT cambiado();
+
+    bool ahora = false;
+    std::exception_ptr error;
+    try {
+        ahora = co_await Api::i().alternarFavorita(id);
+        if (epoca == _epoca) {
+            if (ahora)
+                _anadirFavorita(id, esFavorita(id) ? -1 : (era ? posicion : -1));
+            else
+                _quitarFavorita(id);
+            co_await _guardarFavoritas();
+            Q_EMIT cambiado();
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        // Only this song goes back, to where it was: toggles of other songs
+        // and refreshes that ended meanwhile keep their results.
+        if (epoca == _epoca) {
+            if (era)
+                _anadirFavorita(id, posicion);
+            else
+                _quitarFavorita(id);
+            Q_EMIT cambiado();
+        }
+        std::rethrow_exception(error);
+    }
+    if (ahora && !era && alNuevaFavorita)
+        alNuevaFavorita(cancion);
+    co_return ahora;
+}
+
+QVariant Session::qmlUser() const
+{
+    return comoVariante(_user);
+}
+
+QVariantList Session::qmlFavoritas() const
+{
+    QVariantList v;
+    v.reserve(_favoritas.size());
+    for (qint64 id : _favoritas)
+        v.append(id);
+    return v;
+}
+
+void Session::alternarFavoritaVista(const Song &cancion, const QJSValue &alTerminar)
+{
+    auto tarea = [](Song c) -> QCoro::Task<> { co_await Session::i().alternarFavorita(std::move(c)); };
+    (void)paraVista(_motor, tarea(cancion), alTerminar);
+}
+
+void Session::iniciarSesion(const QString &email, const QString &password, const QJSValue &alTerminar)
+{
+    (void)paraVista(_motor, login(email, password), alTerminar);
+}
+
+void Session::cerrarSesion(const QJSValue &alTerminar)
+{
+    (void)paraVista(_motor, logout(), alTerminar);
+}

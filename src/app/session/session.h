@@ -1,0 +1,112 @@
+#pragma once
+
+#include "playlist.h"
+#include "song.h"
+#include "user.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QJSValue>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+class Almacen;
+class QQmlEngine;
+class QJSEngine;
+
+// The signed-in user's state: the account, the token (held by Api), the
+// favourite songs, the user's own and followed playlists and the unread
+// notifications. Survives restarts through the keys "token" (encrypted),
+// "user" and "favs" of the key-value store. Signed in means `user` is
+// present; a token without a readable user is the in-between state that
+// the next refresh settles. Every change is announced with cambiado().
+class Session : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool conectado READ conectado NOTIFY cambiado)
+    // The User, or undefined when signed out.
+    Q_PROPERTY(QVariant user READ qmlUser NOTIFY cambiado)
+    Q_PROPERTY(QVariantList favoritas READ qmlFavoritas NOTIFY cambiado)
+    Q_PROPERTY(QVariantList mias READ qmlMias NOTIFY cambiado)
+    Q_PROPERTY(QVariantList seguidas READ qmlSeguidas NOTIFY cambiado)
+    Q_PROPERTY(int sinLeer READ sinLeer NOTIFY cambiado)
+
+public:
+    // The program uses the one instance i(); tests make their own.
+    explicit Session(QObject *padre = nullptr);
+    static Session &i();
+    static Session *create(QQmlEngine *motor, QJSEngine *);
+
+    [[nodiscard]] const std::optional<User> &user() const { return _user; }
+    [[nodiscard]] bool conectado() const { return _user.has_value(); }
+    // In the order they were added.
+    [[nodiscard]] const QList<qint64> &favoritas() const { return _favoritas; }
+    [[nodiscard]] const QList<Playlist> &mias() const { return _mias; }
+    [[nodiscard]] const QList<Playlist> &seguidas() const { return _seguidas; }
+    [[nodiscard]] int sinLeer() const { return _sinLeer; }
+
+    // Reads the stored sign-in; once, before anything else.
+    QCoro::Task<> cargarLocal();
+    // Checks the stored sign-in with the service; a 401 signs out, any other
+    // failure of the service is ignored.
+    QCoro::Task<> refrescar();
+    // Throws ApiError when the service refuses; nothing changes then.
+    QCoro::Task<> login(QString email, QString password);
+    // Signs out locally whatever the service answers.
+    QCoro::Task<> logout();
+    QCoro::Task<> refrescarBiblioteca();
+    QCoro::Task<> refrescarAvisos();
+    Q_INVOKABLE void avisosLeidos();
+
+    // Optimistic: the heart changes at once and goes back when the service
+    // fails, whose error then reaches the caller. Gives the new state.
+    QCoro::Task<bool> alternarFavorita(Song cancion);
+    Q_INVOKABLE bool esFavorita(qint64 cancion) const { return _favoritasRapidas.contains(cancion); }
+
+    // Called with a song that has just become a favourite.
+    std::function<void(const Song &)> alNuevaFavorita;
+
+    // For views. Each calls back when done: alTerminar(mensaje), with the
+    // failure's text, or "" on success.
+    Q_INVOKABLE void alternarFavoritaVista(const Song &cancion, const QJSValue &alTerminar = {});
+    Q_INVOKABLE void iniciarSesion(const QString &email, const QString &password, const QJSValue &alTerminar = {});
+    Q_INVOKABLE void cerrarSesion(const QJSValue &alTerminar = {});
+
+Q_SIGNALS:
+    void cambiado();
+
+private:
+    QCoro::Task<Almacen *> _almacen();
+    QCoro::Task<> _olvidar();
+    void _guardarUsuario(const User &usuario);
+    QCoro::Task<> _guardarToken(const QString &token);
+    QCoro::Task<> _guardarFavoritas();
+    void _ponerFavoritas(QList<qint64> ids);
+    void _anadirFavorita(qint64 id, qsizetype posicion = -1);
+    void _quitarFavorita(qint64 id);
+
+    [[nodiscard]] QVariant qmlUser() const;
+    [[nodiscard]] QVariantList qmlFavoritas() const;
+    [[nodiscard]] QVariantList qmlMias() const { return comoVariantes(_mias); }
+    [[nodiscard]] QVariantList qmlSeguidas() const { return comoVariantes(_seguidas); }
+
+    Almacen *_prefs = nullptr;
+    std::optional<User> _user;
+    QList<qint64> _favoritas;
+    QHash<qint64, bool> _favoritasRapidas;
+    QList<Playlist> _mias;
+    QList<Playlist> _seguidas;
+    int _sinLeer = 0;
+    // Counts sign-ins and sign-outs, so an answer for an earlier sign-in
+    // changes nothing of the present one.
+    quint64 _epoca = 0;
+    QPointer<QQmlEngine> _motor;
+};
