@@ -3,6 +3,7 @@
 #include "recursos.h"
 #include "registro.h"
 #include "registro_log.h"
+#include "app_nav.h"
 #include "downloads.h"
 #include "gestor_ventana.h"
 #include "music_handler.h"
@@ -37,10 +38,8 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     co_await prefs.cargar();
     if (!v)
         co_return;
-    // Already clamped to 0-4; it becomes AppNav.pestana once the navigation
-    // state exists.
-    const int pestanaInicial = prefs.pestanaInicial();
-    Q_UNUSED(pestanaInicial);
+    // Already clamped to 0-4.
+    AppNav::i().setPestana(prefs.pestanaInicial());
 
     // Audio back-end: libmpv parses numbers with the C locale only.
     std::setlocale(LC_NUMERIC, "C");
@@ -94,13 +93,11 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
             qCCritical(lcArranque).noquote() << e.toString();
     }
 
+    // The shell schedules the geometry saves; none while the window is the
+    // mini player.
+    GuardadoVentana::i().ponerModoMini([] { return AppNav::i().modoMini(); });
+
     co_await std::move(mostrar);
-    if (!v)
-        co_return;
-    // From here on every resize, maximize and restore is remembered.
-    QObject::connect(&ventana, &QWindow::widthChanged, &gestor, &VentanaGuardada::guardarPronto);
-    QObject::connect(&ventana, &QWindow::heightChanged, &gestor, &VentanaGuardada::guardarPronto);
-    QObject::connect(&ventana, &QWindow::windowStateChanged, &gestor, &VentanaGuardada::guardarPronto);
 }
 
 } // namespace brisalumen

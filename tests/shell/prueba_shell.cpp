@@ -199,7 +199,7 @@ private Q_SLOTS:
         QTest::keyClick(&r.vista(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(nav.pestana(), 1);
         QCOMPARE(profundidad(pilaDe(1)), 2);
-        QVERIFY(foco.wait(2000));
+        QTRY_COMPARE(foco.count(), 1);
 
         // Ctrl+L opens the lyrics panel, Esc closes it, a second Esc is left alone.
         QTest::keyClick(&r.vista(), Qt::Key_L, Qt::ControlModifier);

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 
 #include <exception>
 
@@ -131,7 +132,7 @@ QCoro::Task<> PreparacionIntro::_preparar()
     QPointer<PreparacionIntro> yo = this;
     const Pasos pasos = _pasos;
     const Tiempos tiempos = _tiempos;
-    const QDeadlineTimer minimo(tiempos.minimo);
+    const QDeadlineTimer minimo(tiempos.minimo, Qt::PreciseTimer);
 
     try {
         if (pasos.cargarDescargas)
@@ -170,8 +171,14 @@ QCoro::Task<> PreparacionIntro::_preparar()
         _setTextoEstado(textoSinConexion);
 
     const auto resta = minimo.remainingTimeAsDuration();
-    if (resta.count() > 0)
-        co_await QCoro::sleepFor(resta);
+    if (resta.count() > 0) {
+        // Precise: a coarse timer may fire up to 5 % early.
+        QTimer reloj;
+        reloj.setTimerType(Qt::PreciseTimer);
+        reloj.setSingleShot(true);
+        reloj.start(std::chrono::ceil<std::chrono::milliseconds>(resta));
+        co_await qCoro(&reloj).waitForTimeout();
+    }
     if (!yo)
         co_return;
 

@@ -6,7 +6,7 @@ import QtQuick.Controls.Basic
 // every tab keeps its pages and scroll positions.
 Rectangle {
     id: area
-    color: ColoresMarco.panelOscuro
+    color: Tema.panelOscuro
     radius: 12
     clip: true
 

@@ -5,7 +5,7 @@ import Brisalumen
 Rectangle {
     id: barra
     height: 64
-    color: ColoresMarco.panelOscuro
+    color: Tema.panelOscuro
 
     readonly property var destinos: [
         { etiqueta: "Inicio", icono: "home" },
@@ -18,7 +18,7 @@ Rectangle {
     Rectangle {
         width: parent.width
         height: 1
-        color: ColoresMarco.divisor
+        color: Tema.divisor
     }
 
     Row {
@@ -46,17 +46,17 @@ Rectangle {
                     height: 28
                     width: destino.seleccionado ? 56 : 32
                     radius: 14
-                    color: destino.seleccionado ? "#33FF3D5A" : (zona.containsMouse ? ColoresMarco.capaHover : "transparent")
+                    color: destino.seleccionado ? "#33FF3D5A" : (zona.containsMouse ? Tema.capaHover : "transparent")
                     border.width: destino.activeFocus ? 2 : 0
-                    border.color: ColoresMarco.texto
+                    border.color: Tema.texto
                     Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
                     Behavior on color { ColorAnimation { duration: 150 } }
                     Text {
                         anchors.centerIn: parent
                         text: destino.modelData.icono
-                        font.family: ColoresMarco.fuenteIconos
+                        font.family: Tema.fuenteIconos
                         font.pixelSize: 22
-                        color: destino.seleccionado ? ColoresMarco.texto : ColoresMarco.textoApagado
+                        color: destino.seleccionado ? Tema.texto : Tema.textoApagado
                     }
                 }
                 Text {
@@ -67,10 +67,10 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: destino.modelData.etiqueta
-                    font.family: ColoresMarco.fuente
+                    font.family: Tema.fuente
                     font.pixelSize: 12
                     font.weight: destino.seleccionado ? 700 : 500
-                    color: destino.seleccionado ? ColoresMarco.texto : ColoresMarco.textoApagado
+                    color: destino.seleccionado ? Tema.texto : Tema.textoApagado
                 }
                 MouseArea {
                     id: zona

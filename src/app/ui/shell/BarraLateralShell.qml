@@ -13,7 +13,6 @@ Item {
     property bool conSesion: false
     signal pedirCompacta(bool compacta)
     signal pedirCrearPlaylist()
-    signal abrirPantalla(string nombre, var propiedades)
 
     width: compacta ? 72 : 250
     Behavior on width { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
@@ -54,11 +53,11 @@ Item {
             spacing: -1
             Text {
                 text: "Brisalumen"
-                font.family: ColoresMarco.fuente
+                font.family: Tema.fuente
                 font.pixelSize: 17
                 font.weight: 900
                 font.letterSpacing: -0.3
-                color: ColoresMarco.texto
+                color: Tema.texto
             }
             Item {
                 width: musica.implicitWidth
@@ -66,7 +65,7 @@ Item {
                 Text {
                     id: musica
                     text: "MUSIC"
-                    font.family: ColoresMarco.fuente
+                    font.family: Tema.fuente
                     font.pixelSize: 11
                     font.weight: 900
                     font.letterSpacing: 3.2
@@ -78,9 +77,9 @@ Item {
                     start: Qt.point(0, 0)
                     end: Qt.point(width, height)
                     gradient: Gradient {
-                        GradientStop { position: 0; color: ColoresMarco.acento }
-                        GradientStop { position: 0.52; color: ColoresMarco.violeta }
-                        GradientStop { position: 1; color: ColoresMarco.secundario }
+                        GradientStop { position: 0; color: Tema.acento }
+                        GradientStop { position: 0.52; color: Tema.violeta }
+                        GradientStop { position: 1; color: Tema.secundario }
                     }
                 }
             }
@@ -120,13 +119,13 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 0
         radius: 12
-        color: ColoresMarco.panelOscuro
+        color: Tema.panelOscuro
 
         Item {
             id: cabeceraCaja
             width: parent.width
             height: 52
-            BotonIconoMarco {
+            BotonIcono {
                 id: botonCaja
                 x: barra.compacta ? (cabeceraCaja.width - width) / 2 : 8
                 anchors.verticalCenter: parent.verticalCenter
@@ -148,12 +147,12 @@ Item {
                 opacity: barra.compacta ? 0 : 1
                 visible: opacity > 0
                 Behavior on opacity { NumberAnimation { duration: 150 } }
-                font.family: ColoresMarco.fuente
+                font.family: Tema.fuente
                 font.pixelSize: 15
                 font.weight: 700
-                color: ColoresMarco.textoSecundario
+                color: Tema.textoSecundario
             }
-            BotonIconoMarco {
+            BotonIcono {
                 objectName: "botonCrearPlaylist"
                 anchors.right: parent.right
                 anchors.rightMargin: 8
@@ -167,48 +166,72 @@ Item {
 
         ListView {
             id: lista
+            objectName: "listaBiblioteca"
             anchors.top: cabeceraCaja.bottom
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 6
             width: parent.width
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: entradasFijas
+            model: barra.entradas
             delegate: ItemLateral {
                 id: entrada
-                required titulo
-                required subtitulo
-                required property string icono
-                required property string desde
-                required property string hasta
-                required property string pantalla
+                required property var modelData
                 width: lista.width
                 compacta: barra.compacta
-                CuadroLateral {
+                titulo: modelData.titulo
+                subtitulo: modelData.subtitulo
+                Loader {
                     anchors.fill: parent
-                    icono: entrada.icono
-                    desde: entrada.desde
-                    hasta: entrada.hasta
+                    sourceComponent: entrada.modelData.tipo === "artista" ? insignia : cuadro
+                    Component {
+                        id: cuadro
+                        CuadroLateral {
+                            icono: entrada.modelData.icono
+                            desde: entrada.modelData.desde
+                            hasta: entrada.modelData.hasta
+                        }
+                    }
+                    Component {
+                        id: insignia
+                        Rectangle {
+                            radius: width / 2
+                            color: Tema.superficieAlta
+                            Text {
+                                anchors.centerIn: parent
+                                text: entrada.modelData.titulo.charAt(0).toUpperCase()
+                                font.family: Tema.fuente
+                                font.pixelSize: 17
+                                font.weight: 800
+                                color: Tema.texto
+                            }
+                        }
+                    }
                 }
-                onElegido: barra.abrirPantalla(pantalla, {})
+                onElegido: modelData.abrir()
             }
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         }
     }
 
-    ListModel {
-        id: entradasFijas
-        ListElement {
-            titulo: "Tus favoritas"; subtitulo: ""; icono: "favorite"
-            desde: "#B44DFF"; hasta: "#4D7CFF"; pantalla: "PantallaFavoritas"
+    // Library entries: the fixed ones, then the followed artists in stored
+    // order. The signed-in user's profile, summary and playlists join with
+    // the session.
+    readonly property var entradas: {
+        const l = [
+            { tipo: "cuadro", titulo: "Tus favoritas", subtitulo: "", icono: "favorite",
+              desde: "#B44DFF", hasta: "#4D7CFF", abrir: () => Pantallas.abrirFavoritas() },
+            { tipo: "cuadro", titulo: "Escuchado recientemente", subtitulo: "", icono: "history",
+              desde: "#FF3D5A", hasta: "#B44DFF", abrir: () => Pantallas.abrirHistorial() },
+            { tipo: "cuadro", titulo: "Descargas", subtitulo: "", icono: "download_for_offline",
+              desde: "#22C55E", hasta: "#4D7CFF", abrir: () => Pantallas.abrirDescargas() }
+        ]
+        const artistas = Preferencias.artistas
+        for (let k = 0; k < artistas.length; ++k) {
+            const nombre = artistas[k]
+            l.push({ tipo: "artista", titulo: nombre, subtitulo: "Artista",
+                     abrir: () => Pantallas.abrirArtista(nombre) })
         }
-        ListElement {
-            titulo: "Escuchado recientemente"; subtitulo: ""; icono: "history"
-            desde: "#FF3D5A"; hasta: "#B44DFF"; pantalla: "PantallaHistorial"
-        }
-        ListElement {
-            titulo: "Descargas"; subtitulo: ""; icono: "download_for_offline"
-            desde: "#22C55E"; hasta: "#4D7CFF"; pantalla: "PantallaDescargas"
-        }
+        return l
     }
 }

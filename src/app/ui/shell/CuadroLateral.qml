@@ -5,8 +5,8 @@ import Qt5Compat.GraphicalEffects
 // The 40-pixel gradient square with an icon that marks a library entry.
 Item {
     id: cuadro
-    property color desde: ColoresMarco.violeta
-    property color hasta: ColoresMarco.secundario
+    property color desde: Tema.violeta
+    property color hasta: Tema.secundario
     property string icono: ""
     property real radio: 6
     implicitWidth: 40
@@ -31,7 +31,7 @@ Item {
     Text {
         anchors.centerIn: parent
         text: cuadro.icono
-        font.family: ColoresMarco.fuenteIconos
+        font.family: Tema.fuenteIconos
         font.pixelSize: 20
         color: "white"
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import Brisalumen
-import QtQuick.Controls.Basic
 
 // One tab destination of the side bar: icon, label when expanded, and the
 // accent bar of the selected tab.
@@ -26,11 +25,11 @@ Item {
         anchors.leftMargin: 10
         anchors.rightMargin: 10
         radius: 10
-        color: zona.pressed ? ColoresMarco.capaPresion
-             : (zona.containsMouse || destino.activeFocus) ? ColoresMarco.capaHover
+        color: zona.pressed ? Tema.capaPresion
+             : (zona.containsMouse || destino.activeFocus) ? Tema.capaHover
              : destino.seleccionado ? "#0AFFFFFF" : "transparent"
         border.width: destino.activeFocus ? 2 : 0
-        border.color: ColoresMarco.texto
+        border.color: Tema.texto
         Behavior on color { ColorAnimation { duration: 120 } }
     }
 
@@ -41,7 +40,7 @@ Item {
         radius: 1.5
         anchors.verticalCenter: parent.verticalCenter
         height: destino.seleccionado ? 22 : 0
-        color: ColoresMarco.acento
+        color: Tema.acento
         Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
     }
 
@@ -52,11 +51,11 @@ Item {
         width: 24
         height: 24
         text: destino.seleccionado ? destino.iconoSeleccionado : destino.icono
-        font.family: ColoresMarco.fuenteIconos
+        font.family: Tema.fuenteIconos
         font.pixelSize: 24
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: destino.seleccionado ? ColoresMarco.texto : ColoresMarco.textoApagado
+        color: destino.seleccionado ? Tema.texto : Tema.textoApagado
         Behavior on color { ColorAnimation { duration: 150 } }
     }
 
@@ -69,10 +68,10 @@ Item {
         opacity: destino.compacta ? 0 : 1
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
-        font.family: ColoresMarco.fuente
+        font.family: Tema.fuente
         font.pixelSize: 15
         font.weight: destino.seleccionado ? 700 : 500
-        color: destino.seleccionado ? ColoresMarco.texto : ColoresMarco.textoApagado
+        color: destino.seleccionado ? Tema.texto : Tema.textoApagado
     }
 
     MouseArea {
@@ -83,7 +82,11 @@ Item {
         onClicked: destino.elegido()
     }
 
-    ToolTip.visible: destino.compacta && zona.containsMouse
-    ToolTip.delay: 300
-    ToolTip.text: etiqueta
+    Sugerencia {
+        texto: destino.etiqueta
+        visible: destino.compacta && zona.containsMouse
+        delay: 300
+        x: parent.width - 4
+        y: (parent.height - implicitHeight) / 2
+    }
 }

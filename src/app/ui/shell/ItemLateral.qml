@@ -1,6 +1,5 @@
 import QtQuick
 import Brisalumen
-import QtQuick.Controls.Basic
 
 // One entry of the side bar's library list: a 40-pixel picture, and when the
 // bar is expanded its title and subtitle.
@@ -25,10 +24,10 @@ Item {
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         radius: 8
-        color: zona.pressed ? ColoresMarco.capaPresion
-             : (zona.containsMouse || item.activeFocus) ? ColoresMarco.capaHover : "transparent"
+        color: zona.pressed ? Tema.capaPresion
+             : (zona.containsMouse || item.activeFocus) ? Tema.capaHover : "transparent"
         border.width: item.activeFocus ? 2 : 0
-        border.color: ColoresMarco.texto
+        border.color: Tema.texto
         Behavior on color { ColorAnimation { duration: 120 } }
     }
 
@@ -52,19 +51,19 @@ Item {
             width: parent.width
             text: item.titulo
             elide: Text.ElideRight
-            font.family: ColoresMarco.fuente
+            font.family: Tema.fuente
             font.pixelSize: 14
             font.weight: 600
-            color: ColoresMarco.texto
+            color: Tema.texto
         }
         Text {
             width: parent.width
             visible: text !== ""
             text: item.subtitulo
             elide: Text.ElideRight
-            font.family: ColoresMarco.fuente
+            font.family: Tema.fuente
             font.pixelSize: 13
-            color: ColoresMarco.textoApagado
+            color: Tema.textoApagado
         }
     }
 
@@ -76,7 +75,11 @@ Item {
         onClicked: item.elegido()
     }
 
-    ToolTip.visible: item.compacta && zona.containsMouse
-    ToolTip.delay: 300
-    ToolTip.text: Accessible.name
+    Sugerencia {
+        texto: item.Accessible.name
+        visible: item.compacta && zona.containsMouse
+        delay: 300
+        x: parent.width - 4
+        y: (parent.height - implicitHeight) / 2
+    }
 }

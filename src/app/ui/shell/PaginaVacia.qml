@@ -13,18 +13,18 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: pagina.icono
-            font.family: ColoresMarco.fuenteIconos
+            font.family: Tema.fuenteIconos
             font.pixelSize: 56
-            color: ColoresMarco.textoTenue
+            color: Tema.textoTenue
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: pagina.titulo
-            font.family: ColoresMarco.fuente
+            font.family: Tema.fuente
             font.pixelSize: 28
             font.weight: 800
             font.letterSpacing: -0.4
-            color: ColoresMarco.texto
+            color: Tema.texto
         }
     }
 }

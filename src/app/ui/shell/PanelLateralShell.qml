@@ -16,7 +16,7 @@ Rectangle {
     visible: width > 0
     clip: true
     radius: 12
-    color: ColoresMarco.panelOscuro
+    color: Tema.panelOscuro
 
     // Keeps the last selection while the panel closes, so it does not go blank.
     property string _mostrada: ""
@@ -31,12 +31,12 @@ Rectangle {
             anchors.leftMargin: 18
             anchors.verticalCenter: parent.verticalCenter
             text: panel._mostrada === "cola" ? "Cola" : "Letra"
-            font.family: ColoresMarco.fuente
+            font.family: Tema.fuente
             font.pixelSize: 18
             font.weight: 800
-            color: ColoresMarco.texto
+            color: Tema.texto
         }
-        BotonIconoMarco {
+        BotonIcono {
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter

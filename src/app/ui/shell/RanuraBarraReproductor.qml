@@ -13,11 +13,11 @@ Item {
         propiedades: ({ estadoShell: ranura.panel })
         reserva: Component {
             Rectangle {
-                color: ColoresMarco.fondo
+                color: Tema.fondo
                 Rectangle {
                     width: parent.width
                     height: 1
-                    color: ColoresMarco.divisor
+                    color: Tema.divisor
                 }
             }
         }

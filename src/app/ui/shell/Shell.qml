@@ -11,8 +11,7 @@ FocusScope {
 
     readonly property bool amplio: estado.esAmplio(width)
     readonly property bool compactaForzada: estado.compactaForzada(width)
-    // The stored preference joins when the preferences land.
-    property bool compactaPreferida: false
+    readonly property bool compactaPreferida: Preferencias.barraCompacta
     readonly property bool conSesion: false
     property alias estado: estado
 
@@ -20,13 +19,16 @@ FocusScope {
         id: estado
         vista: shell
         onPedirAjustes: shell.abrirPantalla("PantallaAjustes", {})
-        onPedirAyuda: {
-            const url = AppNav.vista("DialogoAtajos")
-            if (url.toString() !== "")
-                AppNav.abrirEnRaiz(url)
-        }
+        onPedirAyuda: shell.abrirEnRaiz("DialogoAtajos", {})
+        onPedirNovedades: (version) => shell.abrirEnRaiz("DialogoNovedades", { version: version })
+        onHayActualizacion: (version, direccion) => avisoActualizacion.mostrar(version, direccion)
     }
 
+    function abrirEnRaiz(nombre, propiedades) {
+        const url = AppNav.vista(nombre)
+        if (url.toString() !== "")
+            AppNav.abrirEnRaiz(url, propiedades)
+    }
     function abrirPantalla(nombre, propiedades) {
         const url = AppNav.vista(nombre)
         if (url.toString() !== "")
@@ -54,8 +56,7 @@ FocusScope {
             compacta: shell.compactaForzada || shell.compactaPreferida
             forzada: shell.compactaForzada
             conSesion: shell.conSesion
-            onPedirCompacta: (c) => shell.compactaPreferida = c
-            onAbrirPantalla: (nombre, propiedades) => shell.abrirPantalla(nombre, propiedades)
+            onPedirCompacta: (c) => Preferencias.cambiarBarraCompacta(c)
         }
 
         AreaPestanas {
@@ -67,7 +68,7 @@ FocusScope {
             anchors.bottom: shell.amplio ? barraReproductor.top : miniReproductor.top
             anchors.margins: shell.amplio ? 8 : 0
             radius: shell.amplio ? 12 : 0
-            color: shell.amplio ? ColoresMarco.panelOscuro : ColoresMarco.fondo
+            color: shell.amplio ? Tema.panelOscuro : Tema.fondo
         }
 
         PanelLateralShell {
@@ -116,6 +117,13 @@ FocusScope {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
         }
+    }
+
+    AvisoActualizacion {
+        id: avisoActualizacion
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: (shell.amplio ? 88 : 64) + 16
     }
 
     Loader {

@@ -1,7 +1,10 @@
 #include "estado_shell.h"
 
+#include "actualizaciones.h"
 #include "app_nav.h"
 #include "gestor_ventana.h"
+#include "preferencias.h"
+#include "ventana_guardada.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -93,6 +96,7 @@ void EstadoShell::setVista(QQuickItem *v)
         // Window events that the saved geometry follows.
         _conexionesVentana << connect(w, &QWindow::widthChanged, this, &EstadoShell::_alCambiarVentana);
         _conexionesVentana << connect(w, &QWindow::heightChanged, this, &EstadoShell::_alCambiarVentana);
+        _conexionesVentana << connect(w, &QWindow::windowStateChanged, this, &EstadoShell::_alCambiarVentana);
         _conexionesVentana << connect(&GestorVentana::i(), &GestorVentana::estadoCambiado, this,
                                       &EstadoShell::_alCambiarVentana);
         // What's new waits for the shell's first frame.
@@ -222,11 +226,14 @@ void EstadoShell::ejecutar(const teclas::Decision &d)
     case Accion::Anterior:
     case Accion::SubirVolumen:
     case Accion::BajarVolumen:
+    case Accion::BarraCompacta: {
+        Preferencias &p = Preferencias::i();
+        p.cambiarBarraCompacta(!p.barraCompacta());
+        break;
+    }
     case Accion::Aleatorio:
     case Accion::Repetir:
-    case Accion::BarraCompacta:
-        // Playback and the side bar's preference join as the handler and
-        // the preferences land in the frame.
+        // Playback joins as the handler lands in the frame.
         break;
     }
     Q_EMIT ejecutada(int(d.accion));
@@ -297,15 +304,39 @@ void EstadoShell::_alCambiarVentana()
 {
     if (AppNav::i().modoMini())
         return;
-    // The saved window geometry schedules its save here once it joins.
+    VentanaGuardada::guardarPronto();
 }
 
 void EstadoShell::_novedades()
 {
-    // The what's-new dialog joins here once the version notes exist.
+    if (std::exchange(_novedadesVistas, true))
+        return;
+    const QString version = bl::versionPropia();
+    Preferencias &p = Preferencias::i();
+    const std::optional<QString> vista = p.versionVista();
+    if (vista && *vista == version)
+        return;
+    p.marcarVersionVista(version);
+    // A fresh installation has nothing new to tell.
+    if (!vista && p.primeraVez())
+        return;
+    // Whether this version has notes is for the dialog to say.
+    QTimer::singleShot(std::chrono::seconds(2), this, [this, version] {
+        if (_vista && _vista->isVisible())
+            Q_EMIT pedirNovedades(version);
+    });
 }
 
 void EstadoShell::_buscarActualizacion()
 {
-    // The update notice joins here once the update check exists.
+    _tareaActualizacion.emplace(_buscarActualizacionTarea());
+}
+
+QCoro::Task<> EstadoShell::_buscarActualizacionTarea()
+{
+    QPointer<EstadoShell> yo = this;
+    const std::optional<Actualizacion> nueva = co_await bl::buscarActualizacion();
+    if (!yo || !nueva || !_vista || !_vista->isVisible())
+        co_return;
+    Q_EMIT hayActualizacion(nueva->version(), nueva->url());
 }

@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <QCoroTask>
+
+#include <optional>
+
 // The state and the private operations of the shell while it is shown: the
 // side-panel selection, the keyboard and pointer handlers, going back and
 // the window title. The QML shell creates one and binds to it.
@@ -70,6 +74,10 @@ Q_SIGNALS:
     void pedirFocoBuscador();
     void pedirMeGusta();
     void pedirModoMini();
+    // The what's-new dialog is due for this version.
+    void pedirNovedades(const QString &version);
+    // A newer version is published.
+    void hayActualizacion(const QString &version, const QString &direccion);
     // Every shortcut that ran, for the views that show feedback.
     void ejecutada(int accion);
 
@@ -77,10 +85,13 @@ private:
     void _alCambiarVentana();
     void _novedades();
     void _buscarActualizacion();
+    QCoro::Task<> _buscarActualizacionTarea();
 
     QString _panel;
     QPointer<QQuickItem> _vista;
     QPointer<QQuickWindow> _ventana;
     QTimer _actualizacion;
     QList<QMetaObject::Connection> _conexionesVentana;
+    std::optional<QCoro::Task<>> _tareaActualizacion;
+    bool _novedadesVistas = false;
 };

@@ -1,0 +1,92 @@
+#include "logica_login.h"
+
+#include <QPointer>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+LogicaLogin::Entrada &entradaPorDefecto()
+{
+    static LogicaLogin::Entrada e;
+    return e;
+}
+
+} // namespace
+
+LogicaLogin::LogicaLogin(QObject *padre) : QObject(padre), _entrada(entradaPorDefecto()) {}
+
+void LogicaLogin::setEntradaPorDefecto(Entrada e)
+{
+    entradaPorDefecto() = std::move(e);
+}
+
+void LogicaLogin::setMostrar(bool m)
+{
+    if (m == _mostrar)
+        return;
+    _mostrar = m;
+    Q_EMIT mostrarChanged();
+}
+
+void LogicaLogin::_setCargando(bool c)
+{
+    if (c == _cargando)
+        return;
+    _cargando = c;
+    Q_EMIT cargandoChanged();
+}
+
+void LogicaLogin::_setError(const QString &e)
+{
+    if (e == _error)
+        return;
+    _error = e;
+    Q_EMIT errorChanged();
+}
+
+std::optional<QString> LogicaLogin::validar(const QString &correo, const QString &contrasena)
+{
+    // The password is sent as typed, blanks included.
+    if (correo.trimmed().isEmpty() || contrasena.isEmpty())
+        return textoVacios;
+    return std::nullopt;
+}
+
+void LogicaLogin::entrar(const QString &correo, const QString &contrasena)
+{
+    // Detached: a request outlives a closed screen and still signs in.
+    auto t = entrarTarea(correo, contrasena);
+    Q_UNUSED(t);
+}
+
+QCoro::Task<> LogicaLogin::entrarTarea(QString correo, QString contrasena)
+{
+    if (const auto aviso = validar(correo, contrasena)) {
+        _setError(*aviso);
+        co_return;
+    }
+    _setCargando(true);
+    _setError({});
+    QPointer<LogicaLogin> yo = this;
+    const Entrada entrada = _entrada;
+    QString mensaje;
+    bool bien = false;
+    try {
+        if (!entrada)
+            throw std::runtime_error("sin sesión");
+        co_await entrada(correo, contrasena);
+        bien = true;
+    } catch (const std::exception &e) {
+        mensaje = QString::fromUtf8(e.what());
+    }
+    if (!yo)
+        co_return;
+    _setCargando(false);
+    if (bien)
+        Q_EMIT entrado();
+    else
+        _setError(mensaje);
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Brisalumen
+
+// The notice that a newer version is published: 12 seconds, with a
+// "Descargar" action that opens the installer's address in the browser.
+Rectangle {
+    id: aviso
+    property string direccion: ""
+    property string version: ""
+
+    function mostrar(v, d) {
+        version = v
+        direccion = d
+        visible = true
+        reloj.restart()
+    }
+
+    visible: false
+    opacity: visible ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 200 } }
+    width: Math.min(fila.implicitWidth + 32, parent ? parent.width - 32 : 560)
+    height: 52
+    radius: 10
+    color: Tema.superficieAlta
+
+    Timer {
+        id: reloj
+        interval: 12000
+        onTriggered: aviso.visible = false
+    }
+
+    Row {
+        id: fila
+        anchors.verticalCenter: parent.verticalCenter
+        x: 16
+        spacing: 12
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Hay una versión nueva de la app: " + aviso.version
+            font: Tema.cuerpoMediano
+            color: Tema.texto
+        }
+        BotonTexto {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Descargar"
+            onClicked: {
+                Enlaces.abrirFuera(aviso.direccion)
+                aviso.visible = false
+            }
+        }
+    }
+}

@@ -1,0 +1,135 @@
+#include "app_nav.h"
+#include "captura.h"
+#include "logica_login.h"
+#include "preparacion_intro.h"
+#include "raiz_prueba.h"
+
+#include <QCoroSignal>
+#include <QJSValue>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using pruebas::RaizPrueba;
+
+namespace {
+
+// A sign-in that answers when told to.
+class Servicio : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList correos;
+    QStringList contrasenas;
+    QString fallo;
+    QCoro::Task<> entrar(QString correo, QString contrasena)
+    {
+        correos << correo;
+        contrasenas << contrasena;
+        co_await qCoro(this, &Servicio::responder);
+        if (!fallo.isEmpty())
+            throw std::runtime_error(fallo.toStdString());
+    }
+Q_SIGNALS:
+    void responder();
+};
+
+} // namespace
+
+// The sign-in screen: its checks, its states while a request runs, and its look.
+class PruebaLogin : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void validar_data()
+    {
+        QTest::addColumn<QString>("correo");
+        QTest::addColumn<QString>("contrasena");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("both") << u"a@b.es"_s << u"x"_s << true;
+        QTest::newRow("blank e-mail") << u"   "_s << u"x"_s << false;
+        QTest::newRow("empty password") << u"a@b.es"_s << QString() << false;
+        QTest::newRow("blank password is sent") << u"a@b.es"_s << u"  "_s << true;
+    }
+    void validar()
+    {
+        QFETCH(QString, correo);
+        QFETCH(QString, contrasena);
+        QFETCH(bool, valido);
+        const auto r = LogicaLogin::validar(correo, contrasena);
+        QCOMPARE(!r.has_value(), valido);
+        if (r)
+            QCOMPARE(*r, u"Escribe tu correo y tu contraseña."_s);
+    }
+
+    void peticionYSusEstados()
+    {
+        Servicio s;
+        LogicaLogin l;
+        l.setEntrada([&](QString c, QString p) { return s.entrar(c, p); });
+        QSignalSpy entrado(&l, &LogicaLogin::entrado);
+
+        l.entrar(u"  "_s, u"x"_s);
+        QCOMPARE(l.error(), u"Escribe tu correo y tu contraseña."_s);
+        QVERIFY(s.correos.isEmpty());
+
+        s.fallo = u"Correo o contraseña incorrectos."_s;
+        l.entrar(u" demo@brisalumen.test "_s, u"  "_s);
+        QVERIFY(l.cargando());
+        QVERIFY(l.error().isEmpty());
+        // Sent as typed: the session trims the e-mail, the password stays.
+        QCOMPARE(s.correos.last(), u" demo@brisalumen.test "_s);
+        QCOMPARE(s.contrasenas.last(), u"  "_s);
+        Q_EMIT s.responder();
+        QTRY_VERIFY(!l.cargando());
+        QCOMPARE(l.error(), s.fallo);
+        QCOMPARE(entrado.count(), 0);
+
+        s.fallo.clear();
+        l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
+        Q_EMIT s.responder();
+        QTRY_COMPARE(entrado.count(), 1);
+        QVERIFY(!l.cargando());
+    }
+
+    void pantallaYCaptura()
+    {
+        Servicio s;
+        LogicaLogin::setEntradaPorDefecto([&](QString c, QString p) { return s.entrar(c, p); });
+        PreparacionIntro::setTiemposPorDefecto({0ms, 12s});
+        RaizPrueba r({1280, 820});
+        QVERIFY(r.esperarShell());
+        AppNav &nav = AppNav::i();
+        QQuickItem *login = nav.abrirEnRaiz(QJSValue(u"qrc:/Brisalumen/PantallaLogin.qml"_s));
+        QVERIFY(login);
+        QTRY_COMPARE(AppNav::profundidad(nav.raiz()), 2);
+        QTRY_COMPARE(login->opacity(), 1.0);
+
+        QQuickItem *boton = r.buscar(u"botonEntrar"_s);
+        QVERIFY(boton);
+        QTest::qWait(100);
+        const QImage img = pruebas::capturar(&r.vista(), u"login"_s);
+        QVERIFY(pruebas::distancia(img.pixelColor(4, img.height() - 4), QColor(0xFF07080D)) <= 3);
+        // Violet glow near the top centre.
+        const QColor arriba = img.pixelColor(img.width() / 2, 8);
+        QVERIFY2(arriba.blue() > arriba.green() + 20, qPrintable(arriba.name()));
+        // The accent-red main button.
+        QVERIFY(pruebas::contarCercanos(img, QColor(0xFFFF3D5A), 8, 2) > 500);
+
+        // The button while a request runs, then the screen closes itself.
+        r.buscar(u"campoCorreo"_s)->setProperty("text", u"demo@brisalumen.test"_s);
+        r.buscar(u"campoContrasena"_s)->setProperty("text", u"brisalumen"_s);
+        QMetaObject::invokeMethod(login, "entrar");
+        QVERIFY(!boton->isEnabled());
+        Q_EMIT s.responder();
+        QTRY_COMPARE(AppNav::profundidad(nav.raiz()), 1);
+        LogicaLogin::setEntradaPorDefecto({});
+    }
+};
+
+QTEST_MAIN(PruebaLogin)
+#include "prueba_login.moc"
