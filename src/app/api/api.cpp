@@ -81,8 +81,10 @@ Api::Api(QObject *padre) : QObject(padre), _origen(QString::fromUtf8(bl::config:
 
 Api &Api::i()
 {
-    static Api instancia;
-    return instancia;
+    // Never destroyed: the network stack must not outlive the application
+    // object during static destruction.
+    static Api *const instancia = new Api;
+    return *instancia;
 }
 
 void Api::ponerToken(std::optional<QString> token)
