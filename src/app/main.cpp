@@ -4,6 +4,8 @@
 #include "registro.h"
 #include "registro_log.h"
 #include "app_nav.h"
+#include "estado_shell.h"
+#include "preparacion_intro.h"
 #include "downloads.h"
 #include "gestor_ventana.h"
 #include "music_handler.h"
@@ -63,6 +65,9 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     MusicHandler *handler = sesion_medios::registrar([descargas] { return new MusicHandler(*descargas, {}, Reloj::sistema(), {}, qApp); });
     // A counted listen goes into the local history.
     handler->alEscuchar = [](const Song &cancion) { Preferencias::i().apuntarEscucha(cancion); };
+    // The start screen loads through them; the shell drives the handler.
+    PreparacionIntro::setPasosPorDefecto([descargas, handler] { return PreparacionIntro::pasosDe(*descargas, *handler); });
+    EstadoShell::usarHandler(handler);
     // The signed-in user's state; the start screen reads the stored sign-in.
     Session &sesion = Session::i();
     // Every change of the session re-publishes the playback state.

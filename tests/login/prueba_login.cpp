@@ -1,3 +1,4 @@
+#include "api_error.h"
 #include "app_nav.h"
 #include "captura.h"
 #include "logica_login.h"
@@ -31,7 +32,7 @@ public:
         contrasenas << contrasena;
         co_await qCoro(this, &Servicio::responder);
         if (!fallo.isEmpty())
-            throw std::runtime_error(fallo.toStdString());
+            throw ApiError(fallo, 401, false);
     }
 Q_SIGNALS:
     void responder();

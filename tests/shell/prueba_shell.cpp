@@ -1,6 +1,7 @@
 #include "app_nav.h"
 #include "captura.h"
 #include "estado_shell.h"
+#include "preferencias.h"
 #include "preparacion_intro.h"
 #include "raiz_prueba.h"
 
@@ -200,6 +201,16 @@ private Q_SLOTS:
         QCOMPARE(nav.pestana(), 1);
         QCOMPARE(profundidad(pilaDe(1)), 2);
         QTRY_COMPARE(foco.count(), 1);
+
+        // Ctrl+B flips the stored compact preference; bare playback keys leave it be.
+        const bool compacta = Preferencias::i().barraCompacta();
+        QTest::keyClick(&r.vista(), Qt::Key_Space);
+        QTest::keyClick(&r.vista(), Qt::Key_Right);
+        QCOMPARE(Preferencias::i().barraCompacta(), compacta);
+        QTest::keyClick(&r.vista(), Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(Preferencias::i().barraCompacta(), !compacta);
+        QTest::keyClick(&r.vista(), Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(Preferencias::i().barraCompacta(), compacta);
 
         // Ctrl+L opens the lyrics panel, Esc closes it, a second Esc is left alone.
         QTest::keyClick(&r.vista(), Qt::Key_L, Qt::ControlModifier);

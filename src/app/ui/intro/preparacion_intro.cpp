@@ -1,5 +1,11 @@
 #include "preparacion_intro.h"
 
+#include "downloads.h"
+#include "music_handler.h"
+#include "portada.h"
+#include "preferencias.h"
+#include "session.h"
+
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QDeadlineTimer>
@@ -17,7 +23,7 @@ namespace {
 
 std::function<PreparacionIntro::Pasos()> &fabricaPasos()
 {
-    static std::function<PreparacionIntro::Pasos()> f = &PreparacionIntro::pasosReales;
+    static std::function<PreparacionIntro::Pasos()> f = [] { return PreparacionIntro::Pasos{}; };
     return f;
 }
 
@@ -92,7 +98,7 @@ PreparacionIntro::PreparacionIntro(QObject *padre)
 
 void PreparacionIntro::setPasosPorDefecto(std::function<Pasos()> fabrica)
 {
-    fabricaPasos() = fabrica ? std::move(fabrica) : &PreparacionIntro::pasosReales;
+    fabricaPasos() = fabrica ? std::move(fabrica) : [] { return Pasos{}; };
 }
 
 void PreparacionIntro::setTiemposPorDefecto(Tiempos t)
@@ -100,10 +106,36 @@ void PreparacionIntro::setTiemposPorDefecto(Tiempos t)
     tiemposPorDefecto() = t;
 }
 
-PreparacionIntro::Pasos PreparacionIntro::pasosReales()
+PreparacionIntro::Pasos PreparacionIntro::pasosDe(Downloads &descargas, MusicHandler &handler)
 {
-    // The shared objects join here as they land in the program.
-    return {};
+    QPointer<Downloads> d = &descargas;
+    QPointer<MusicHandler> h = &handler;
+    Pasos p;
+    p.cargarDescargas = [d]() -> QCoro::Task<> {
+        if (d)
+            co_await d->cargar();
+    };
+    p.cargarSesion = []() -> QCoro::Task<std::optional<QString>> {
+        Session &s = Session::i();
+        co_await s.cargarLocal();
+        if (s.user())
+            co_return s.user()->displayName();
+        co_return std::nullopt;
+    };
+    p.iniciarReproductor = [h]() -> QCoro::Task<> {
+        if (h)
+            co_await h->iniciar();
+    };
+    p.refrescarSesion = []() -> QCoro::Task<> { co_await Session::i().refrescar(); };
+    p.cargarPortada = []() -> QCoro::Task<> { co_await Portada::i().cargar(); };
+    p.portadaConError = [] { return bool(Portada::i().error()); };
+    p.reanudar = [h] {
+        if (h && Preferencias::i().reanudar() && h->actual() && !h->sonando()) {
+            auto t = h->play();
+            Q_UNUSED(t);
+        }
+    };
+    return p;
 }
 
 QString PreparacionIntro::saludo(const QString &nombre)

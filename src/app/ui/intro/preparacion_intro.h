@@ -13,6 +13,9 @@
 // stored sign-in first, then the saved queue, the user's refresh and the home
 // feed together (waited for at most a cap), never shorter than a minimum
 // time on screen. The steps are injectable so the sequence can be tested.
+class Downloads;
+class MusicHandler;
+
 class PreparacionIntro : public QObject
 {
     Q_OBJECT
@@ -53,7 +56,8 @@ public:
     // screen is built.
     static void setPasosPorDefecto(std::function<Pasos()> fabrica);
     static void setTiemposPorDefecto(Tiempos t);
-    [[nodiscard]] static Pasos pasosReales();
+    // The steps over the program's shared objects (start-up hands them over).
+    [[nodiscard]] static Pasos pasosDe(Downloads &descargas, MusicHandler &handler);
 
     // Starts the sequence once; QML calls it when the screen is built.
     Q_INVOKABLE void empezar();

@@ -3,6 +3,7 @@
 #include "actualizaciones.h"
 #include "app_nav.h"
 #include "gestor_ventana.h"
+#include "music_handler.h"
 #include "preferencias.h"
 #include "ventana_guardada.h"
 
@@ -22,10 +23,33 @@ constexpr int botonAtras = 0x08;
 constexpr int botonAdelante = 0x10;
 constexpr auto retrasoActualizacion = std::chrono::seconds(6);
 
+QPointer<MusicHandler> &handlerUsado()
+{
+    static QPointer<MusicHandler> h;
+    return h;
+}
+
+// Starts a handler operation without waiting for it.
+void lanzar(QCoro::Task<> t)
+{
+    Q_UNUSED(t);
+}
+
 } // namespace
+
+void EstadoShell::usarHandler(MusicHandler *h)
+{
+    handlerUsado() = h;
+}
+
+MusicHandler *EstadoShell::handler()
+{
+    return handlerUsado();
+}
 
 EstadoShell::EstadoShell(QObject *padre) : QObject(padre)
 {
+    _seguirHandler();
     _actualizacion.setSingleShot(true);
     _actualizacion.setInterval(retrasoActualizacion);
     connect(&_actualizacion, &QTimer::timeout, this, &EstadoShell::_buscarActualizacion);
@@ -35,8 +59,26 @@ EstadoShell::~EstadoShell()
 {
     for (const auto &c : std::as_const(_conexionesVentana))
         disconnect(c);
+    for (const auto &c : std::as_const(_conexionesHandler))
+        disconnect(c);
     if (_ventana)
         _ventana->removeEventFilter(this);
+}
+
+void EstadoShell::_seguirHandler()
+{
+    MusicHandler *h = handler();
+    if (!h)
+        return;
+    _conexionesHandler << connect(h, &MusicHandler::mensajes, this, [this](const QString &t) {
+        if (_vista && _vista->isVisible())
+            Q_EMIT mensaje(t);
+    });
+    _conexionesHandler << connect(h, &MusicHandler::indiceCambiado, this, &EstadoShell::titularVentana);
+    _conexionesHandler << connect(h, &MusicHandler::actualCambiado, this, [this] {
+        titularVentana();
+        Q_EMIT hayCancionChanged();
+    });
 }
 
 bool EstadoShell::eventFilter(QObject *objeto, QEvent *evento)
@@ -114,8 +156,8 @@ void EstadoShell::setVista(QQuickItem *v)
 
 bool EstadoShell::hayCancion() const
 {
-    // Follows the playback handler once it joins the frame.
-    return false;
+    const MusicHandler *h = handler();
+    return h && h->actual().has_value();
 }
 
 bool EstadoShell::escribiendo() const
@@ -218,22 +260,50 @@ void EstadoShell::ejecutar(const teclas::Decision &d)
     case Accion::ModoMini:
         Q_EMIT pedirModoMini();
         break;
-    case Accion::Alternar:
-    case Accion::Adelantar:
-    case Accion::Retroceder:
-    case Accion::Silencio:
-    case Accion::Siguiente:
-    case Accion::Anterior:
-    case Accion::SubirVolumen:
-    case Accion::BajarVolumen:
     case Accion::BarraCompacta: {
         Preferencias &p = Preferencias::i();
         p.cambiarBarraCompacta(!p.barraCompacta());
         break;
     }
     case Accion::Aleatorio:
+        if (MusicHandler *h = handler())
+            h->alternarAleatorio();
+        break;
     case Accion::Repetir:
-        // Playback joins as the handler lands in the frame.
+        if (MusicHandler *h = handler())
+            h->siguienteModoRepetir();
+        break;
+    case Accion::Alternar:
+        if (MusicHandler *h = handler())
+            lanzar(h->alternar());
+        break;
+    case Accion::Adelantar:
+        if (MusicHandler *h = handler())
+            lanzar(h->saltar(std::chrono::seconds(5)));
+        break;
+    case Accion::Retroceder:
+        if (MusicHandler *h = handler())
+            lanzar(h->saltar(std::chrono::seconds(-5)));
+        break;
+    case Accion::Silencio:
+        if (MusicHandler *h = handler())
+            lanzar(h->alternarSilencio());
+        break;
+    case Accion::Siguiente:
+        if (MusicHandler *h = handler())
+            lanzar(h->skipToNext());
+        break;
+    case Accion::Anterior:
+        if (MusicHandler *h = handler())
+            lanzar(h->skipToPrevious());
+        break;
+    case Accion::SubirVolumen:
+        if (MusicHandler *h = handler())
+            lanzar(h->cambiarVolumen(h->volumen() + 0.1));
+        break;
+    case Accion::BajarVolumen:
+        if (MusicHandler *h = handler())
+            lanzar(h->cambiarVolumen(h->volumen() - 0.1));
         break;
     }
     Q_EMIT ejecutada(int(d.accion));
@@ -296,8 +366,11 @@ void EstadoShell::titularVentana()
     QWindow *w = GestorVentana::i().ventana();
     if (!w)
         w = _ventana;
-    if (w)
-        w->setTitle(tituloVentana(false, {}, {}));
+    if (!w)
+        return;
+    const MusicHandler *h = handler();
+    const std::optional<Song> actual = h ? h->actual() : std::nullopt;
+    w->setTitle(actual ? tituloVentana(true, actual->title(), actual->subtitle()) : tituloVentana(false, {}, {}));
 }
 
 void EstadoShell::_alCambiarVentana()

@@ -16,6 +16,8 @@
 // The state and the private operations of the shell while it is shown: the
 // side-panel selection, the keyboard and pointer handlers, going back and
 // the window title. The QML shell creates one and binds to it.
+class MusicHandler;
+
 class EstadoShell : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,10 @@ class EstadoShell : public QObject
 public:
     explicit EstadoShell(QObject *padre = nullptr);
     ~EstadoShell() override;
+
+    // The playback handler the shell drives; start-up hands it over.
+    static void usarHandler(MusicHandler *h);
+    [[nodiscard]] static MusicHandler *handler();
 
     // Layout widths of the shell.
     static constexpr int anchoAmplio = 900;
@@ -78,11 +84,14 @@ Q_SIGNALS:
     void pedirNovedades(const QString &version);
     // A newer version is published.
     void hayActualizacion(const QString &version, const QString &direccion);
+    // A playback notice to show as a brief notice.
+    void mensaje(const QString &texto);
     // Every shortcut that ran, for the views that show feedback.
     void ejecutada(int accion);
 
 private:
     void _alCambiarVentana();
+    void _seguirHandler();
     void _novedades();
     void _buscarActualizacion();
     QCoro::Task<> _buscarActualizacionTarea();
@@ -94,4 +103,5 @@ private:
     QList<QMetaObject::Connection> _conexionesVentana;
     std::optional<QCoro::Task<>> _tareaActualizacion;
     bool _novedadesVistas = false;
+    QList<QMetaObject::Connection> _conexionesHandler;
 };

@@ -1,5 +1,8 @@
 #include "logica_login.h"
 
+#include "api_error.h"
+#include "session.h"
+
 #include <QPointer>
 
 #include <exception>
@@ -16,7 +19,11 @@ LogicaLogin::Entrada &entradaPorDefecto()
 
 } // namespace
 
-LogicaLogin::LogicaLogin(QObject *padre) : QObject(padre), _entrada(entradaPorDefecto()) {}
+LogicaLogin::LogicaLogin(QObject *padre) : QObject(padre), _entrada(entradaPorDefecto())
+{
+    if (!_entrada)
+        _entrada = [](QString correo, QString contrasena) { return Session::i().login(correo, contrasena); };
+}
 
 void LogicaLogin::setEntradaPorDefecto(Entrada e)
 {
@@ -74,19 +81,22 @@ QCoro::Task<> LogicaLogin::entrarTarea(QString correo, QString contrasena)
     const Entrada entrada = _entrada;
     QString mensaje;
     bool bien = false;
+    std::exception_ptr otro;
     try {
-        if (!entrada)
-            throw std::runtime_error("sin sesión");
         co_await entrada(correo, contrasena);
         bien = true;
-    } catch (const std::exception &e) {
-        mensaje = QString::fromUtf8(e.what());
+    } catch (const ApiError &e) {
+        mensaje = e.mensaje;
+    } catch (...) {
+        otro = std::current_exception();
     }
-    if (!yo)
-        co_return;
-    _setCargando(false);
-    if (bien)
-        Q_EMIT entrado();
-    else
-        _setError(mensaje);
+    if (yo) {
+        _setCargando(false);
+        if (bien)
+            Q_EMIT entrado();
+        else if (!otro)
+            _setError(mensaje);
+    }
+    if (otro)
+        std::rethrow_exception(otro);
 }
