@@ -13,6 +13,7 @@ Item {
     property bool conSesion: false
     signal pedirCompacta(bool compacta)
     signal pedirCrearPlaylist()
+    signal pedirResumen()
 
     width: compacta ? 72 : 250
     Behavior on width { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
@@ -183,7 +184,7 @@ Item {
                 subtitulo: modelData.subtitulo
                 Loader {
                     anchors.fill: parent
-                    sourceComponent: entrada.modelData.tipo === "artista" ? insignia : cuadro
+                    sourceComponent: entrada.modelData.tipo === "cuadro" ? cuadro : insignia
                     Component {
                         id: cuadro
                         CuadroLateral {
@@ -196,7 +197,7 @@ Item {
                         id: insignia
                         Rectangle {
                             radius: width / 2
-                            color: Tema.superficieAlta
+                            color: entrada.modelData.tipo === "inicial" ? Tema.acento : Tema.superficieAlta
                             Text {
                                 anchors.centerIn: parent
                                 text: entrada.modelData.titulo.charAt(0).toUpperCase()
@@ -214,18 +215,32 @@ Item {
         }
     }
 
-    // Library entries: the fixed ones, then the followed artists in stored
-    // order. The signed-in user's profile, summary and playlists join with
-    // the session.
+    // Library entries: the signed-in user's profile and summary, the fixed
+    // ones, the user's own and followed playlists, then the followed artists
+    // in stored order.
     readonly property var entradas: {
-        const l = [
-            { tipo: "cuadro", titulo: "Tus favoritas", subtitulo: "", icono: "favorite",
-              desde: "#B44DFF", hasta: "#4D7CFF", abrir: () => Pantallas.abrirFavoritas() },
-            { tipo: "cuadro", titulo: "Escuchado recientemente", subtitulo: "", icono: "history",
-              desde: "#FF3D5A", hasta: "#B44DFF", abrir: () => Pantallas.abrirHistorial() },
-            { tipo: "cuadro", titulo: "Descargas", subtitulo: "", icono: "download_for_offline",
-              desde: "#22C55E", hasta: "#4D7CFF", abrir: () => Pantallas.abrirDescargas() }
-        ]
+        const l = []
+        const usuario = Session.user
+        if (barra.conSesion && usuario) {
+            l.push({ tipo: "inicial", titulo: usuario.displayName, subtitulo: "Tu perfil",
+                     abrir: () => Pantallas.abrirPerfil(usuario.username) })
+            l.push({ tipo: "cuadro", titulo: "Tu resumen", subtitulo: "", icono: "auto_awesome",
+                     desde: "#FF3D5A", hasta: "#F5B83D", abrir: () => barra.pedirResumen() })
+        }
+        l.push({ tipo: "cuadro", titulo: "Tus favoritas", subtitulo: "", icono: "favorite",
+                 desde: "#B44DFF", hasta: "#4D7CFF", abrir: () => Pantallas.abrirFavoritas() })
+        l.push({ tipo: "cuadro", titulo: "Escuchado recientemente", subtitulo: "", icono: "history",
+                 desde: "#FF3D5A", hasta: "#B44DFF", abrir: () => Pantallas.abrirHistorial() })
+        l.push({ tipo: "cuadro", titulo: "Descargas", subtitulo: "", icono: "download_for_offline",
+                 desde: "#22C55E", hasta: "#4D7CFF", abrir: () => Pantallas.abrirDescargas() })
+        if (barra.conSesion) {
+            const listas = Session.mias.concat(Session.seguidas)
+            for (let k = 0; k < listas.length; ++k) {
+                const pl = listas[k]
+                l.push({ tipo: "cuadro", titulo: pl.title, subtitulo: pl.owner, icono: "queue_music",
+                         desde: "#4D7CFF", hasta: "#B44DFF", abrir: () => Pantallas.abrirPlaylist(pl.id) })
+            }
+        }
         const artistas = Preferencias.artistas
         for (let k = 0; k < artistas.length; ++k) {
             const nombre = artistas[k]

@@ -12,7 +12,7 @@ FocusScope {
     readonly property bool amplio: estado.esAmplio(width)
     readonly property bool compactaForzada: estado.compactaForzada(width)
     readonly property bool compactaPreferida: Preferencias.barraCompacta
-    readonly property bool conSesion: false
+    readonly property bool conSesion: Session.conectado
     property alias estado: estado
 
     EstadoShell {
@@ -57,6 +57,13 @@ FocusScope {
             forzada: shell.compactaForzada
             conSesion: shell.conSesion
             onPedirCompacta: (c) => Preferencias.cambiarBarraCompacta(c)
+            onPedirResumen: shell.abrirEnRaiz("PantallaResumen", {})
+            onPedirCrearPlaylist: {
+                Menus.crearPlaylist(shell).then((nueva) => {
+                    if (nueva)
+                        Pantallas.abrirPlaylist(nueva.id)
+                })
+            }
         }
 
         AreaPestanas {
