@@ -11,6 +11,7 @@
 #include "music_handler.h"
 #include "preferencias.h"
 #include "red_imagenes.h"
+#include "servicio_api.h"
 #include "sesion_medios.h"
 #include "session.h"
 #include "ventana_guardada.h"
@@ -62,7 +63,8 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     // The shared objects, alive for the whole run: the downloads store, then
     // the playback handler inside its registration with the media session.
     auto *descargas = new Downloads(qApp);
-    MusicHandler *handler = sesion_medios::registrar([descargas] { return new MusicHandler(*descargas, {}, Reloj::sistema(), {}, qApp); });
+    MusicHandler *handler = sesion_medios::registrar(
+        [descargas] { return new MusicHandler(*descargas, {}, Reloj::sistema(), servicioApi(), qApp); }, reproducirEnlace);
     // A counted listen goes into the local history.
     handler->alEscuchar = [](const Song &cancion) { Preferencias::i().apuntarEscucha(cancion); };
     // The start screen loads through them; the shell drives the handler.

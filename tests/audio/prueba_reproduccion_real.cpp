@@ -2,9 +2,11 @@
 // demo service: playing, seeking, speed, the end of a song, a missing song,
 // a restored queue and a downloaded song with the service gone.
 #include "almacen.h"
+#include "api.h"
 #include "downloads.h"
 #include "music_handler.h"
 #include "reproductor_mpv.h"
+#include "servicio_api.h"
 #include "servicio_demo.h"
 
 #include <QCoroTask>
@@ -30,7 +32,8 @@ Song deJson(const QJsonObject &o)
 
 std::unique_ptr<MusicHandler> handler(Downloads &d)
 {
-    return std::make_unique<MusicHandler>(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}));
+    return std::make_unique<MusicHandler>(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}),
+                                          Reloj::sistema(), servicioApi());
 }
 
 } // namespace
@@ -57,6 +60,7 @@ private Q_SLOTS:
         }
         QVERIFY(_canciones.size() >= 3);
         QVERIFY(_canciones.first().duration());
+        Api::i().ponerOrigen(_demo->origen());
     }
 
     void init() { QCoro::waitFor(Almacen::i().eliminar(u"cola"_s)); }
@@ -117,6 +121,41 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(h->posicion().count() - 7250) < 60, 10000);
         QCoro::waitFor(h->play());
         QTRY_VERIFY_WITH_TIMEOUT(h->posicion() > 7500ms, 10000);
+    }
+
+    void autoplayConParecidas()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        auto h = handler(d);
+        const Song s = _canciones.first();
+        QCoro::waitFor(h->reproducirCancion(s, u"Una"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(h->duracion().has_value(), 10000);
+        QCoro::waitFor(h->seek(*h->duracion() - 500ms));
+        QTRY_VERIFY_WITH_TIMEOUT(h->cola().size() > 1, 15000);
+        QVERIFY(h->cola().size() <= 16);
+        QCOMPARE(h->origen(), u"Parecidas a «"_s + s.title() + u"»"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(h->indice(), 1, 15000);
+    }
+
+    void enlacesDelServicio()
+    {
+        Downloads d;
+        QCoro::waitFor(d.cargar());
+        auto h = handler(d);
+        const QString origen = _demo->origen().toString(QUrl::StripTrailingSlash);
+        const qint64 id = _canciones.at(1).id();
+        QVERIFY(QCoro::waitFor(reproducirEnlace(*h, origen + u"/song/"_s + QString::number(id))));
+        QCOMPARE(h->actual()->id(), id);
+        QVERIFY(!QCoro::waitFor(reproducirEnlace(*h, u"https://otro.example/song/1"_s)));
+        QVERIFY(!QCoro::waitFor(reproducirEnlace(*h, origen + u"/song/99999999"_s)));
+        QCOMPARE(h->actual()->id(), id);
+        const QJsonArray albumes = _demo->obtener(u"/api/v1/home"_s).value(u"albums"_s).toArray();
+        if (!albumes.isEmpty()) {
+            const int album = albumes.first().toObject().value(u"id"_s).toInt();
+            QVERIFY(QCoro::waitFor(reproducirEnlace(*h, origen + u"/album/"_s + QString::number(album))));
+            QVERIFY(h->origen()->startsWith(u"Álbum «"_s));
+        }
     }
 
     // Last: it stops the service.

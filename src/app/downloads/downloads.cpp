@@ -42,6 +42,7 @@ bool esWeb(const QUrl &url)
 
 Downloads::Downloads(QObject *padre) : QObject(padre)
 {
+    connect(this, &Downloads::cambiado, this, [this] { ++_revision; });
     if (!instancia)
         instancia = this;
     _cliente.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -40,6 +40,9 @@ class Downloads : public QObject
     QML_EXTENDED(DownloadsQml)
     Q_PROPERTY(QVariantMap progreso READ progresoQml NOTIFY cambiado)
     Q_PROPERTY(QVariantList canciones READ cancionesQml NOTIFY cambiado)
+    // Grows with every change: views that call the functions below bind to
+    // it to be evaluated again.
+    Q_PROPERTY(int revision READ revision NOTIFY cambiado)
 
 public:
     explicit Downloads(QObject *padre = nullptr);
@@ -75,6 +78,7 @@ public:
     [[nodiscard]] qint64 espacioUsado() const;
 
     [[nodiscard]] const QString &carpeta() const { return _dir; }
+    [[nodiscard]] int revision() const { return _revision; }
     // The folder inside the application-support folder.
     [[nodiscard]] static QString carpetaPorDefecto();
 
@@ -95,4 +99,5 @@ private:
     QSet<qint64> _ids;
     QHash<qint64, double> _progreso;
     QNetworkAccessManager _cliente;
+    int _revision = 0;
 };

@@ -141,6 +141,12 @@ MusicHandler::ms MusicHandler::posicion() const
     return _p->posicion();
 }
 
+bool MusicHandler::cargando() const
+{
+    const Reproductor::Estado e = estadoProceso();
+    return e == Reproductor::Estado::Cargando || e == Reproductor::Estado::Almacenando;
+}
+
 int MusicHandler::segundosRestantesCola() const
 {
     if (_indice < 0)

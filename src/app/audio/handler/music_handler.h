@@ -40,13 +40,16 @@ class MusicHandler : public QObject
     Q_PROPERTY(int modoRepetir READ modoRepetirQml NOTIFY modoRepetirCambiado)
     Q_PROPERTY(QString origen READ origenQml NOTIFY origenCambiado)
     Q_PROPERTY(double volumen READ volumen NOTIFY volumenCambiado)
-    Q_PROPERTY(QDateTime finTemporizador READ finTemporizadorQml NOTIFY finTemporizadorCambiado)
+    // undefined when no timer runs
+    Q_PROPERTY(QVariant finTemporizador READ finTemporizadorQml NOTIFY finTemporizadorCambiado)
     Q_PROPERTY(bool pararAlAcabar READ pararAlAcabar NOTIFY pararAlAcabarCambiado)
     Q_PROPERTY(int fundido READ fundido NOTIFY fundidoCambiado)
     Q_PROPERTY(bool autoplay READ autoplay NOTIFY autoplayCambiado)
     Q_PROPERTY(double velocidad READ velocidad NOTIFY velocidadCambiada)
     Q_PROPERTY(bool sonando READ sonando NOTIFY sonandoCambiado)
     Q_PROPERTY(int estadoProceso READ estadoProcesoQml NOTIFY estadoProcesoCambiado)
+    // The source is opening or the player waits for data.
+    Q_PROPERTY(bool cargando READ cargando NOTIFY estadoProcesoCambiado)
     Q_PROPERTY(qint64 posicion READ posicionMs NOTIFY posicionCambiada)
     Q_PROPERTY(QVariant duracion READ duracionQml NOTIFY duracionCambiada)
     Q_PROPERTY(int segundosRestantesCola READ segundosRestantesCola NOTIFY restanteCambiado)
@@ -130,6 +133,7 @@ public:
     [[nodiscard]] ms posicion() const;
     [[nodiscard]] std::optional<ms> duracion() const { return _duracion; }
     [[nodiscard]] int segundosRestantesCola() const;
+    [[nodiscard]] bool cargando() const;
     [[nodiscard]] double factorRampa() const { return _factorRampa; }
 
     // Run when a listen is counted; start-up points it at the local history.
@@ -198,7 +202,7 @@ private:
     [[nodiscard]] QVariant actualQml() const;
     [[nodiscard]] int modoRepetirQml() const { return int(_modoRepetir); }
     [[nodiscard]] QString origenQml() const { return _origen.value_or(QString()); }
-    [[nodiscard]] QDateTime finTemporizadorQml() const { return _finTemporizador.value_or(QDateTime()); }
+    [[nodiscard]] QVariant finTemporizadorQml() const { return _finTemporizador ? QVariant(*_finTemporizador) : QVariant(); }
     [[nodiscard]] int estadoProcesoQml() const { return int(estadoProceso()); }
     [[nodiscard]] qint64 posicionMs() const { return posicion().count(); }
     [[nodiscard]] QVariant duracionQml() const;

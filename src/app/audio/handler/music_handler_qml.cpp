@@ -65,6 +65,9 @@ QCoro::QmlTask MusicHandlerQml::cambiarVolumen(double v) { return _h.cambiarVolu
 QCoro::QmlTask MusicHandlerQml::alternarSilencio() { return _h.alternarSilencio(); }
 QCoro::QmlTask MusicHandlerQml::cambiarVelocidad(double x) { return _h.cambiarVelocidad(x); }
 QCoro::QmlTask MusicHandlerQml::cambiarFundido(int segundos) { return _h.cambiarFundido(segundos); }
-void MusicHandlerQml::programarTemporizador(qint64 duracion) { _h.programarTemporizador(ms(duracion)); }
+void MusicHandlerQml::programarTemporizador(double minutos)
+{
+    _h.programarTemporizador(ms(qint64(minutos * 60000.0)));
+}
 void MusicHandlerQml::cancelarTemporizador() { _h.cancelarTemporizador(); }
 void MusicHandlerQml::temporizadorAlAcabarCancion() { _h.temporizadorAlAcabarCancion(); }

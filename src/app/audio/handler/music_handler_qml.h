@@ -9,7 +9,7 @@
 class MusicHandler;
 
 // The operations views call on MusicHandler; the C++ ones are coroutines.
-// Times are in milliseconds.
+// Positions and offsets are in milliseconds.
 class MusicHandlerQml : public QObject
 {
     Q_OBJECT
@@ -49,7 +49,8 @@ public:
     Q_INVOKABLE QCoro::QmlTask alternarSilencio();
     Q_INVOKABLE QCoro::QmlTask cambiarVelocidad(double x);
     Q_INVOKABLE QCoro::QmlTask cambiarFundido(int segundos);
-    Q_INVOKABLE void programarTemporizador(qint64 duracion);
+    // In minutes, as the timer's sheet offers them.
+    Q_INVOKABLE void programarTemporizador(double minutos);
     Q_INVOKABLE void cancelarTemporizador();
     Q_INVOKABLE void temporizadorAlAcabarCancion();
 
