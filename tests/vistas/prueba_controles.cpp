@@ -53,6 +53,26 @@ private Q_SLOTS:
         QVERIFY2(o, qPrintable(c.errorString() + u" "_s + (c.errors().isEmpty() ? QString() : c.errors().constLast().toString())));
     }
 
+    // Rows come and go in lists: controls with tooltips are created and
+    // destroyed many times in one window.
+    void crearYDestruir()
+    {
+        QQuickView vista;
+        vista.engine()->addImportPath(u"qrc:/"_s);
+        vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vista));
+        for (int i = 0; i < 5; ++i) {
+            QQmlComponent c(vista.engine());
+            c.setData("import QtQuick\nimport Brisalumen\nRow { BotonIcono { sugerencia: \"Más opciones\" } Chip { text: \"a\" } }",
+                      QUrl(u"qrc:/prueba.qml"_s));
+            auto *item = qobject_cast<QQuickItem *>(c.create());
+            QVERIFY2(item, qPrintable(c.errorString()));
+            item->setParentItem(vista.contentItem());
+            QTest::qWait(20);
+            delete item;
+        }
+    }
+
     void sugerenciaEsNombreAccesible()
     {
         QQuickView vista;

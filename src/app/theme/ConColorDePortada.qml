@@ -10,7 +10,7 @@ Item {
     // The song playing; the wrapper follows it.
     property var cancion: null
     // The song's own colour, for the time before the cover has answered.
-    property color colorPropio: "transparent"
+    readonly property var _propio: cancion ? BL.colorHex(cancion.color) : null
 
     readonly property color colorPortada: _mostrado
 
@@ -23,6 +23,6 @@ Item {
         id: calculo
         hayCancion: !!envoltura.cancion
         portada: envoltura.cancion && envoltura.cancion.cover ? envoltura.cancion.cover : ""
-        colorPropio: envoltura.colorPropio
+        colorPropio: envoltura._propio ? envoltura._propio : "transparent"
     }
 }

@@ -1,6 +1,8 @@
 #include "color_portada.h"
 
 #include "color/color_dinamico.h"
+#include "formato.h"
+#include "song.h"
 #include "red_imagenes.h"
 
 #include <QDeadlineTimer>
@@ -45,6 +47,11 @@ std::optional<QColor> ColorPortada::enCache(const QString &portada) const
     if (it == _cache.constEnd())
         return std::nullopt;
     return *it;
+}
+
+QCoro::Task<QColor> ColorPortada::colorDePortada(const Song &cancion)
+{
+    return colorDePortada(cancion.cover(), colorHex(cancion.color()));
 }
 
 QCoro::Task<QColor> ColorPortada::colorDePortada(std::optional<QString> portada, std::optional<QColor> propio)

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <optional>
 
+class Song;
+
 namespace bl {
 
 // The colour of a song's cover: the primary of the dark dynamic-colour
@@ -31,6 +33,10 @@ public:
 
     static ColorPortada &i();
     static ColorPortada *create(QQmlEngine *, QJSEngine *);
+
+    // The song's cover colour; its own colour (else 0xFF4D7CFF) when the
+    // cover is missing or cannot be used.
+    QCoro::Task<QColor> colorDePortada(const Song &cancion);
 
     // `propio` is the song's own colour, the fallback when there is one.
     QCoro::Task<QColor> colorDePortada(std::optional<QString> portada, std::optional<QColor> propio);

@@ -1,0 +1,74 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Brisalumen
+
+// Where the brief notices show: a floating dark bar at the bottom centre
+// of the area it fills. The shell places one above its content.
+Item {
+    id: area
+    // Distance from the bottom edge (the shell lifts it above its bars).
+    property real margenInferior: 24
+
+    readonly property bool mostrando: Avisos.visible
+
+    Item {
+        id: barra
+        objectName: "barraAviso"
+        width: Math.min(Math.max(fila.implicitWidth + 32, 240), Math.min(Tema.anchoAreaAvisos, area.width - 32))
+        height: Math.max(48, texto.implicitHeight + 28)
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: area.height - area.margenInferior - height + (Avisos.visible ? 0 : 16)
+        opacity: Avisos.visible ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
+        Behavior on y { NumberAnimation { duration: Tema.duracionMedia; easing.type: Tema.curvaSalida } }
+
+        RectangularGlow {
+            anchors.fill: fondo
+            anchors.topMargin: 4
+            anchors.bottomMargin: -4
+            glowRadius: 14
+            spread: 0
+            color: "#80000000"
+            cornerRadius: fondo.radius + glowRadius
+        }
+        Rectangle {
+            id: fondo
+            anchors.fill: parent
+            radius: Tema.radioAviso
+            color: Tema.superficieAlta
+            border.width: 1
+            border.color: "#0FFFFFFF"
+        }
+        Row {
+            id: fila
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Text {
+                id: texto
+                objectName: "textoAviso"
+                width: parent.width - (accion.visible ? accion.width + parent.spacing : 0) - 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: Avisos.texto
+                color: Tema.texto
+                font: Tema.cuerpoMediano
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            BotonTexto {
+                id: accion
+                visible: Avisos.accion !== ""
+                text: Avisos.accion
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: Avisos.pulsarAccion()
+            }
+        }
+    }
+}

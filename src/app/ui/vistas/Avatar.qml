@@ -1,0 +1,98 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Brisalumen
+
+// A round user picture: the picture, or the initial on a gradient of one
+// of five colours; staff get a gradient ring around the circle. Given a
+// profile, its picture and initial are used unless others are set.
+Item {
+    id: avatar
+    property var perfil: null
+    property string direccion: perfil && perfil.avatar ? perfil.avatar : ""
+    property string inicial: perfil ? perfil.inicial : "?"
+    property real lado: 40
+
+    readonly property string _rol: perfil && perfil.esStaff ? perfil.role : ""
+    readonly property real _anillo: _rol !== "" ? Math.max(1.5, lado * 0.06) : 0
+    readonly property color _color: LogicaVistas.colorAvatar(perfil ? perfil.id : null, inicial)
+
+    implicitWidth: lado + 2 * _anillo
+    implicitHeight: implicitWidth
+    Accessible.ignored: true
+
+    // The staff ring.
+    Item {
+        anchors.fill: parent
+        visible: avatar._rol !== ""
+        layer.enabled: visible
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: avatar.width
+                height: avatar.height
+                radius: width / 2
+            }
+        }
+        LinearGradient {
+            anchors.fill: parent
+            start: Qt.point(0, 0)
+            end: avatar._rol === "admin" ? Qt.point(width, height) : Qt.point(width, 0)
+            gradient: Gradient {
+                GradientStop { position: 0; color: avatar._rol === "admin" ? Tema.acento : Tema.secundario }
+                GradientStop { position: 0.52; color: avatar._rol === "admin" ? Tema.violeta : Qt.rgba(0.302 + (0.133 - 0.302) * 0.52, 0.486 + (0.773 - 0.486) * 0.52, 1.0 + (0.369 - 1.0) * 0.52, 1) }
+                GradientStop { position: 1; color: avatar._rol === "admin" ? Tema.secundario : Tema.verde }
+            }
+        }
+    }
+
+    Item {
+        id: circulo
+        x: avatar._anillo
+        y: avatar._anillo
+        width: avatar.lado
+        height: avatar.lado
+        layer.enabled: true
+        layer.smooth: true
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: circulo.width
+                height: circulo.height
+                radius: width / 2
+            }
+        }
+
+        LinearGradient {
+            anchors.fill: parent
+            visible: foto.status !== Image.Ready
+            start: Qt.point(0, 0)
+            end: Qt.point(width, height)
+            gradient: Gradient {
+                GradientStop { position: 0; color: avatar._color }
+                GradientStop {
+                    position: 1
+                    color: Qt.rgba(avatar._color.r * 0.55 + Tema.fondo.r * 0.45,
+                                   avatar._color.g * 0.55 + Tema.fondo.g * 0.45,
+                                   avatar._color.b * 0.55 + Tema.fondo.b * 0.45, 1)
+                }
+            }
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: foto.status !== Image.Ready
+            text: avatar.inicial
+            color: "white"
+            font.family: Tema.fuente
+            font.weight: 900
+            font.pixelSize: Math.max(1, Math.round(avatar.lado * 0.42))
+        }
+        Image {
+            id: foto
+            anchors.fill: parent
+            source: avatar.direccion
+            visible: status === Image.Ready
+            asynchronous: true
+            fillMode: Image.PreserveAspectCrop
+            sourceSize.width: Math.round(avatar.lado * Screen.devicePixelRatio)
+            sourceSize.height: Math.round(avatar.lado * Screen.devicePixelRatio)
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+import Brisalumen
+
+// The round accent play button, raised, with a pause symbol while playing.
+T.AbstractButton {
+    id: boton
+    property var accion: null
+    property real diametro: 56
+    property bool reproduciendo: false
+
+    implicitWidth: diametro
+    implicitHeight: diametro
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: reproduciendo ? "Pausar" : "Reproducir"
+    Accessible.onPressAction: boton.clicked()
+
+    onClicked: if (accion) accion()
+
+    background: Item {
+        RectangularGlow {
+            anchors.fill: disco
+            anchors.topMargin: 3
+            anchors.bottomMargin: -3
+            glowRadius: boton.diametro * 0.16
+            spread: 0.1
+            color: "#70000000"
+            cornerRadius: disco.radius + glowRadius
+        }
+        Rectangle {
+            id: disco
+            anchors.fill: parent
+            radius: width / 2
+            color: boton.pressed ? Qt.darker(Tema.acento, 1.12) : boton.hovered ? Qt.lighter(Tema.acento, 1.08) : Tema.acento
+            Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
+        }
+        AnilloFoco { radio: width / 2; activo: boton.visualFocus }
+    }
+
+    contentItem: Item {
+        Icono {
+            anchors.centerIn: parent
+            nombre: boton.reproduciendo ? "pause" : "play_arrow"
+            lado: Math.round(boton.diametro * 0.58)
+            color: "white"
+            scale: boton.pressed ? 0.92 : (boton.hovered ? 1.06 : 1)
+            Behavior on scale { NumberAnimation { duration: 120; easing.type: Tema.curvaSalida } }
+        }
+    }
+}

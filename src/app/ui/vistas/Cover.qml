@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Window
+import Qt5Compat.GraphicalEffects
+import Brisalumen
+
+// A square picture with its placeholder: a diagonal tint gradient with an
+// icon, the local file when there is one, else the picture from the
+// address fading in over it. Decoded at its displayed pixel size.
+Item {
+    id: cover
+    property string direccion: ""
+    property string archivo: ""
+    // Side length; 0 or less means unbounded (the cover fills what it is given).
+    property real lado: 48
+    property real radio: Tema.radioPortada
+    property string icono: "music_note"
+    property color tinte: "transparent"
+
+    readonly property bool _ilimitado: !(lado > 0)
+    readonly property real _ladoReal: _ilimitado ? Math.min(width, height) : lado
+    readonly property url _fuente: archivo !== "" ? LogicaVistas.urlArchivo(archivo) : direccion
+    readonly property bool cargada: foto.status === Image.Ready
+
+    implicitWidth: _ilimitado ? 0 : lado
+    implicitHeight: _ilimitado ? 0 : lado
+
+    layer.enabled: radio > 0
+    layer.smooth: true
+    layer.effect: OpacityMask {
+        maskSource: Rectangle {
+            width: cover.width
+            height: cover.height
+            radius: cover.radio
+        }
+    }
+
+    // The placeholder, always beneath: a failed picture leaves it showing.
+    LinearGradient {
+        anchors.fill: parent
+        start: Qt.point(0, 0)
+        end: Qt.point(width, height)
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: {
+                    const t = cover.tinte.a > 0 ? cover.tinte : Tema.tinteSinColor
+                    return Qt.rgba(t.r, t.g, t.b, 0.55)
+                }
+            }
+            GradientStop { position: 1; color: Tema.superficieAlta }
+        }
+        visible: !cover.cargada || foto.opacity < 1
+    }
+    Icono {
+        anchors.centerIn: parent
+        nombre: cover.icono
+        lado: cover._ilimitado ? 96 : Math.round(cover._ladoReal * 0.42)
+        color: Qt.rgba(1, 1, 1, 0.54)
+        visible: !cover.cargada || foto.opacity < 1
+    }
+
+    Image {
+        id: foto
+        anchors.fill: parent
+        source: cover._fuente
+        visible: source != ""
+        asynchronous: true
+        cache: true
+        fillMode: Image.PreserveAspectCrop
+        smooth: true
+        mipmap: false
+        // Large pictures are not kept at full size: decode at the pixels shown.
+        sourceSize.width: cover._ilimitado ? undefined : Math.round(cover.lado * Screen.devicePixelRatio)
+        sourceSize.height: cover._ilimitado ? undefined : Math.round(cover.lado * Screen.devicePixelRatio)
+        opacity: status === Image.Ready ? 1 : 0
+        Behavior on opacity {
+            enabled: cover._fundir
+            NumberAnimation { duration: Tema.duracionFundidoPortada; easing.type: Easing.OutQuad }
+        }
+    }
+
+    // A picture already in memory shows at once, without the fade.
+    property bool _fundir: false
+    Component.onCompleted: _fundir = foto.status !== Image.Ready
+}

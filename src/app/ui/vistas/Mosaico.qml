@@ -1,0 +1,51 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Brisalumen
+
+// A playlist's picture: its own cover, or a 2 × 2 grid of the first four
+// mosaic pictures when it has none and at least four.
+Item {
+    id: mosaico
+    required property var playlist
+    property real lado: 48
+    property real radio: Tema.radioPortada
+
+    readonly property bool enRejilla: !!playlist && !playlist.cover
+                                      && !!playlist.mosaic && playlist.mosaic.length >= 4
+
+    implicitWidth: lado
+    implicitHeight: lado
+
+    Cover {
+        visible: !mosaico.enRejilla
+        anchors.fill: parent
+        lado: mosaico.lado
+        radio: mosaico.radio
+        direccion: mosaico.playlist && mosaico.playlist.image ? mosaico.playlist.image : ""
+        icono: "queue_music"
+    }
+
+    Grid {
+        visible: mosaico.enRejilla
+        columns: 2
+        layer.enabled: visible && mosaico.radio > 0
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: mosaico.lado
+                height: mosaico.lado
+                radius: mosaico.radio
+            }
+        }
+        Repeater {
+            model: mosaico.enRejilla ? 4 : 0
+            Cover {
+                required property int index
+                lado: mosaico.lado / 2
+                width: lado
+                height: lado
+                radio: 0
+                direccion: mosaico.playlist.mosaic[index]
+            }
+        }
+    }
+}

@@ -1,0 +1,235 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Window
+import Brisalumen
+
+// One song row: number or playing bars, cover, title and second line,
+// then, on wide rows, the work, the play count and the heart; the duration
+// and the more-options button. The current song's title is in the accent.
+T.ItemDelegate {
+    id: fila
+    required property var cancion
+    property var alTocar: null
+    property var numero: undefined
+    property bool conPortada: false
+    property Component extra: null
+    property var contexto: null
+
+    // The shared state the row shows.
+    property bool esActual: false
+    property bool sonando: false
+    property bool descargada: false
+    property bool bajando: false
+    property real progreso: 0
+    property bool favorita: false
+    property string portadaLocal: ""
+    // Opens the song menu at a point of the row (more-options, long press,
+    // secondary click); toggles the favourite from the heart.
+    property var alMenu: null
+    property var alAlternarFavorita: null
+
+    readonly property bool amplia: width >= Tema.anchoFilaAmplia
+    readonly property bool conNumero: numero !== undefined && numero !== null
+    readonly property bool conTipo: !!cancion && cancion.type !== "other" && BL.nombreTipo(cancion.type) !== "Otro"
+    readonly property bool columnaObra: amplia && !!cancion && !!cancion.work && cancion.work !== ""
+                                       && !!cancion.artist && cancion.artist !== ""
+    readonly property bool columnaEscuchas: amplia && !!cancion && cancion.plays > 0
+    readonly property string textoDuracion: cancion ? BL.formatoDuracion(cancion.duration) : ""
+    readonly property bool columnaDuracion: textoDuracion !== "" && (Window.window ? Window.window.width > Tema.anchoDuraciones : true)
+
+    implicitWidth: 600
+    implicitHeight: conPortada ? 64 : 56
+    leftPadding: 8
+    rightPadding: 4
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
+    hoverEnabled: true
+    Accessible.role: Accessible.ListItem
+    Accessible.name: cancion ? (cancion.subtitle !== "" ? cancion.title + ", " + cancion.subtitle : cancion.title) : ""
+
+    function abrirMenu(x, y) {
+        if (alMenu)
+            alMenu(cancion, contexto, x, y)
+    }
+
+    onClicked: if (alTocar) alTocar()
+    onPressAndHold: abrirMenu(pressX, pressY)
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (punto) => fila.abrirMenu(punto.position.x, punto.position.y)
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: fila.down ? Tema.capaPresion : (fila.hovered || fila.visualFocus) ? Tema.capaHover : "transparent"
+        Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
+        AnilloFoco { anchors.margins: 0; radio: parent.radius; activo: fila.visualFocus }
+    }
+
+    contentItem: Row {
+        spacing: 0
+
+        // Number, or the bars of the song playing.
+        Item {
+            visible: fila.conNumero
+            width: 30
+            height: parent.height
+            Text {
+                anchors.centerIn: parent
+                visible: !fila.esActual
+                text: fila.conNumero ? String(fila.numero) : ""
+                color: Tema.textoApagado
+                font.family: Tema.fuente
+                font.pixelSize: 14
+                font.weight: 500
+            }
+            BarrasSonando {
+                anchors.centerIn: parent
+                visible: fila.esActual
+                animando: fila.sonando
+            }
+        }
+        Item { visible: fila.conNumero; width: 8; height: 1 }
+
+        CoverCancion {
+            visible: fila.conPortada
+            anchors.verticalCenter: parent.verticalCenter
+            cancion: fila.cancion
+            archivoLocal: fila.portadaLocal
+            lado: 48
+        }
+        Item { visible: fila.conPortada; width: 12; height: 1 }
+
+        // Title and second line.
+        Column {
+            id: textos
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(40, fila.availableWidth - x - derecha.width)
+            spacing: 3
+
+            Text {
+                objectName: "titulo"
+                width: parent.width
+                text: fila.cancion ? fila.cancion.title : ""
+                color: fila.esActual ? Tema.acento : Tema.texto
+                font.family: Tema.fuente
+                font.pixelSize: 15
+                font.weight: 500
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Row {
+                width: parent.width
+                spacing: 5
+                Icono {
+                    visible: fila.descargada
+                    nombre: "download_done"
+                    lado: 14
+                    color: Tema.verde
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                ProgresoCircular {
+                    visible: !fila.descargada && fila.bajando
+                    fraccion: fila.progreso
+                    lado: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    objectName: "segundaLinea"
+                    width: parent.width - x
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.StyledText
+                    text: {
+                        const sub = fila.cancion ? fila._escapar(fila.cancion.subtitle) : ""
+                        if (!fila.conTipo)
+                            return sub
+                        return "<font color=\"" + BL.tipo(fila.cancion.type) + "\">"
+                               + fila._escapar(BL.nombreTipo(fila.cancion.type)) + "</font> · " + sub
+                    }
+                    color: Tema.textoApagado
+                    font.family: Tema.fuente
+                    font.pixelSize: 13
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+
+        Row {
+            id: derecha
+            height: parent.height
+            spacing: 0
+
+            Loader {
+                active: !!fila.extra
+                visible: active
+                sourceComponent: fila.extra
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                objectName: "obra"
+                visible: fila.columnaObra
+                width: 190
+                leftPadding: 12
+                rightPadding: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: fila.cancion && fila.cancion.work ? fila.cancion.work : ""
+                color: Tema.textoApagado
+                font.family: Tema.fuente
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
+            Text {
+                id: escuchas
+                objectName: "escuchas"
+                visible: fila.columnaEscuchas
+                width: 70
+                rightPadding: 8
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignRight
+                text: fila.cancion ? BL.formatoNumero(fila.cancion.plays) : ""
+                color: Tema.textoApagado
+                font.family: Tema.fuente
+                font.pixelSize: 13
+                readonly property string sugerencia: fila.cancion ? fila.cancion.plays + " escuchas" : ""
+                Accessible.name: sugerencia
+                HoverHandler { id: sobreEscuchas }
+            }
+            Corazon {
+                visible: fila.amplia
+                anchors.verticalCenter: parent.verticalCenter
+                favorita: fila.favorita
+                alAlternar: fila.alAlternarFavorita
+            }
+            Text {
+                objectName: "duracion"
+                visible: fila.columnaDuracion
+                width: 52
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignRight
+                text: fila.textoDuracion
+                color: Tema.textoApagado
+                font.family: Tema.fuente
+                font.pixelSize: 13
+            }
+            BotonIcono {
+                id: mas
+                objectName: "masOpciones"
+                anchors.verticalCenter: parent.verticalCenter
+                icono: "more_vert"
+                sugerencia: "Más opciones"
+                lado: 36
+                ladoIcono: 20
+                onClicked: {
+                    const p = mas.mapToItem(fila, mas.width / 2, mas.height)
+                    fila.abrirMenu(p.x, p.y)
+                }
+            }
+        }
+    }
+
+    function _escapar(t) {
+        return String(t).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+}

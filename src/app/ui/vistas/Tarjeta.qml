@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+import Brisalumen
+
+// A card of a strip: the picture with a soft shadow, the title and the
+// subtitle. On hover it gets a dark background and, when it can play, a
+// play button that rises into the picture's corner.
+T.AbstractButton {
+    id: tarjeta
+    property Component imagen: null
+    property string titulo: ""
+    property string subtitulo: ""
+    property var alTocar: null
+    property var alReproducir: null
+    property var alMenu: null
+    property real anchoImagen: 160
+    property bool redonda: false
+    property int lineasSubtitulo: 1
+
+    readonly property bool encima: hovered
+
+    implicitWidth: anchoImagen + 16
+    implicitHeight: columna.implicitHeight + 16
+    padding: 8
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: subtitulo !== "" ? titulo + ", " + subtitulo : titulo
+
+    onClicked: if (alTocar) alTocar()
+    onPressAndHold: if (alMenu) alMenu()
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: if (tarjeta.alMenu) tarjeta.alMenu()
+    }
+
+    background: Rectangle {
+        radius: Tema.radioTarjetaHover
+        color: Tema.relleno
+        opacity: tarjeta.hovered || tarjeta.visualFocus ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: Tema.duracionTarjeta } }
+        AnilloFoco { radio: parent.radius; activo: tarjeta.visualFocus }
+    }
+
+    contentItem: Column {
+        id: columna
+        spacing: 0
+
+        Item {
+            id: marco
+            width: tarjeta.anchoImagen
+            height: tarjeta.anchoImagen
+
+            RectangularGlow {
+                anchors.fill: parent
+                anchors.topMargin: 4
+                anchors.bottomMargin: -4
+                glowRadius: 10
+                spread: 0
+                color: "#59000000"
+                cornerRadius: tarjeta.redonda ? width / 2 + glowRadius : Tema.radioTarjeta + glowRadius
+            }
+            Loader {
+                anchors.fill: parent
+                sourceComponent: tarjeta.imagen
+            }
+            BotonPlay {
+                id: play
+                visible: !!tarjeta.alReproducir && opacity > 0
+                enabled: tarjeta.hovered
+                diametro: 46
+                reproduciendo: false
+                accion: tarjeta.alReproducir
+                x: parent.width - width - 8
+                y: parent.height - height - 8 + (tarjeta.hovered ? 0 : 10)
+                opacity: tarjeta.hovered ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: Tema.duracionTarjeta; easing.type: Tema.curvaSalida } }
+                Behavior on y { NumberAnimation { duration: Tema.duracionTarjeta; easing.type: Tema.curvaSalida } }
+            }
+        }
+        Item { width: 1; height: 10 }
+        Text {
+            width: tarjeta.anchoImagen
+            text: tarjeta.titulo
+            font.family: Tema.fuente
+            font.pixelSize: 14
+            font.weight: 700
+            color: Tema.texto
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Item { width: 1; height: 3 }
+        Text {
+            width: tarjeta.anchoImagen
+            visible: text !== ""
+            text: tarjeta.subtitulo
+            font.family: Tema.fuente
+            font.pixelSize: 13
+            color: Tema.textoApagado
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            maximumLineCount: Math.max(1, tarjeta.lineasSubtitulo)
+        }
+    }
+}

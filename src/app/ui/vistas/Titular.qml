@@ -1,0 +1,38 @@
+import QtQuick
+import Brisalumen
+
+// A section heading, with "Ver todo" at the right when there is more to see.
+Item {
+    id: titular
+    property string titulo: ""
+    property var alVerTodo: null
+
+    implicitHeight: Math.max(texto.implicitHeight, verTodo.visible ? verTodo.implicitHeight : 0)
+    implicitWidth: texto.implicitWidth + (verTodo.visible ? verTodo.implicitWidth + 12 : 0)
+
+    Text {
+        id: texto
+        anchors.left: parent.left
+        anchors.right: verTodo.visible ? verTodo.left : parent.right
+        anchors.rightMargin: verTodo.visible ? 12 : 0
+        anchors.verticalCenter: parent.verticalCenter
+        text: titular.titulo
+        font.family: Tema.fuente
+        font.pixelSize: Tema.tituloGrande.pixelSize
+        font.weight: 800
+        font.letterSpacing: -0.3
+        color: Tema.texto
+        elide: Text.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    BotonTexto {
+        id: verTodo
+        visible: !!titular.alVerTodo
+        text: "Ver todo"
+        colorAcento: Tema.textoSecundario
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        onClicked: titular.alVerTodo()
+    }
+}

@@ -1,0 +1,92 @@
+#include "logica_vistas.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace bl::vistas {
+
+namespace {
+constexpr double kTolerancia = 4.0;
+constexpr double kFraccionFlecha = 0.8;
+constexpr QRgb kColoresAvatar[] = {0xffff3d5a, 0xffb44dff, 0xff4d7cff, 0xff22c55e, 0xfff5b83d};
+} // namespace
+
+std::optional<double> objetivoRueda(double dx, double dy, bool mayusculas, double posicion, double maximo)
+{
+    const double cantidad = dx != 0.0 ? dx : (mayusculas ? dy : 0.0);
+    if (cantidad == 0.0)
+        return std::nullopt;
+    const double objetivo = std::clamp(posicion + cantidad, 0.0, std::max(0.0, maximo));
+    if (objetivo == posicion)
+        return std::nullopt;
+    return objetivo;
+}
+
+bool hayAnteriores(double posicion)
+{
+    return posicion > kTolerancia;
+}
+
+bool haySiguientes(double posicion, double maximo)
+{
+    return posicion < maximo - kTolerancia;
+}
+
+double destinoFlecha(double posicion, double visible, double maximo, int sentido)
+{
+    return std::clamp(posicion + (sentido < 0 ? -1.0 : 1.0) * kFraccionFlecha * visible, 0.0,
+                      std::max(0.0, maximo));
+}
+
+QColor colorAvatar(std::optional<qint64> id, const QString &inicial)
+{
+    quint64 clave;
+    if (id) {
+        clave = quint64(*id < 0 ? -*id : *id);
+    } else {
+        // A stable hash (not Qt's seeded qHash): the same initial gives the
+        // same colour in every run.
+        const QByteArray h = QCryptographicHash::hash(inicial.toUtf8(), QCryptographicHash::Md5);
+        clave = quint64(quint8(h[0])) << 8 | quint8(h[1]);
+    }
+    return QColor::fromRgba(kColoresAvatar[clave % 5]);
+}
+
+QString textoInsignia(int n)
+{
+    if (n <= 0)
+        return {};
+    return n >= 10 ? u"9+"_s : QString::number(n);
+}
+
+} // namespace bl::vistas
+
+LogicaVistas *LogicaVistas::create(QQmlEngine *, QJSEngine *)
+{
+    static LogicaVistas *instancia = new LogicaVistas;
+    QJSEngine::setObjectOwnership(instancia, QJSEngine::CppOwnership);
+    return instancia;
+}
+
+double LogicaVistas::objetivoRueda(double dx, double dy, bool mayusculas, double posicion, double maximo)
+{
+    return bl::vistas::objetivoRueda(dx, dy, mayusculas, posicion, maximo)
+        .value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+QColor LogicaVistas::colorAvatar(const QVariant &id, const QString &inicial)
+{
+    bool ok = false;
+    const qint64 n = id.isValid() && !id.isNull() ? id.toLongLong(&ok) : 0;
+    return bl::vistas::colorAvatar(ok ? std::optional(n) : std::nullopt, inicial);
+}
+
+QUrl LogicaVistas::urlArchivo(const QString &ruta)
+{
+    return ruta.isEmpty() ? QUrl() : QUrl::fromLocalFile(ruta);
+}

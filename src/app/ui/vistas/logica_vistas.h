@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <optional>
+
+// The decisions the shared views make, kept out of QML so they are tested:
+// the wheel of horizontal strips, the strip's arrows, the avatar colour and
+// the unread badge.
+namespace bl::vistas {
+
+// Where a wheel event moves a horizontal strip: the horizontal delta, or
+// the vertical one while Shift is held; nothing (event left to the page)
+// when there is no amount or the strip would not move.
+[[nodiscard]] std::optional<double> objetivoRueda(double dx, double dy, bool mayusculas, double posicion,
+                                                  double maximo);
+
+// Whether a strip has more to show before / after its position (4-pixel
+// tolerance), and where an arrow takes it: 0.8 of the visible width.
+[[nodiscard]] bool hayAnteriores(double posicion);
+[[nodiscard]] bool haySiguientes(double posicion, double maximo);
+[[nodiscard]] double destinoFlecha(double posicion, double visible, double maximo, int sentido);
+
+// One of five colours for a user picture: by the profile's id, else by a
+// stable hash of the initial text.
+[[nodiscard]] QColor colorAvatar(std::optional<qint64> id, const QString &inicial);
+
+// The unread badge: nothing at 0, the number up to 9, "9+" from 10.
+[[nodiscard]] QString textoInsignia(int n);
+
+} // namespace bl::vistas
+
+class LogicaVistas : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static LogicaVistas *create(QQmlEngine *, QJSEngine *);
+
+    // NaN when the event is not claimed.
+    Q_INVOKABLE static double objetivoRueda(double dx, double dy, bool mayusculas, double posicion, double maximo);
+    Q_INVOKABLE static bool hayAnteriores(double posicion) { return bl::vistas::hayAnteriores(posicion); }
+    Q_INVOKABLE static bool haySiguientes(double posicion, double maximo)
+    {
+        return bl::vistas::haySiguientes(posicion, maximo);
+    }
+    Q_INVOKABLE static double destinoFlecha(double posicion, double visible, double maximo, int sentido)
+    {
+        return bl::vistas::destinoFlecha(posicion, visible, maximo, sentido);
+    }
+    // `id` undefined or null for no profile.
+    Q_INVOKABLE static QColor colorAvatar(const QVariant &id, const QString &inicial);
+    Q_INVOKABLE static QString textoInsignia(int n) { return bl::vistas::textoInsignia(n); }
+    // A local file path as an address for Image ("" for none).
+    Q_INVOKABLE static QUrl urlArchivo(const QString &ruta);
+
+private:
+    using QObject::QObject;
+};

@@ -1,0 +1,277 @@
+#include "avisos.h"
+#include "comun.h"
+#include "recursos.h"
+#include "song.h"
+#include "playlist.h"
+#include "perfil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using json = nlohmann::json;
+
+namespace {
+
+QVariant cancion(json j)
+{
+    if (!j.contains("id"))
+        j["id"] = 7;
+    return QVariant::fromValue(Song::fromJson(j));
+}
+
+QQuickItem *hijo(QObject *raiz, const char *nombre)
+{
+    return raiz->findChild<QQuickItem *>(QString::fromLatin1(nombre));
+}
+
+QString texto(QObject *raiz, const char *nombre)
+{
+    QQuickItem *i = hijo(raiz, nombre);
+    return i ? i->property("text").toString() : u"<falta>"_s;
+}
+
+} // namespace
+
+// The shared views built with sample records, in a real window.
+class PruebaVistas : public QObject
+{
+    Q_OBJECT
+
+    QQuickView *_vista = nullptr;
+
+    QObject *crear(const QByteArray &qml, const QVariantMap &propiedades = {})
+    {
+        QQmlComponent c(_vista->engine());
+        c.setData(qml.startsWith("import") ? qml : "import QtQuick\nimport Brisalumen\n" + qml, QUrl(u"qrc:/prueba.qml"_s));
+        if (!c.isReady()) {
+            qWarning().noquote() << c.errorString();
+            return nullptr;
+        }
+        QObject *o = c.createWithInitialProperties(propiedades);
+        if (!o) {
+            qWarning().noquote() << c.errorString();
+            return nullptr;
+        }
+        auto *item = qobject_cast<QQuickItem *>(o);
+        item->setParentItem(_vista->contentItem());
+        o->setParent(_vista->contentItem());
+        return o;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(bl::cargarFuentes()); }
+
+    // A fresh window for every case: views never outlive their window.
+    void init()
+    {
+        _vista = new QQuickView;
+        _vista->engine()->addImportPath(u"qrc:/"_s);
+        _vista->setColor(QColor(u"#07080D"_s));
+        _vista->resize(1100, 800);
+        _vista->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_vista));
+    }
+
+    void cleanup()
+    {
+        delete _vista;
+        _vista = nullptr;
+    }
+
+    void filaDeCancion_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<QString>("segunda");
+        QTest::addColumn<bool>("obra");
+        QTest::addColumn<QString>("escuchas");
+        QTest::newRow("opening ancha")
+            << QByteArray(R"({"title":"Cielo","artist":"Aoi","work":"Brisa","type":"opening","plays":1500,"duration":95})")
+            << 900 << u"Opening</font> · Aoi"_s << true << u"1.5K"_s;
+        QTest::newRow("otro sin tipo")
+            << QByteArray(R"({"title":"Cielo","artist":"Aoi","type":"other","plays":0})") << 900 << u"Aoi"_s << false
+            << QString();
+        QTest::newRow("sin artista: la obra en la segunda línea")
+            << QByteArray(R"({"title":"Cielo","artist":"","work":"Brisa","type":"ending","plays":3})") << 900
+            << u"Ending</font> · Brisa"_s << false << u"3"_s;
+        QTest::newRow("estrecha sin columnas")
+            << QByteArray(R"({"title":"Cielo","artist":"Aoi","work":"Brisa","plays":1500})") << 600 << u"Aoi"_s
+            << false << QString();
+    }
+
+    void filaDeCancion()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, ancho);
+        QFETCH(QString, segunda);
+        QFETCH(bool, obra);
+        QFETCH(QString, escuchas);
+        QObject *f = crear("SongTile { width: " + QByteArray::number(ancho) + "; numero: 3 }",
+                           {{u"cancion"_s, cancion(json::parse(json.toStdString()))}});
+        QVERIFY(f);
+        QCOMPARE(texto(f, "titulo"), u"Cielo"_s);
+        QVERIFY2(texto(f, "segundaLinea").endsWith(segunda), qPrintable(texto(f, "segundaLinea")));
+        QCOMPARE(hijo(f, "obra")->isVisible(), obra);
+        QCOMPARE(hijo(f, "escuchas")->isVisible(), !escuchas.isEmpty());
+        if (!escuchas.isEmpty()) {
+            QCOMPARE(texto(f, "escuchas"), escuchas);
+            QVERIFY(hijo(f, "escuchas")->property("sugerencia").toString().endsWith(u" escuchas"_s));
+        }
+    }
+
+    void filaActual()
+    {
+        QObject *f = crear("SongTile { width: 900; numero: 1; esActual: true; sonando: true }",
+                           {{u"cancion"_s, cancion({{"title", "Cielo"}, {"duration", 200}})}});
+        QVERIFY(f);
+        QCOMPARE(hijo(f, "titulo")->property("color").value<QColor>(), QColor(u"#FF3D5A"_s));
+        QCOMPARE(texto(f, "duracion"), u"3:20"_s);
+        QQuickItem *mas = hijo(f, "masOpciones");
+        QCOMPARE(mas->property("sugerencia").toString(), u"Más opciones"_s);
+        f->setProperty("esActual", false);
+        QCOMPARE(hijo(f, "titulo")->property("color").value<QColor>(), QColor(u"#F2F4F8"_s));
+    }
+
+    // Arrows show on mouse hover only where there is more to see.
+    void carrusel()
+    {
+        QObject *c = crear("Carrusel { width: 700; height: 240; alto: 240; model: 20;"
+                           " delegate: Rectangle { width: 176; height: 230; color: '#181B26' } }");
+        QVERIFY(c);
+        auto *item = qobject_cast<QQuickItem *>(c);
+        QQuickItem *anterior = hijo(c, "flechaAnteriores");
+        QQuickItem *siguiente = hijo(c, "flechaSiguientes");
+        QVERIFY(anterior && siguiente);
+        QTRY_VERIFY(c->property("maximo").toDouble() > 0);
+        QVERIFY(!c->property("flechaSiguienteVisible").toBool());
+
+        QTest::mouseMove(_vista, item->mapToScene(QPointF(300, 100)).toPoint());
+        QTRY_VERIFY(c->property("flechaSiguienteVisible").toBool());
+        QVERIFY(!c->property("flechaAnteriorVisible").toBool());
+        QTRY_COMPARE(siguiente->opacity(), 1.0);
+        QCOMPARE(anterior->isVisible(), false);
+
+        QTest::mouseClick(_vista, Qt::LeftButton, {}, siguiente->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_COMPARE(c->property("posicion").toDouble(), 700.0 * 0.8);
+        QTRY_VERIFY(c->property("flechaAnteriorVisible").toBool());
+
+        auto *lista = c->property("lista").value<QQuickItem *>();
+        lista->setProperty("contentX", c->property("maximo").toDouble() + lista->property("originX").toDouble() - 8);
+        QTRY_VERIFY(!c->property("flechaSiguienteVisible").toBool());
+
+        // Shift and the wheel move the strip; a plain vertical wheel does not.
+        const double antes = c->property("posicion").toDouble();
+        const QPointF punto = item->mapToScene(QPointF(300, 100));
+        QWheelEvent vertical(punto, _vista->mapToGlobal(punto.toPoint()), {}, QPoint(0, 120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(_vista, &vertical);
+        QCOMPARE(c->property("posicion").toDouble(), antes);
+        QWheelEvent conMayus(punto, _vista->mapToGlobal(punto.toPoint()), {}, QPoint(0, 120), Qt::NoButton,
+                             Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(_vista, &conMayus);
+        QCOMPARE(c->property("posicion").toDouble(), antes - 120);
+
+        QTest::mouseMove(_vista, QPoint(1050, 780));
+        QTRY_VERIFY(!c->property("flechaAnteriorVisible").toBool());
+    }
+
+    void aviso()
+    {
+        QObject *a = crear("AreaAvisos { width: 800; height: 600 }");
+        QVERIFY(a);
+        Avisos::i().setDuracion(1000);
+        Avisos::i().aviso(u"No se pudo añadir"_s);
+        QQuickItem *barra = hijo(a, "barraAviso");
+        QTRY_COMPARE(barra->opacity(), 1.0);
+        QCOMPARE(texto(a, "textoAviso"), u"No se pudo añadir"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!barra->isVisible(), 3000);
+        Avisos::i().setDuracion(Avisos::kDuracion);
+    }
+
+    void campana_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("insignia");
+        QTest::addColumn<QString>("icono");
+        QTest::newRow("0") << 0 << QString() << u"notifications_none"_s;
+        QTest::newRow("9") << 9 << u"9"_s << u"notifications_active"_s;
+        QTest::newRow("10") << 10 << u"9+"_s << u"notifications_active"_s;
+    }
+
+    void campana()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, insignia);
+        QFETCH(QString, icono);
+        QObject *b = crear("BotonNotificaciones { sinLeer: " + QByteArray::number(n) + " }");
+        QVERIFY(b);
+        QCOMPARE(b->property("insignia").toString(), insignia);
+        QCOMPARE(b->property("icono").toString(), icono);
+        QCOMPARE(b->property("sugerencia").toString(), u"Notificaciones"_s);
+    }
+
+    void mosaico()
+    {
+        const auto lista = [](int n) {
+            json m = json::array();
+            for (int i = 0; i < n; ++i)
+                m.push_back("http://127.0.0.1:1/" + std::to_string(i) + ".jpg");
+            return QVariant::fromValue(Playlist::fromJson({{"id", 1}, {"mosaic", m}}));
+        };
+        QObject *tres = crear("Mosaico { lado: 80 }", {{u"playlist"_s, lista(3)}});
+        QVERIFY(tres);
+        QCOMPARE(tres->property("enRejilla").toBool(), false);
+        QObject *cuatro = crear("Mosaico { lado: 80 }", {{u"playlist"_s, lista(4)}});
+        QCOMPARE(cuatro->property("enRejilla").toBool(), true);
+    }
+
+    // One page with every view, saved as a picture in the build folder.
+    void galeria()
+    {
+        QFile archivo(pruebas::carpetaFuentes() + u"/tests/vistas/Galeria.qml"_s);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        _vista->resize(1100, 900);
+        QObject *g = crear(archivo.readAll());
+        QVERIFY(g);
+        QVariantList canciones;
+        canciones << cancion({{"id", 1}, {"title", "Hikari no Michi"}, {"artist", "Aoi Sora"}, {"work", "Brisa Eterna"},
+                              {"type", "opening"}, {"plays", 15300}, {"duration", 92}, {"color", "#3b6fe0"}})
+                  << cancion({{"id", 2}, {"title", "Sayonara no Kaze"}, {"artist", "Lumen"}, {"work", "Brisa Eterna"},
+                              {"type", "ending"}, {"plays", 1500}, {"duration", 245}, {"color", "#8b5cf6"}})
+                  << cancion({{"id", 3}, {"title", "Tema de la batalla final"}, {"artist", ""}, {"work", "Brisa: la película"},
+                              {"type", "ost"}, {"plays", 0}, {"duration", 188}, {"color", "#10b981"}})
+                  << cancion({{"id", 4}, {"title", "Canción de Mei"}, {"artist", "Mei (CV: Hana Ito)"},
+                              {"type", "character_song"}, {"plays", 980}, {"duration", 201}});
+        g->setProperty("canciones", canciones);
+        g->setProperty("perfiles", QVariantList{
+            QVariant::fromValue(Perfil::fromJson({{"id", 1}, {"username", "mara"}, {"displayName", "Mara"}, {"role", "admin"}})),
+            QVariant::fromValue(Perfil::fromJson({{"id", 2}, {"username", "iker"}, {"displayName", "iker"}, {"role", "moderator"}})),
+            QVariant::fromValue(Perfil::fromJson({{"id", 8}, {"username", "zoe"}, {"displayName", "Zoé"}}))});
+        g->setProperty("listas", QVariantList{QVariant::fromValue(Playlist::fromJson(
+            {{"id", 1}, {"mosaic", json::array({"", "", "", ""})}}))});
+        Avisos::i().setDuracion(60000);
+        Avisos::i().aviso(u"Añadida a tus favoritas"_s);
+        QQuickItem *barra = hijo(g, "barraAviso");
+        QVERIFY(barra);
+        QTRY_COMPARE(barra->opacity(), 1.0);
+        QTest::qWait(300); // let the notice's entrance settle for the picture
+        const QImage imagen = _vista->grabWindow();
+        QVERIFY(!imagen.isNull());
+        const QString ruta = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(u"galeria-vistas.png"_s);
+        QVERIFY(imagen.save(ruta));
+        Avisos::i().ocultar();
+        Avisos::i().setDuracion(Avisos::kDuracion);
+    }
+};
+
+QTEST_MAIN(PruebaVistas)
+#include "prueba_vistas.moc"
