@@ -194,6 +194,19 @@ private Q_SLOTS:
         QTRY_COMPARE(barra->opacity(), 1.0);
         QCOMPARE(texto(a, "textoAviso"), u"No se pudo añadir"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!barra->isVisible(), 3000);
+
+        // For a view: shown when its window has a notice area, else nothing.
+        QObject *fila = crear("Item {}");
+        Avisos::i().aviso(fila, u"Sonará a continuación"_s);
+        QVERIFY(Avisos::i().visible());
+        QCOMPARE(Avisos::i().texto(), u"Sonará a continuación"_s);
+        Avisos::i().ocultar();
+        delete a;
+        QQuickItem suelta;
+        Avisos::i().aviso(&suelta, u"Nadie lo ve"_s);
+        QVERIFY(!Avisos::i().visible());
+        Avisos::i().aviso(fila, u"Nadie lo ve"_s);
+        QVERIFY(!Avisos::i().visible());
         Avisos::i().setDuracion(Avisos::kDuracion);
     }
 

@@ -11,6 +11,9 @@ Item {
 
     readonly property bool mostrando: Avisos.visible
 
+    Component.onCompleted: Avisos.registrarArea(area)
+    Component.onDestruction: Avisos.retirarArea(area)
+
     Item {
         id: barra
         objectName: "barraAviso"

@@ -1,5 +1,9 @@
 #include "avisos.h"
 
+#include <QQuickWindow>
+
+#include <algorithm>
+
 Avisos::Avisos()
 {
     _reloj.setSingleShot(true);
@@ -22,6 +26,29 @@ Avisos *Avisos::create(QQmlEngine *, QJSEngine *)
 void Avisos::aviso(const QString &texto)
 {
     mostrar(texto, QString(), _duracion);
+}
+
+void Avisos::aviso(QObject *vista, const QString &texto)
+{
+    auto *item = qobject_cast<QQuickItem *>(vista);
+    QQuickWindow *ventana = item ? item->window() : nullptr;
+    const bool conArea = std::any_of(_areas.cbegin(), _areas.cend(), [ventana](const QPointer<QQuickItem> &a) {
+        return a && a->window() && (!ventana || a->window() == ventana);
+    });
+    if (conArea)
+        aviso(texto);
+}
+
+void Avisos::registrarArea(QQuickItem *area)
+{
+    if (area && !_areas.contains(area))
+        _areas.append(area);
+}
+
+void Avisos::retirarArea(QQuickItem *area)
+{
+    _areas.removeAll(area);
+    _areas.removeAll(nullptr);
 }
 
 void Avisos::avisoConAccion(const QString &texto, const QString &accion, int duracionMs)

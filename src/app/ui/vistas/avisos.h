@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
 #include <QTimer>
 
 // The brief notice at the bottom of the window. `aviso` hides the notice
@@ -26,6 +29,12 @@ public:
     static Avisos *create(QQmlEngine *, QJSEngine *);
 
     Q_INVOKABLE void aviso(const QString &texto);
+    // The notice for a view: shown only when a notice area is shown in the
+    // view's window (nothing happens for a view without one above it).
+    Q_INVOKABLE void aviso(QObject *vista, const QString &texto);
+    // The notice areas register themselves while they are shown.
+    Q_INVOKABLE void registrarArea(QQuickItem *area);
+    Q_INVOKABLE void retirarArea(QQuickItem *area);
     // A notice with an action button; `accionPulsada` fires when it is used.
     Q_INVOKABLE void avisoConAccion(const QString &texto, const QString &accion, int duracionMs);
     Q_INVOKABLE void ocultar();
@@ -48,6 +57,7 @@ private:
     Avisos();
     void mostrar(const QString &texto, const QString &accion, int ms);
 
+    QList<QPointer<QQuickItem>> _areas;
     QTimer _reloj;
     QString _texto;
     QString _accion;
