@@ -5,7 +5,11 @@ import Brisalumen
 BotonIcono {
     id: campana
     property int sinLeer: 0
-    property var alPulsar: null
+    property var alPulsar: function() {
+        const v = AppNav.vista("PantallaNotificaciones")
+        if (v.toString() !== "")
+            AppNav.abrir(v, {})
+    }
 
     readonly property string insignia: LogicaVistas.textoInsignia(sinLeer)
 

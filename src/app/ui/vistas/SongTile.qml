@@ -21,12 +21,22 @@ T.ItemDelegate {
     property bool descargada: false
     property bool bajando: false
     property real progreso: 0
-    property bool favorita: false
+    property bool favorita: { void Session.favoritas; return !!cancion && Session.esFavorita(cancion.id) }
     property string portadaLocal: ""
-    // Opens the song menu at a point of the row (more-options, long press,
-    // secondary click); toggles the favourite from the heart.
-    property var alMenu: null
-    property var alAlternarFavorita: null
+    // Opens the song menu (more-options, long press, secondary click).
+    property var alMenu: function(c, ctx) { Menus.menuCancion(fila, c, ctx) }
+    // The heart: the sign-in gate, then the toggle; a failure is a notice.
+    property var alAlternarFavorita: function() {
+        const vista = fila
+        Menus.exigirSesion(vista).then((si) => {
+            if (!si || !vista || !vista.visible)
+                return
+            return AccionesCancion.alternarFavorita(vista.cancion).then((r) => {
+                if (!r.ok)
+                    Avisos.aviso(vista, r.mensaje)
+            })
+        })
+    }
 
     readonly property bool amplia: width >= Tema.anchoFilaAmplia
     readonly property bool conNumero: numero !== undefined && numero !== null
