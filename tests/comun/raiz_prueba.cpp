@@ -1,6 +1,9 @@
 #include "raiz_prueba.h"
 
+#include "downloads.h"
+#include "music_handler.h"
 #include "recursos.h"
+#include "reproductor_falso.h"
 
 #include <QQmlEngine>
 #include <QTest>
@@ -11,6 +14,12 @@ RaizPrueba::RaizPrueba(QSize tamano) : _vista(std::make_unique<QQuickView>())
 {
     static const bool fuentes = bl::cargarFuentes();
     Q_UNUSED(fuentes);
+    // The shared objects start-up creates before the root view, here on a
+    // player that plays nothing, made once for the whole test process.
+    static Downloads *descargas = new Downloads(qApp);
+    static MusicHandler *handler =
+        new MusicHandler(*descargas, std::make_unique<ReproductorFalso>(), Reloj::sistema(), {}, qApp);
+    Q_UNUSED(handler);
     _vista->setColor(QColor(0xFF07080D));
     _vista->engine()->addImportPath(QStringLiteral("qrc:/"));
     _vista->setResizeMode(QQuickView::SizeRootObjectToView);

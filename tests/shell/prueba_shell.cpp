@@ -290,8 +290,10 @@ private Q_SLOTS:
         // The tab area fills most of the picture.
         const int panel = pruebas::contarCercanos(img, colorArea, 2);
         QVERIFY2(panel > (img.width() / 4) * (img.height() / 4) / 3, qPrintable(QString::number(panel)));
-        // Bright label text of the selected tab and the placeholder title.
-        QVERIFY(pruebas::contarCercanos(img, QColor(0xFFF2F4F8), 30, 1) > 200);
+        // Bright label text of the selected tab (the home screen itself may
+        // still be loading, with no service in this test).
+        const int texto = pruebas::contarCercanos(img, QColor(0xFFF2F4F8), 30, 1);
+        QVERIFY2(texto > 40, qPrintable(QString::number(texto)));
     }
 };
 
