@@ -7,7 +7,20 @@
 
 #include <QQmlEngine>
 
-Reproduccion::Reproduccion(QObject *padre) : QObject(padre) {}
+Reproduccion::Reproduccion(QObject *padre) : QObject(padre)
+{
+    connect(&Downloads::i(), &Downloads::cambiado, this, &Reproduccion::descargasCambiadas);
+}
+
+QVariantList Reproduccion::cancionesDescargadas() const
+{
+    return Downloads::i().property("canciones").toList();
+}
+
+QVariantMap Reproduccion::progresoDescargas() const
+{
+    return Downloads::i().property("progreso").toMap();
+}
 
 Reproduccion *Reproduccion::create(QQmlEngine *, QJSEngine *)
 {

@@ -11,8 +11,8 @@ RowLayout {
     readonly property bool _hay: _modelo.cuenta > 0
     readonly property bool _esLaFuente: MusicHandler.origen === coleccion.origen
     readonly property bool _todasDescargadas: {
-        Downloads.progreso
-        Downloads.canciones
+        Reproduccion.progresoDescargas
+        Reproduccion.cancionesDescargadas
         _modelo.cuenta
         return _hay && _modelo.todasDescargadas()
     }

@@ -14,7 +14,7 @@ Coleccion {
             lado: LogicaColecciones._tamPortada(Window.window ? Window.window.width : 400)
         }
     }
-    canciones: Downloads.canciones
+    canciones: Reproduccion.cancionesDescargadas
     origen: "Descargas"
     conPortadas: true
     textoVacio: "Descarga canciones desde su menú (⋮) o una playlist entera con el botón de descarga, y podrás escucharlas sin conexión."
