@@ -14,12 +14,7 @@ RaizPrueba::RaizPrueba(QSize tamano) : _vista(std::make_unique<QQuickView>())
 {
     static const bool fuentes = bl::cargarFuentes();
     Q_UNUSED(fuentes);
-    // The shared objects start-up creates before the root view, here on a
-    // player that plays nothing, made once for the whole test process.
-    static Downloads *descargas = new Downloads(qApp);
-    static MusicHandler *handler =
-        new MusicHandler(*descargas, std::make_unique<ReproductorFalso>(), Reloj::sistema(), {}, qApp);
-    Q_UNUSED(handler);
+    crearObjetosCompartidos();
     _vista->setColor(QColor(0xFF07080D));
     _vista->engine()->addImportPath(QStringLiteral("qrc:/"));
     _vista->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -32,6 +27,16 @@ RaizPrueba::RaizPrueba(QSize tamano) : _vista(std::make_unique<QQuickView>())
 }
 
 RaizPrueba::~RaizPrueba() = default;
+
+void RaizPrueba::crearObjetosCompartidos()
+{
+    // What start-up creates before the root view, here on a player that
+    // plays nothing, made once for the whole test process.
+    static Downloads *descargas = new Downloads(qApp);
+    static MusicHandler *handler =
+        new MusicHandler(*descargas, std::make_unique<ReproductorFalso>(), Reloj::sistema(), {}, qApp);
+    Q_UNUSED(handler);
+}
 
 QQuickItem *RaizPrueba::buscar(const QString &nombre) const
 {

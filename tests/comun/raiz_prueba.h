@@ -16,6 +16,10 @@ public:
     explicit RaizPrueba(QSize tamano = {1280, 820});
     ~RaizPrueba();
 
+    // The downloads store and a handler on a silent player, as start-up
+    // makes them; the constructor calls it, tests may call it earlier.
+    static void crearObjetosCompartidos();
+
     [[nodiscard]] QQuickView &vista() { return *_vista; }
     [[nodiscard]] QQuickItem *raiz() const { return _vista->rootObject(); }
     // The first item below the root whose objectName is `nombre`.

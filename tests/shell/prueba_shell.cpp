@@ -1,11 +1,14 @@
 #include "app_nav.h"
+#include "avisos.h"
 #include "captura.h"
 #include "estado_shell.h"
+#include "music_handler.h"
 #include "preferencias.h"
 #include "preparacion_intro.h"
 #include "raiz_prueba.h"
 
 #include <QJSValue>
+#include <QScopeGuard>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -240,6 +243,23 @@ private Q_SLOTS:
         QFETCH(QString, subtitulo);
         QFETCH(QString, esperado);
         QCOMPARE(EstadoShell::tituloVentana(hayCancion, titulo, subtitulo), esperado);
+    }
+
+    void avisosDeReproduccion()
+    {
+        // Start-up hands the shell its handler; only this case needs it.
+        RaizPrueba::crearObjetosCompartidos();
+        EstadoShell::usarHandler(&MusicHandler::i());
+        auto soltar = qScopeGuard([] { EstadoShell::usarHandler(nullptr); });
+        RaizPrueba r;
+        QVERIFY(r.esperarShell());
+        QVERIFY(r.buscar(u"areaAvisos"_s));
+        Q_EMIT MusicHandler::i().mensajes(u"No se pudo reproducir la canción"_s);
+        QTRY_VERIFY(Avisos::i().visible());
+        QCOMPARE(Avisos::i().texto(), u"No se pudo reproducir la canción"_s);
+        QQuickItem *barra = r.buscar(u"barraAviso"_s);
+        QVERIFY(barra);
+        QTRY_VERIFY(barra->isVisible());
     }
 
     void tituloAlEmpezar()

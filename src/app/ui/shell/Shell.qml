@@ -22,6 +22,8 @@ FocusScope {
         onPedirAyuda: shell.abrirEnRaiz("DialogoAtajos", {})
         onPedirNovedades: (version) => shell.abrirEnRaiz("DialogoNovedades", { version: version })
         onHayActualizacion: (version, direccion) => avisoActualizacion.mostrar(version, direccion)
+        // The handler's playback notices ("Canción no disponible…") as brief notices.
+        onMensaje: (texto) => Avisos.aviso(texto)
     }
 
     function abrirEnRaiz(nombre, propiedades) {
@@ -124,6 +126,13 @@ FocusScope {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
         }
+    }
+
+    AreaAvisos {
+        objectName: "areaAvisos"
+        anchors.fill: parent
+        visible: !AppNav.modoMini
+        margenInferior: (shell.amplio ? 88 : 64) + 16
     }
 
     AvisoActualizacion {
