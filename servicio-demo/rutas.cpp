@@ -48,6 +48,16 @@ void Enrutador::despachar(Peticion &p, const Entrega &entrega) const
                         "<body><h1>No encontrado</h1><p>Esta página no existe.</p></body></html>"));
 }
 
+ManejadorSimple libre(Servicio &s, FuncionRuta f)
+{
+    return [&s, f](Peticion &p) { return f(s, p); };
+}
+
+ManejadorSimple conCuenta(Servicio &s, FuncionRuta f)
+{
+    return conCuenta(libre(s, f));
+}
+
 ManejadorSimple conCuenta(ManejadorSimple m)
 {
     return [m = std::move(m)](Peticion &p) {

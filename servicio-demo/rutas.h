@@ -38,6 +38,11 @@ private:
 // Wraps a handler that needs an account: 401 without a valid token.
 [[nodiscard]] ManejadorSimple conCuenta(ManejadorSimple m);
 
+// A route function over the service, as the route files write them.
+using FuncionRuta = Respuesta (*)(Servicio &, const Peticion &);
+[[nodiscard]] ManejadorSimple libre(Servicio &s, FuncionRuta f);
+[[nodiscard]] ManejadorSimple conCuenta(Servicio &s, FuncionRuta f);
+
 void rutasCatalogo(Enrutador &e, Servicio &s);
 void rutasCuenta(Enrutador &e, Servicio &s);
 void rutasPlaylists(Enrutador &e, Servicio &s);

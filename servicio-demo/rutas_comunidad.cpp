@@ -227,16 +227,10 @@ Respuesta perfil(Servicio &s, const Peticion &p)
 
 void rutasComunidad(Enrutador &e, Servicio &s)
 {
-    auto con = [&s](Respuesta (*f)(Servicio &, const Peticion &)) {
-        return conCuenta([&s, f](Peticion &p) { return f(s, p); });
-    };
-    auto libre = [&s](Respuesta (*f)(Servicio &, const Peticion &)) {
-        return ManejadorSimple([&s, f](Peticion &p) { return f(s, p); });
-    };
-    e.agregar("GET", api + QStringLiteral("songs/(\\d+)/comments"), libre(comentarios));
-    e.agregar("POST", api + QStringLiteral("songs/(\\d+)/comments"), con(comentar));
-    e.agregar("POST", api + QStringLiteral("comments/(\\d+)/report"), con(denunciar));
-    e.agregar("GET", api + QStringLiteral("chat"), libre(chat));
-    e.agregar("POST", api + QStringLiteral("chat"), con(escribirChat));
-    e.agregar("GET", api + QStringLiteral("users/([^/]+)"), libre(perfil));
+    e.agregar("GET", api + QStringLiteral("songs/(\\d+)/comments"), libre(s, comentarios));
+    e.agregar("POST", api + QStringLiteral("songs/(\\d+)/comments"), conCuenta(s, comentar));
+    e.agregar("POST", api + QStringLiteral("comments/(\\d+)/report"), conCuenta(s, denunciar));
+    e.agregar("GET", api + QStringLiteral("chat"), libre(s, chat));
+    e.agregar("POST", api + QStringLiteral("chat"), conCuenta(s, escribirChat));
+    e.agregar("GET", api + QStringLiteral("users/([^/]+)"), libre(s, perfil));
 }

@@ -253,22 +253,16 @@ Respuesta escucha(Servicio &s, const Peticion &p)
 
 void rutasCuenta(Enrutador &e, Servicio &s)
 {
-    auto con = [&s](Respuesta (*f)(Servicio &, const Peticion &)) {
-        return conCuenta([&s, f](Peticion &p) { return f(s, p); });
-    };
-    auto libre = [&s](Respuesta (*f)(Servicio &, const Peticion &)) {
-        return ManejadorSimple([&s, f](Peticion &p) { return f(s, p); });
-    };
-    e.agregar("POST", api + QStringLiteral("auth/login"), libre(login));
-    e.agregar("POST", api + QStringLiteral("auth/logout"), libre(logout));
-    e.agregar("GET", api + QStringLiteral("me"), con(yo));
-    e.agregar("GET", api + QStringLiteral("me/favorites"), con(favoritas));
-    e.agregar("GET", api + QStringLiteral("me/history"), con(historial));
-    e.agregar("GET", api + QStringLiteral("me/playlists"), con(misPlaylists));
-    e.agregar("GET", api + QStringLiteral("me/notifications"), con(notificaciones));
-    e.agregar("POST", api + QStringLiteral("me/notifications/read"), con(leerNotificaciones));
-    e.agregar("GET", api + QStringLiteral("me/summary"), con(resumen));
-    e.agregar("POST", api + QStringLiteral("songs/(\\d+)/favorite"), con(favorita));
-    e.agregar("POST", api + QStringLiteral("songs/(\\d+)/rate"), con(valorar));
-    e.agregar("POST", api + QStringLiteral("songs/(\\d+)/play"), libre(escucha));
+    e.agregar("POST", api + QStringLiteral("auth/login"), libre(s, login));
+    e.agregar("POST", api + QStringLiteral("auth/logout"), libre(s, logout));
+    e.agregar("GET", api + QStringLiteral("me"), conCuenta(s, yo));
+    e.agregar("GET", api + QStringLiteral("me/favorites"), conCuenta(s, favoritas));
+    e.agregar("GET", api + QStringLiteral("me/history"), conCuenta(s, historial));
+    e.agregar("GET", api + QStringLiteral("me/playlists"), conCuenta(s, misPlaylists));
+    e.agregar("GET", api + QStringLiteral("me/notifications"), conCuenta(s, notificaciones));
+    e.agregar("POST", api + QStringLiteral("me/notifications/read"), conCuenta(s, leerNotificaciones));
+    e.agregar("GET", api + QStringLiteral("me/summary"), conCuenta(s, resumen));
+    e.agregar("POST", api + QStringLiteral("songs/(\\d+)/favorite"), conCuenta(s, favorita));
+    e.agregar("POST", api + QStringLiteral("songs/(\\d+)/rate"), conCuenta(s, valorar));
+    e.agregar("POST", api + QStringLiteral("songs/(\\d+)/play"), libre(s, escucha));
 }

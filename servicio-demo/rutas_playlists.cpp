@@ -331,20 +331,14 @@ Respuesta seguir(Servicio &s, const Peticion &p)
 
 void rutasPlaylists(Enrutador &e, Servicio &s)
 {
-    auto con = [&s](Respuesta (*f)(Servicio &, const Peticion &)) {
-        return conCuenta([&s, f](Peticion &p) { return f(s, p); });
-    };
-    auto libre = [&s](Respuesta (*f)(Servicio &, const Peticion &)) {
-        return ManejadorSimple([&s, f](Peticion &p) { return f(s, p); });
-    };
-    e.agregar("GET", api + QStringLiteral("playlists"), libre(explorar));
-    e.agregar("POST", api + QStringLiteral("playlists"), con(crear));
-    e.agregar("GET", api + QStringLiteral("playlists/(\\d+)"), libre(ver));
-    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)"), con(editar));
-    e.agregar("DELETE", api + QStringLiteral("playlists/(\\d+)"), con(borrar));
-    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)/clone"), con(duplicar));
-    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)/order"), con(ordenar));
-    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)/songs"), con(anadir));
-    e.agregar("DELETE", api + QStringLiteral("playlists/(\\d+)/songs/(\\d+)"), con(quitar));
-    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)/follow"), con(seguir));
+    e.agregar("GET", api + QStringLiteral("playlists"), libre(s, explorar));
+    e.agregar("POST", api + QStringLiteral("playlists"), conCuenta(s, crear));
+    e.agregar("GET", api + QStringLiteral("playlists/(\\d+)"), libre(s, ver));
+    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)"), conCuenta(s, editar));
+    e.agregar("DELETE", api + QStringLiteral("playlists/(\\d+)"), conCuenta(s, borrar));
+    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)/clone"), conCuenta(s, duplicar));
+    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)/order"), conCuenta(s, ordenar));
+    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)/songs"), conCuenta(s, anadir));
+    e.agregar("DELETE", api + QStringLiteral("playlists/(\\d+)/songs/(\\d+)"), conCuenta(s, quitar));
+    e.agregar("POST", api + QStringLiteral("playlists/(\\d+)/follow"), conCuenta(s, seguir));
 }
