@@ -45,7 +45,7 @@ class PruebaMpris : public QObject
     Q_OBJECT
 
     pruebas::RelojFalso _reloj;
-    Downloads _descargas;
+    Downloads _descargas{nullptr};
     pruebas::ReproductorFalso *_p = nullptr;
     std::unique_ptr<MusicHandler> _h;
     SesionMpris *_sesion = nullptr;

@@ -56,7 +56,7 @@ QString url(qint64 id)
 // One handler on a fake player, a fake clock and a scripted service.
 struct Banco {
     RelojFalso reloj;
-    Downloads descargas;
+    Downloads descargas{nullptr};
     ReproductorFalso *p = nullptr;
     std::unique_ptr<MusicHandler> h;
     QStringList mensajes;
@@ -114,7 +114,7 @@ private Q_SLOTS:
         Banco b;
         b.lista(canciones(3), 1);
         b.h->setShuffleMode(true);
-        QCoro::waitFor(b.h->reproducirLista({}, u"Otra"_s));
+        QCoro::waitFor(b.h->reproducirLista(QList<Song>{}, u"Otra"_s));
         QCOMPARE(b.h->cola().size(), 3);
         QCOMPARE(b.h->origen(), u"Prueba"_s);
         QVERIFY(b.h->aleatorio());

@@ -67,7 +67,7 @@ private Q_SLOTS:
 
     void suenaBuscaYCambiaDeVelocidad()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         auto h = handler(d);
         QCoro::waitFor(h->iniciar());
@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void cancionQueNoExisteSeSalta()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         auto h = handler(d);
         QStringList avisos;
@@ -111,7 +111,7 @@ private Q_SLOTS:
             canciones.push_back(s.toJson());
         const nlohmann::ordered_json o{{"songs", canciones}, {"index", 1}, {"pos", 7250}, {"origen", "Ayer"}};
         QCoro::waitFor(Almacen::i().ponerTexto(u"cola"_s, QString::fromStdString(o.dump())));
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         auto h = handler(d);
         QCoro::waitFor(h->iniciar());
@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void autoplayConParecidas()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         auto h = handler(d);
         const Song s = _canciones.first();
@@ -140,7 +140,7 @@ private Q_SLOTS:
 
     void enlacesDelServicio()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         auto h = handler(d);
         const QString origen = _demo->origen().toString(QUrl::StripTrailingSlash);
@@ -161,7 +161,7 @@ private Q_SLOTS:
     // Last: it stops the service.
     void descargadaSuenaSinServicio()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         const Song s = _canciones.first();
         QCoro::waitFor(d.descargar(s));

@@ -71,7 +71,7 @@ private Q_SLOTS:
 
     void descargaConPortada()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         QCOMPARE(d.espacioUsado(), 0);
         const QByteArray cuerpo = audio(300000);
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(d.espacioUsado(), 300000 + 4 + 10 + QFileInfo(QDir(d.carpeta()).filePath(u"descargas.json"_s)).size());
 
         // A new run reads the same index.
-        Downloads otra;
+        Downloads otra(nullptr);
         QCoro::waitFor(otra.cargar());
         QCOMPARE(otra.canciones().size(), 2);
         QCOMPARE(otra.canciones().last().id(), 1);
@@ -116,7 +116,7 @@ private Q_SLOTS:
     {
         QFETCH(R, respuesta);
         QFETCH(QString, error);
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         _s->poner("/a/9.mp3", respuesta);
         const QString e = descargar(d, cancion(9, _s->url(u"/a/9.mp3"_s)));
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void sinServidor()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         QVERIFY(!descargar(d, cancion(3, QUrl(u"http://127.0.0.1:1/x.mp3"_s))).isEmpty());
         QCOMPARE(archivos(d), QStringList());
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void progreso()
     {
         QFETCH(bool, conLargo);
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         _s->poner("/a/4.mp3", R{200, audio(400000), conLargo, 5, 90});
         QList<double> vistos;
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void portadaRechazada()
     {
         QFETCH(QString, portada);
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         _s->poner("/a/5.mp3", R{200, audio(1000)});
         _s->poner("/p/403", R{403, "no"});
@@ -190,7 +190,7 @@ private Q_SLOTS:
 
     void loQueNoSeDescarga()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         _s->poner("/a/6.mp3", R{200, audio(5000), true, 3, 50});
         QCOMPARE(descargar(d, Song::fromJson({{"id", 6}, {"url", ""}})), QString());
@@ -207,7 +207,7 @@ private Q_SLOTS:
 
     void borrar()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         for (int id : {1, 2, 3}) {
             _s->poner("/a/" + QByteArray::number(id), R{200, audio(100)});
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(!d.descargada(2));
         QVERIFY(!archivos(d).contains(u"2.mp3"_s));
         QVERIFY(!archivos(d).contains(u"2.img"_s));
-        Downloads otra;
+        Downloads otra(nullptr);
         QCoro::waitFor(otra.cargar());
         QCOMPARE(otra.canciones().size(), 2);
         QCoro::waitFor(d.borrarTodo());
@@ -228,7 +228,7 @@ private Q_SLOTS:
 
     void borrarMientrasBaja()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         _s->poner("/a/7.mp3", R{200, audio(3000), true, 3, 40});
         auto t = d.descargar(cancion(7, _s->url(u"/a/7.mp3"_s)));
@@ -239,7 +239,7 @@ private Q_SLOTS:
 
     void variasDeUnaEnUna()
     {
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         QList<Song> l;
         for (int id = 1; id <= 4; ++id) {
@@ -266,7 +266,7 @@ private Q_SLOTS:
         // 2 has no audio file; the entry without an id stops the reading.
         indice.write("[{\"id\":1},{\"id\":2},{\"id\":3},{\"title\":\"sin id\"},{\"id\":4}]");
         indice.close();
-        Downloads d;
+        Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         QCOMPARE(d.canciones().size(), 2);
         QVERIFY(d.descargada(1));

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         Api::i().ponerOrigen(_demo->origen());
         QCoro::waitFor(Preferencias::i().cargar());
-        _descargas = std::make_unique<Downloads>();
+        _descargas = std::make_unique<Downloads>(nullptr);
         QCoro::waitFor(_descargas->cargar());
         _handler = std::make_unique<MusicHandler>(
             *_descargas, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}));

@@ -1,7 +1,6 @@
 #include "downloads.h"
 
 #include "configuracion.h"
-#include "downloads_qml.h"
 
 #include <QCoroNetworkReply>
 #include <QDir>
@@ -36,6 +35,16 @@ bool esWeb(const QUrl &url)
 {
     const QString e = url.scheme().toLower();
     return url.isValid() && (e == u"http"_s || e == u"https"_s);
+}
+
+QCoro::Task<QString> textoDe(QCoro::Task<> tarea)
+{
+    try {
+        co_await std::move(tarea);
+    } catch (const ErrorDescarga &e) {
+        co_return e.texto();
+    }
+    co_return QString();
 }
 
 } // namespace
@@ -344,3 +353,27 @@ QVariantList Downloads::cancionesQml() const
 {
     return comoVariantes(canciones());
 }
+
+double Downloads::espacioUsadoVista() const
+{
+    try {
+        return double(espacioUsado());
+    } catch (const ErrorDescarga &) {
+        return 0;
+    }
+}
+
+QCoro::QmlTask Downloads::descargarVista(const Song &cancion) { return textoDe(descargar(cancion)); }
+
+QCoro::QmlTask Downloads::descargarVariasVista(const QVariantList &canciones)
+{
+    QList<Song> l;
+    for (const QVariant &v : canciones) {
+        if (v.canConvert<Song>())
+            l.append(v.value<Song>());
+    }
+    return textoDe(descargarVarias(std::move(l)));
+}
+
+QCoro::QmlTask Downloads::borrarVista(qint64 id) { return textoDe(borrar(id)); }
+QCoro::QmlTask Downloads::borrarTodoVista() { return textoDe(borrarTodo()); }

@@ -2,6 +2,7 @@
 
 #include "song.h"
 
+#include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QHash>
 #include <QList>
@@ -17,7 +18,6 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcDescargas)
 
-#include "downloads_qml.h"
 class QQmlEngine;
 class QJSEngine;
 
@@ -37,7 +37,6 @@ class Downloads : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    QML_EXTENDED(DownloadsQml)
     Q_PROPERTY(QVariantMap progreso READ progresoQml NOTIFY cambiado)
     Q_PROPERTY(QVariantList canciones READ cancionesQml NOTIFY cambiado)
     // Grows with every change: views that call the functions below bind to
@@ -45,7 +44,9 @@ class Downloads : public QObject
     Q_PROPERTY(int revision READ revision NOTIFY cambiado)
 
 public:
-    explicit Downloads(QObject *padre = nullptr);
+    // No default constructor: QML would build its own, empty store from it
+    // instead of asking create() for this one.
+    explicit Downloads(QObject *padre);
     ~Downloads() override;
 
     // The one created by start-up.
@@ -56,8 +57,8 @@ public:
     // gone are left out.
     QCoro::Task<> cargar();
 
-    [[nodiscard]] bool descargada(qint64 id) const { return _ids.contains(id); }
-    [[nodiscard]] bool bajando(qint64 id) const { return _progreso.contains(id); }
+    Q_INVOKABLE [[nodiscard]] bool descargada(qint64 id) const { return _ids.contains(id); }
+    Q_INVOKABLE [[nodiscard]] bool bajando(qint64 id) const { return _progreso.contains(id); }
     [[nodiscard]] std::optional<double> progreso(qint64 id) const;
     // Newest first.
     [[nodiscard]] QList<Song> canciones() const;
@@ -76,6 +77,19 @@ public:
     // Bytes of the files directly in the folder. Throws ErrorDescarga when
     // the folder cannot be listed.
     [[nodiscard]] qint64 espacioUsado() const;
+
+    // --- for the views. The waits settle with "" on success, else with the
+    // failure's text (a QmlTask has no failure path).
+    // -1 when the song is not downloading.
+    Q_INVOKABLE [[nodiscard]] double progresoDe(qint64 id) const { return progreso(id).value_or(-1.0); }
+    // "" when absent.
+    Q_INVOKABLE [[nodiscard]] QString rutaPortadaDe(qint64 id) const { return rutaPortada(id).value_or(QString()); }
+    // 0 when the folder cannot be listed.
+    Q_INVOKABLE [[nodiscard]] double espacioUsadoVista() const;
+    Q_INVOKABLE QCoro::QmlTask descargarVista(const Song &cancion);
+    Q_INVOKABLE QCoro::QmlTask descargarVariasVista(const QVariantList &canciones);
+    Q_INVOKABLE QCoro::QmlTask borrarVista(qint64 id);
+    Q_INVOKABLE QCoro::QmlTask borrarTodoVista();
 
     [[nodiscard]] const QString &carpeta() const { return _dir; }
     [[nodiscard]] int revision() const { return _revision; }

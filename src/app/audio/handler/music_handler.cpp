@@ -2,7 +2,6 @@
 
 #include "audio_log.h"
 #include "downloads.h"
-#include "music_handler_qml.h"
 #include "reproductor_mpv.h"
 
 #include "tareas_qml.h"
@@ -206,6 +205,8 @@ void MusicHandler::_revisarActual()
 
 void MusicHandler::_ponerOrigen(std::optional<QString> origen)
 {
+    if (origen && origen->isEmpty())
+        origen.reset(); // an empty label names no source
     if (origen == _origen)
         return;
     _origen = std::move(origen);

@@ -5,6 +5,7 @@
 #include "reproductor.h"
 #include "song.h"
 
+#include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QDateTime>
 #include <QList>
@@ -19,7 +20,6 @@
 
 class Almacen;
 class Downloads;
-#include "music_handler_qml.h"
 class QQmlEngine;
 class QJSEngine;
 
@@ -32,7 +32,6 @@ class MusicHandler : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    QML_EXTENDED(MusicHandlerQml)
     Q_PROPERTY(QVariantList cola READ colaQml NOTIFY colaCambiada)
     Q_PROPERTY(int indice READ indice NOTIFY indiceCambiado)
     Q_PROPERTY(QVariant actual READ actualQml NOTIFY actualCambiado)
@@ -81,12 +80,12 @@ public:
     QCoro::Task<> reproducirLista(QList<Song> canciones, std::optional<QString> origen = std::nullopt,
                                   std::optional<int> inicio = std::nullopt, bool mezclar = false);
     QCoro::Task<> reproducirCancion(Song cancion, std::optional<QString> desde = std::nullopt);
-    void anadirSiguiente(const Song &cancion);
-    void anadirAlFinal(const Song &cancion);
-    void moverEnCola(int desde, int hasta);
-    void quitarDeCola(int i);
-    void vaciarCola();
-    void mezclarRestantes();
+    Q_INVOKABLE void anadirSiguiente(const Song &cancion);
+    Q_INVOKABLE void anadirAlFinal(const Song &cancion);
+    Q_INVOKABLE void moverEnCola(int desde, int hasta);
+    Q_INVOKABLE void quitarDeCola(int i);
+    Q_INVOKABLE void vaciarCola();
+    Q_INVOKABLE void mezclarRestantes();
     QCoro::Task<> reproducirDeCola(int i);
 
     // --- transport and modes
@@ -99,10 +98,10 @@ public:
     QCoro::Task<> skipToNext();
     QCoro::Task<> skipToPrevious();
     void setRepeatMode(ModoRepetir modo);
-    void siguienteModoRepetir();
-    void setShuffleMode(bool aleatorio);
-    void alternarAleatorio();
-    void refrescarControles();
+    Q_INVOKABLE void siguienteModoRepetir();
+    Q_INVOKABLE void setShuffleMode(bool aleatorio);
+    Q_INVOKABLE void alternarAleatorio();
+    Q_INVOKABLE void refrescarControles();
 
     // --- settings, volume, speed, sleep timer
     QCoro::Task<> cambiarAutoplay(bool si);
@@ -111,8 +110,37 @@ public:
     QCoro::Task<> cambiarVelocidad(double x);
     QCoro::Task<> cambiarFundido(int segundos);
     void programarTemporizador(ms d);
-    void cancelarTemporizador();
-    void temporizadorAlAcabarCancion();
+    Q_INVOKABLE void cancelarTemporizador();
+    Q_INVOKABLE void temporizadorAlAcabarCancion();
+
+    // --- the same operations as QML calls them. Positions and offsets are
+    // milliseconds; `origen` "" means no label and `inicio` may be undefined.
+    Q_INVOKABLE QCoro::QmlTask reproducirLista(const QVariantList &canciones, const QString &origen = QString(),
+                                               const QVariant &inicio = QVariant(), bool mezclar = false);
+    Q_INVOKABLE QCoro::QmlTask seek(qint64 posicion);
+    Q_INVOKABLE QCoro::QmlTask saltar(qint64 desplazamiento);
+    // 0 none, 1 all, 2 one.
+    Q_INVOKABLE void setRepeatMode(int modo);
+    Q_INVOKABLE void programarTemporizador(double milisegundos);
+#ifdef Q_MOC_RUN
+    // moc reads these in place of the coroutines above with the same
+    // parameters: the generated call runs the coroutine and hands its Task
+    // to QML as a QmlTask. (Qt 6.4 shows QML no methods of a singleton's
+    // QML_EXTENDED object, so the operations live here.)
+    Q_INVOKABLE QCoro::QmlTask reproducirCancion(const Song &cancion, const QString &desde = QString());
+    Q_INVOKABLE QCoro::QmlTask reproducirDeCola(int i);
+    Q_INVOKABLE QCoro::QmlTask play();
+    Q_INVOKABLE QCoro::QmlTask pause();
+    Q_INVOKABLE QCoro::QmlTask stop();
+    Q_INVOKABLE QCoro::QmlTask alternar();
+    Q_INVOKABLE QCoro::QmlTask skipToNext();
+    Q_INVOKABLE QCoro::QmlTask skipToPrevious();
+    Q_INVOKABLE QCoro::QmlTask cambiarAutoplay(bool si);
+    Q_INVOKABLE QCoro::QmlTask cambiarVolumen(double v);
+    Q_INVOKABLE QCoro::QmlTask alternarSilencio();
+    Q_INVOKABLE QCoro::QmlTask cambiarVelocidad(double x);
+    Q_INVOKABLE QCoro::QmlTask cambiarFundido(int segundos);
+#endif
 
     // --- values
     [[nodiscard]] const QList<Song> &cola() const { return _cola; }

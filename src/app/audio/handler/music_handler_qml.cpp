@@ -1,22 +1,10 @@
-#include "music_handler_qml.h"
-
+// The handler's operations in the forms QML calls them.
 #include "music_handler.h"
 
 using ms = std::chrono::milliseconds;
 
-namespace {
-
-std::optional<QString> texto(const QString &t)
-{
-    return t.isEmpty() ? std::nullopt : std::optional(t);
-}
-
-} // namespace
-
-MusicHandlerQml::MusicHandlerQml(QObject *padre) : QObject(padre), _h(*qobject_cast<MusicHandler *>(padre)) {}
-
-QCoro::QmlTask MusicHandlerQml::reproducirLista(const QVariantList &canciones, const QString &origen,
-                                                const QVariant &inicio, bool mezclar)
+QCoro::QmlTask MusicHandler::reproducirLista(const QVariantList &canciones, const QString &origen,
+                                             const QVariant &inicio, bool mezclar)
 {
     QList<Song> l;
     for (const QVariant &v : canciones) {
@@ -26,48 +14,21 @@ QCoro::QmlTask MusicHandlerQml::reproducirLista(const QVariantList &canciones, c
     std::optional<int> desde;
     if (inicio.isValid() && !inicio.isNull())
         desde = inicio.toInt();
-    return _h.reproducirLista(l, texto(origen), desde, mezclar);
+    std::optional<QString> etiqueta;
+    if (!origen.isEmpty())
+        etiqueta = origen;
+    return reproducirLista(std::move(l), std::move(etiqueta), desde, mezclar);
 }
 
-QCoro::QmlTask MusicHandlerQml::reproducirCancion(const Song &cancion, const QString &desde)
+QCoro::QmlTask MusicHandler::seek(qint64 posicion) { return seek(ms(posicion)); }
+QCoro::QmlTask MusicHandler::saltar(qint64 desplazamiento) { return saltar(ms(desplazamiento)); }
+
+void MusicHandler::setRepeatMode(int modo)
 {
-    return _h.reproducirCancion(cancion, texto(desde));
+    setRepeatMode(modo == 1 ? ModoRepetir::Todo : modo == 2 ? ModoRepetir::Uno : ModoRepetir::Ninguno);
 }
 
-void MusicHandlerQml::anadirSiguiente(const Song &cancion) { _h.anadirSiguiente(cancion); }
-void MusicHandlerQml::anadirAlFinal(const Song &cancion) { _h.anadirAlFinal(cancion); }
-void MusicHandlerQml::moverEnCola(int desde, int hasta) { _h.moverEnCola(desde, hasta); }
-void MusicHandlerQml::quitarDeCola(int i) { _h.quitarDeCola(i); }
-void MusicHandlerQml::vaciarCola() { _h.vaciarCola(); }
-void MusicHandlerQml::mezclarRestantes() { _h.mezclarRestantes(); }
-QCoro::QmlTask MusicHandlerQml::reproducirDeCola(int i) { return _h.reproducirDeCola(i); }
-
-QCoro::QmlTask MusicHandlerQml::play() { return _h.play(); }
-QCoro::QmlTask MusicHandlerQml::pause() { return _h.pause(); }
-QCoro::QmlTask MusicHandlerQml::stop() { return _h.stop(); }
-QCoro::QmlTask MusicHandlerQml::alternar() { return _h.alternar(); }
-QCoro::QmlTask MusicHandlerQml::seek(qint64 posicion) { return _h.seek(ms(posicion)); }
-QCoro::QmlTask MusicHandlerQml::saltar(qint64 desplazamiento) { return _h.saltar(ms(desplazamiento)); }
-QCoro::QmlTask MusicHandlerQml::skipToNext() { return _h.skipToNext(); }
-QCoro::QmlTask MusicHandlerQml::skipToPrevious() { return _h.skipToPrevious(); }
-
-void MusicHandlerQml::setRepeatMode(int modo)
+void MusicHandler::programarTemporizador(double milisegundos)
 {
-    _h.setRepeatMode(modo == 1 ? ModoRepetir::Todo : modo == 2 ? ModoRepetir::Uno : ModoRepetir::Ninguno);
+    programarTemporizador(ms(qint64(milisegundos)));
 }
-void MusicHandlerQml::siguienteModoRepetir() { _h.siguienteModoRepetir(); }
-void MusicHandlerQml::setShuffleMode(bool aleatorio) { _h.setShuffleMode(aleatorio); }
-void MusicHandlerQml::alternarAleatorio() { _h.alternarAleatorio(); }
-void MusicHandlerQml::refrescarControles() { _h.refrescarControles(); }
-
-QCoro::QmlTask MusicHandlerQml::cambiarAutoplay(bool si) { return _h.cambiarAutoplay(si); }
-QCoro::QmlTask MusicHandlerQml::cambiarVolumen(double v) { return _h.cambiarVolumen(v); }
-QCoro::QmlTask MusicHandlerQml::alternarSilencio() { return _h.alternarSilencio(); }
-QCoro::QmlTask MusicHandlerQml::cambiarVelocidad(double x) { return _h.cambiarVelocidad(x); }
-QCoro::QmlTask MusicHandlerQml::cambiarFundido(int segundos) { return _h.cambiarFundido(segundos); }
-void MusicHandlerQml::programarTemporizador(double minutos)
-{
-    _h.programarTemporizador(ms(qint64(minutos * 60000.0)));
-}
-void MusicHandlerQml::cancelarTemporizador() { _h.cancelarTemporizador(); }
-void MusicHandlerQml::temporizadorAlAcabarCancion() { _h.temporizadorAlAcabarCancion(); }

@@ -8,18 +8,14 @@ SongTile {
     id: fila
 
     readonly property int _indice: MusicHandler.indice
-    // Bumped on every change of the downloads store.
-    property int _descargas: 0
-    Connections {
-        target: Reproduccion
-        function onDescargasCambiadas() { fila._descargas++ }
-    }
+    // Grows with every change of the downloads store.
+    readonly property int _descargas: Downloads.revision
     esActual: { _indice; const a = MusicHandler.actual; return !!a && !!cancion && a.id === cancion.id }
     sonando: esActual && MusicHandler.sonando
-    descargada: { _descargas; return !!cancion && Reproduccion.descargas.descargada(cancion.id) }
-    bajando: { _descargas; return !!cancion && Reproduccion.descargas.bajando(cancion.id) }
-    progreso: { _descargas; const p = Reproduccion.progresoDescargas; return cancion && p[cancion.id] !== undefined ? p[cancion.id] : 0 }
-    portadaLocal: { _descargas; return cancion ? Reproduccion.descargas.rutaPortada(cancion.id) : "" }
+    descargada: { _descargas; return !!cancion && Downloads.descargada(cancion.id) }
+    bajando: { _descargas; return !!cancion && Downloads.bajando(cancion.id) }
+    progreso: { _descargas; const p = Downloads.progreso; return cancion && p[cancion.id] !== undefined ? p[cancion.id] : 0 }
+    portadaLocal: { _descargas; return cancion ? Downloads.rutaPortadaDe(cancion.id) : "" }
     favorita: { Menus.revisionSesion; return !!cancion && Menus.esFavorita(cancion.id) }
 
     alMenu: (c, contexto) => Menus.menuCancion(fila, c, contexto)

@@ -137,26 +137,26 @@ QtObject {
     // The song menu of `cancion`; `contexto` is the playlist being shown.
     function menuCancion(vista, cancion, contexto) {
         const favorita = esFavorita(cancion.id)
-        const descarga = Reproduccion.descargas.descargada(cancion.id) ? "descargada"
-                         : Reproduccion.descargas.bajando(cancion.id) ? "bajando" : ""
+        const descarga = Downloads.descargada(cancion.id) ? "descargada"
+                         : Downloads.bajando(cancion.id) ? "bajando" : ""
         const conCola = MusicHandler.cola.length > 0
         const entradas = AccionesCancion.entradas(cancion, favorita, descarga, contexto !== undefined && contexto !== null)
         const acciones = {
             favorita: () => alternarFavorita(vista, cancion, true),
             playlist: () => elegirPlaylist(vista, cancion),
             siguiente: () => {
-                Reproduccion.musica.anadirSiguiente(cancion)
+                MusicHandler.anadirSiguiente(cancion)
                 if (conCola)
                     _aviso(vista, "Sonará a continuación")
             },
             cola: () => {
-                Reproduccion.musica.anadirAlFinal(cancion)
+                MusicHandler.anadirAlFinal(cancion)
                 if (conCola)
                     _aviso(vista, "Añadida a la cola")
             },
-            quitarDescarga: () => Reproduccion.descargas.borrar(cancion.id),
+            quitarDescarga: () => Downloads.borrarVista(cancion.id),
             // Settles with "" once downloaded, else with the failure's text.
-            descargar: () => Reproduccion.descargas.descargar(cancion).then((error) => {
+            descargar: () => Downloads.descargarVista(cancion).then((error) => {
                 _aviso(vista, !error ? "«" + cancion.title + "» ya está en el dispositivo"
                                      : "No se pudo descargar «" + cancion.title + "»")
             }),

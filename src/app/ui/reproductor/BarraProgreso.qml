@@ -70,7 +70,7 @@ Item {
             if (!pressed && barra._arrastre !== undefined) {
                 const destino = Math.round(barra._arrastre)
                 barra._arrastre = undefined
-                Reproduccion.musica.seek(destino)
+                MusicHandler.seek(destino)
             }
         }
         x: barra.compacta ? 46 : 0
@@ -113,13 +113,13 @@ Item {
         BotonIcono {
             icono: "replay_10"
             sugerencia: "Retroceder 10 segundos"
-            onClicked: Reproduccion.musica.saltar(-10000)
+            onClicked: MusicHandler.saltar(-10000)
         }
         Item { Layout.preferredWidth: 24 }
         BotonIcono {
             icono: "forward_10"
             sugerencia: "Adelantar 10 segundos"
-            onClicked: Reproduccion.musica.saltar(10000)
+            onClicked: MusicHandler.saltar(10000)
         }
         Item { Layout.fillWidth: true }
         Loader {

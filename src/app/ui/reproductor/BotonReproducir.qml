@@ -76,6 +76,6 @@ Item {
         id: zona
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: Reproduccion.musica.alternar()
+        onClicked: MusicHandler.alternar()
     }
 }

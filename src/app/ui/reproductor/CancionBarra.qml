@@ -18,7 +18,7 @@ Item {
             objectName: "portada-actual"
             anchors.verticalCenter: parent.verticalCenter
             cancion: parte.cancion
-            archivoLocal: { Reproduccion.cancionesDescargadas; return parte.cancion ? Reproduccion.descargas.rutaPortada(parte.cancion.id) : "" }
+            archivoLocal: { Downloads.canciones; return parte.cancion ? Downloads.rutaPortadaDe(parte.cancion.id) : "" }
             lado: 58
             radio: 6
             MouseArea {

@@ -20,7 +20,7 @@ Row {
         icono: "shuffle"
         marcado: MusicHandler.aleatorio
         sugerencia: MusicHandler.aleatorio ? "Desactivar aleatorio" : "Aleatorio"
-        onClicked: Reproduccion.musica.alternarAleatorio()
+        onClicked: MusicHandler.alternarAleatorio()
     }
     Item { width: controles.grande ? 12 : 4; height: 1 }
     BotonIcono {
@@ -30,7 +30,7 @@ Row {
         icono: "skip_previous"
         colorIcono: hovered ? Tema.texto : Tema.textoSecundario
         sugerencia: "Anterior"
-        onClicked: Reproduccion.musica.skipToPrevious()
+        onClicked: MusicHandler.skipToPrevious()
     }
     Item { width: controles.grande ? 12 : 6; height: 1 }
     BotonReproducir {
@@ -45,7 +45,7 @@ Row {
         icono: "skip_next"
         colorIcono: hovered ? Tema.texto : Tema.textoSecundario
         sugerencia: "Siguiente"
-        onClicked: Reproduccion.musica.skipToNext()
+        onClicked: MusicHandler.skipToNext()
     }
     Item { width: controles.grande ? 12 : 4; height: 1 }
     BotonIcono {
@@ -59,6 +59,6 @@ Row {
         marcado: modo !== "ninguno"
         sugerencia: modo === "una" ? "Repitiendo esta canción"
                     : modo === "todas" ? "Repitiendo la cola" : "Repetir"
-        onClicked: Reproduccion.musica.siguienteModoRepetir()
+        onClicked: MusicHandler.siguienteModoRepetir()
     }
 }

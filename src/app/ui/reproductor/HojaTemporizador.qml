@@ -11,7 +11,7 @@ HojaReproductor {
     readonly property bool _activo: _conFin || MusicHandler.pararAlAcabar
 
     function _programar(minutos) {
-        Reproduccion.musica.programarTemporizador(minutos * 60000)
+        MusicHandler.programarTemporizador(minutos * 60000)
         const contexto = hoja.parent
         if (hoja.opened)
             hoja.close()
@@ -43,7 +43,7 @@ HojaReproductor {
             HojasReproductor._pedirMinutos(contexto).then((minutos) => {
                 if (minutos === undefined)
                     return
-                Reproduccion.musica.programarTemporizador(minutos * 60000)
+                MusicHandler.programarTemporizador(minutos * 60000)
                 if (hoja && hoja.opened)
                     hoja.close()
                 Avisos.aviso(LogicaReproductor.avisoTemporizador(minutos))
@@ -55,7 +55,7 @@ HojaReproductor {
         icono: "music_off"
         texto: "Al acabar esta canción"
         onElegida: {
-            Reproduccion.musica.temporizadorAlAcabarCancion()
+            MusicHandler.temporizadorAlAcabarCancion()
             hoja.close()
         }
     }
@@ -66,7 +66,7 @@ HojaReproductor {
         texto: "Desactivar temporizador"
         color: Tema.acento
         onElegida: {
-            Reproduccion.musica.cancelarTemporizador()
+            MusicHandler.cancelarTemporizador()
             hoja.close()
         }
     }

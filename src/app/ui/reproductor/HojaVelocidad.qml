@@ -27,7 +27,7 @@ HojaReproductor {
         stepSize: 0.05 // 30 steps
         value: hoja._velocidad
         Accessible.name: "Velocidad"
-        onMoved: Reproduccion.musica.cambiarVelocidad(LogicaReproductor.velocidadDeDeslizador(value))
+        onMoved: MusicHandler.cambiarVelocidad(LogicaReproductor.velocidadDeDeslizador(value))
     }
     Flow {
         x: (parent.width - Math.min(implicitWidth, parent.width - 32)) / 2
@@ -42,7 +42,7 @@ HojaReproductor {
                 text: modelData === 1.0 ? "Normal" : LogicaReproductor.textoVelocidad(modelData)
                 checkable: false
                 checked: LogicaReproductor.velocidadElegida(modelData, hoja._velocidad)
-                onClicked: Reproduccion.musica.cambiarVelocidad(modelData)
+                onClicked: MusicHandler.cambiarVelocidad(modelData)
             }
         }
     }

@@ -21,7 +21,7 @@ Item {
             icono: volumen._nivel === "silencio" ? "volume_off"
                    : volumen._nivel === "bajo" ? "volume_down" : "volume_up"
             sugerencia: volumen._valor > 0 ? "Silenciar (M)" : "Activar sonido (M)"
-            onClicked: Reproduccion.musica.alternarSilencio()
+            onClicked: MusicHandler.alternarSilencio()
         }
         Deslizador {
             objectName: "deslizadorVolumen"
@@ -32,7 +32,7 @@ Item {
             to: 1
             value: volumen._valor
             Accessible.name: "Volumen"
-            onMoved: Reproduccion.musica.cambiarVolumen(value)
+            onMoved: MusicHandler.cambiarVolumen(value)
         }
     }
 
@@ -44,7 +44,7 @@ Item {
                 evento.accepted = false
                 return
             }
-            Reproduccion.musica.cambiarVolumen(nuevo)
+            MusicHandler.cambiarVolumen(nuevo)
         }
     }
 }

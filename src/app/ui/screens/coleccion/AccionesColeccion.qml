@@ -11,8 +11,8 @@ RowLayout {
     readonly property bool _hay: _modelo.cuenta > 0
     readonly property bool _esLaFuente: MusicHandler.origen === coleccion.origen
     readonly property bool _todasDescargadas: {
-        Reproduccion.progresoDescargas
-        Reproduccion.cancionesDescargadas
+        Downloads.progreso
+        Downloads.canciones
         _modelo.cuenta
         return _hay && _modelo.todasDescargadas()
     }
@@ -26,9 +26,9 @@ RowLayout {
             if (!fila._hay)
                 return
             if (fila._esLaFuente && MusicHandler.actual)
-                Reproduccion.musica.alternar()
+                MusicHandler.alternar()
             else
-                Reproduccion.musica.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, false)
+                MusicHandler.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, false)
         }
     }
     BotonIcono {
@@ -36,7 +36,7 @@ RowLayout {
         icono: "shuffle"
         sugerencia: "Aleatorio"
         enabled: fila._hay
-        onClicked: Reproduccion.musica.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, true)
+        onClicked: MusicHandler.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, true)
     }
     BotonIcono {
         objectName: "botonDescargarTodo"
@@ -47,7 +47,7 @@ RowLayout {
         onClicked: {
             const canciones = fila._modelo.cancionesVisibles()
             Avisos.aviso("Descargando " + canciones.length + " canciones…")
-            Reproduccion.descargas.descargarVarias(canciones)
+            Downloads.descargarVariasVista(canciones)
         }
     }
     Repeater {

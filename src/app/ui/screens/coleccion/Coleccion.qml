@@ -45,7 +45,7 @@ Item {
     ModeloReorden { id: reorden }
 
     function reproducirDesde(posicion) {
-        Reproduccion.musica.reproducirLista(modelo.cancionesVisibles(), coleccion.origen, posicion, false)
+        MusicHandler.reproducirLista(modelo.cancionesVisibles(), coleccion.origen, posicion, false)
     }
 
     function abrirBusqueda(abierta) {

@@ -14,7 +14,7 @@ Coleccion {
             lado: LogicaColecciones._tamPortada(Window.window ? Window.window.width : 400)
         }
     }
-    canciones: Reproduccion.cancionesDescargadas
+    canciones: Downloads.canciones
     origen: "Descargas"
     conPortadas: true
     textoVacio: "Descarga canciones desde su menú (⋮) o una playlist entera con el botón de descarga, y podrás escucharlas sin conexión."

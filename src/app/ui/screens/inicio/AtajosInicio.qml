@@ -49,9 +49,9 @@ Flickable {
         Chip { checkable: false; text: "Historial"; onClicked: Pantallas.abrirHistorial() }
         Chip {
             checkable: false
-            visible: Reproduccion.cancionesDescargadas.length > 0
+            visible: Downloads.canciones.length > 0
             text: "Mezclar descargas"
-            onClicked: Reproduccion.musica.reproducirLista(Reproduccion.cancionesDescargadas, "Descargas", undefined, true)
+            onClicked: MusicHandler.reproducirLista(Downloads.canciones, "Descargas", undefined, true)
         }
         Chip { checkable: false; text: "Playlists"; onClicked: Pantallas._abrir("PantallaExplorarPlaylists", {}) }
     }

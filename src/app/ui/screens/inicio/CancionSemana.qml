@@ -66,6 +66,6 @@ Item {
 
     function _reproducir() {
         if (cancion)
-            Reproduccion.musica.reproducirCancion(cancion, "Canción de la semana")
+            MusicHandler.reproducirCancion(cancion, "Canción de la semana")
     }
 }

@@ -19,8 +19,8 @@ Carrusel {
         imagen: Component {
             CoverCancion { cancion: tarjeta.modelData; lado: 150; radio: 8 }
         }
-        alTocar: () => Reproduccion.musica.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
-        alReproducir: () => Reproduccion.musica.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
+        alTocar: () => MusicHandler.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
+        alReproducir: () => MusicHandler.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
         alMenu: () => Menus.menuCancion(tarjeta, tarjeta.modelData, null)
     }
 }

@@ -75,7 +75,7 @@ Grid {
                     else if (t.tipo === "playlist")
                         Pantallas.abrirPlaylist(t.playlist.id)
                     else
-                        Reproduccion.musica.reproducirLista(AccionesInicio.recientes(), "Escuchado recientemente", t.indice, false)
+                        MusicHandler.reproducirLista(AccionesInicio.recientes(), "Escuchado recientemente", t.indice, false)
                 }
             }
         }
