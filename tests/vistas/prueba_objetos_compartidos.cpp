@@ -7,6 +7,8 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -41,7 +43,7 @@ class PruebaObjetosCompartidos : public QObject
     std::unique_ptr<QObject> crear(const QByteArray &cuerpo)
     {
         QQmlComponent c(_motor.get());
-        c.setData("import QtQml\nimport Brisalumen\nQtObject {\n" + cuerpo + "\n}\n", QUrl(u"qrc:/prueba.qml"_s));
+        c.setData("import QtQuick\nimport Brisalumen\nQtObject {\n" + cuerpo + "\n}\n", QUrl(u"qrc:/prueba.qml"_s));
         if (!c.isReady()) {
             qWarning().noquote() << c.errorString();
             return nullptr;
@@ -141,6 +143,104 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(o->property("indice").toInt(), 2, 5000);
         QMetaObject::invokeMethod(o.get(), "saltar");
         QTRY_COMPARE_WITH_TIMEOUT(h.posicion(), std::chrono::milliseconds(90000), 5000);
+    }
+
+    // A song row follows the handler's current song and playing state and
+    // the store's download state by itself.
+    void filaSigueLoCompartido_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("actual sonando") << u"sonando"_s;
+        QTest::newRow("actual en pausa") << u"pausa"_s;
+        QTest::newRow("no actual") << u"otra"_s;
+        QTest::newRow("descargada") << u"descargada"_s;
+        QTest::newRow("bajando") << u"bajando"_s;
+    }
+
+    void filaSigueLoCompartido()
+    {
+        QFETCH(QString, caso);
+        MusicHandler &h = MusicHandler::i();
+        Downloads &d = Downloads::i();
+        static qint64 siguienteId = 60;
+        const qint64 id = siguienteId++;
+        const Song suya = cancion(id);
+        pruebas::ServidorHttp servidor;
+        std::optional<QCoro::Task<>> descarga;
+        if (caso == u"descargada"_s || caso == u"bajando"_s) {
+            QByteArray audio(200000, 'a');
+            audio.replace(0, 3, "ID3");
+            pruebas::Respuesta r = pruebas::Respuesta::con(200, "audio/mpeg", audio);
+            if (caso == u"bajando"_s) { // some seconds in small pieces
+                r.trozo = 5000;
+                r.pausa = std::chrono::milliseconds(200);
+            }
+            servidor.encolar(r);
+            descarga.emplace(d.descargar(cancion(id, servidor.origen().resolved(QUrl(u"/a.mp3"_s)))));
+            if (caso == u"descargada"_s)
+                pruebas::esperar(std::move(*descarga));
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(d.progreso(id).value_or(0) > 0, 10000);
+        }
+        QList<Song> cola{cancion(1), caso == u"otra"_s ? cancion(2) : suya};
+        pruebas::esperar(h.reproducirLista(cola, std::nullopt, 1));
+        if (caso == u"pausa"_s)
+            pruebas::esperar(h.pause());
+
+        QQuickView vista;
+        vista.engine()->addImportPath(u"qrc:/"_s);
+        vista.resize(900, 200);
+        QQmlComponent c(vista.engine());
+        c.setData("import Brisalumen\nSongTile { width: 900; numero: 4 }", QUrl(u"qrc:/fila.qml"_s));
+        QVERIFY2(c.isReady(), qPrintable(c.errorString()));
+        std::unique_ptr<QObject> o(c.createWithInitialProperties({{u"cancion"_s, QVariant::fromValue(suya)}}));
+        auto *fila = qobject_cast<QQuickItem *>(o.get());
+        QVERIFY(fila);
+        fila->setParentItem(vista.contentItem());
+        vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vista));
+        auto hijo = [&](const char *n) -> QQuickItem * { return fila->findChild<QQuickItem *>(QString::fromLatin1(n)); };
+
+        const bool actual = caso != u"otra"_s;
+        QCOMPARE(hijo("barras")->isVisible(), actual);
+        QCOMPARE(hijo("numero")->isVisible(), !actual);
+        QCOMPARE(hijo("titulo")->property("color").value<QColor>(), QColor(actual ? u"#FF3D5A"_s : u"#F2F4F8"_s));
+        QCOMPARE(hijo("barras")->property("animando").toBool(), caso != u"pausa"_s && actual);
+        if (caso == u"sonando"_s) {
+            const double t = hijo("barras")->property("t").toDouble();
+            QTRY_VERIFY_WITH_TIMEOUT(hijo("barras")->property("t").toDouble() != t, 3000);
+            pruebas::esperar(h.pause()); // the bars freeze
+            QTRY_VERIFY_WITH_TIMEOUT(!hijo("barras")->property("animando").toBool(), 3000);
+            const double parada = hijo("barras")->property("t").toDouble();
+            QTest::qWait(100);
+            QCOMPARE(hijo("barras")->property("t").toDouble(), parada);
+        }
+        QCOMPARE(hijo("marcaDescargada")->isVisible(), caso == u"descargada"_s);
+        QCOMPARE(hijo("progresoDescarga")->isVisible(), caso == u"bajando"_s);
+        if (caso == u"bajando"_s) {
+            QVERIFY(hijo("progresoDescarga")->property("fraccion").toDouble() > 0);
+            pruebas::esperar(d.borrar(id)); // cancels it
+        }
+        if (caso == u"descargada"_s) {
+            pruebas::esperar(d.borrar(id));
+            QVERIFY(!hijo("marcaDescargada")->isVisible());
+        }
+    }
+
+    // The cover-colour wrapper follows the current song by itself: a song
+    // without a cover tints it with its own colour.
+    void colorDeLaCancionActual()
+    {
+        MusicHandler &h = MusicHandler::i();
+        auto o = crear("property var envoltura: ConColorDePortada {}\n"
+                       "property color color: envoltura.colorPortada");
+        QVERIFY(o);
+        const Song verde = Song::fromJson({{"id", 90}, {"title", "Verde"}, {"color", "#22C55E"}});
+        const Song ambar = Song::fromJson({{"id", 91}, {"title", "Ámbar"}, {"color", "#F5B83D"}});
+        pruebas::esperar(h.reproducirLista({verde, ambar}));
+        QTRY_COMPARE_WITH_TIMEOUT(o->property("color").value<QColor>(), QColor(u"#22C55E"_s), 3000);
+        pruebas::esperar(h.skipToNext());
+        QTRY_COMPARE_WITH_TIMEOUT(o->property("color").value<QColor>(), QColor(u"#F5B83D"_s), 3000);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "avisos.h"
 #include "comun.h"
+#include "raiz_prueba.h"
 #include "recursos.h"
 #include "song.h"
 #include "playlist.h"
@@ -68,7 +69,11 @@ class PruebaVistas : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(bl::cargarFuentes()); }
+    void initTestCase()
+    {
+        QVERIFY(bl::cargarFuentes());
+        pruebas::RaizPrueba::crearObjetosCompartidos(); // rows and covers read them
+    }
 
     // A fresh window for every case: views never outlive their window.
     void init()

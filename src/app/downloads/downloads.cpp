@@ -51,7 +51,6 @@ QCoro::Task<QString> textoDe(QCoro::Task<> tarea)
 
 Downloads::Downloads(QObject *padre) : QObject(padre)
 {
-    connect(this, &Downloads::cambiado, this, [this] { ++_revision; });
     if (!instancia)
         instancia = this;
     _cliente.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -75,6 +74,13 @@ Downloads *Downloads::create(QQmlEngine *, QJSEngine *)
     Downloads *d = &i();
     QQmlEngine::setObjectOwnership(d, QQmlEngine::CppOwnership);
     return d;
+}
+
+void Downloads::_anunciar()
+{
+    // Before the signal: QML bindings hear it ahead of every connection.
+    ++_revision;
+    Q_EMIT cambiado();
 }
 
 QString Downloads::carpetaPorDefecto()
@@ -123,7 +129,7 @@ QCoro::Task<> Downloads::cargar()
             qCDebug(lcDescargas) << "index read stopped:" << e.what();
         }
     }
-    Q_EMIT cambiado();
+    _anunciar();
     co_return;
 }
 
@@ -165,7 +171,7 @@ QCoro::Task<> Downloads::descargar(Song cancion)
         co_return;
     QPointer<Downloads> yo = this;
     _progreso.insert(id, 0.0);
-    Q_EMIT cambiado();
+    _anunciar();
 
     const QString parcial = _audio(id) + u".part"_s;
     std::optional<ErrorDescarga> fallo;
@@ -217,7 +223,7 @@ QCoro::Task<> Downloads::descargar(Song cancion)
             if (esperado >= 1 && reloj.elapsed() > intervaloProgresoMs) {
                 _progreso.insert(id, std::min(1.0, double(recibidos) / double(esperado)));
                 reloj.restart();
-                Q_EMIT cambiado();
+                _anunciar();
             }
         }
         if (r->error() != QNetworkReply::NoError)
@@ -248,7 +254,7 @@ QCoro::Task<> Downloads::descargar(Song cancion)
     if (fallo)
         QFile::remove(parcial);
     _progreso.remove(id);
-    Q_EMIT cambiado();
+    _anunciar();
     if (fallo) {
         qCDebug(lcDescargas) << "download of" << id << "failed:" << fallo->what();
         throw *fallo;
@@ -301,7 +307,7 @@ QCoro::Task<> Downloads::borrar(qint64 id)
             qCWarning(lcDescargas) << e.what();
         }
     }
-    Q_EMIT cambiado();
+    _anunciar();
 }
 
 QCoro::Task<> Downloads::borrarTodo()

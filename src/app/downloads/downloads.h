@@ -104,6 +104,7 @@ private:
     [[nodiscard]] QString _audio(qint64 id) const;
     [[nodiscard]] QString _portada(qint64 id) const;
     QCoro::Task<> _guardarIndice();
+    void _anunciar();
     QCoro::Task<> _bajarPortada(const Song &cancion);
     [[nodiscard]] QVariantMap progresoQml() const;
     [[nodiscard]] QVariantList cancionesQml() const;

@@ -7,8 +7,8 @@ import Brisalumen
 Item {
     id: envoltura
 
-    // The song playing; the wrapper follows it.
-    property var cancion: null
+    // The song playing: taken again whenever the queue position moves.
+    property var cancion: { MusicHandler.indice; return MusicHandler.actual }
     // The song's own colour, for the time before the cover has answered.
     readonly property var _propio: cancion ? BL.colorHex(cancion.color) : null
 

@@ -6,7 +6,7 @@ import Brisalumen
 Cover {
     required property var cancion
     // The local cover file of a downloaded song ("" when none).
-    property string archivoLocal: ""
+    property string archivoLocal: { Downloads.revision; return cancion ? Downloads.rutaPortadaDe(cancion.id) : "" }
 
     direccion: cancion && cancion.cover ? cancion.cover : ""
     archivo: archivoLocal

@@ -15,14 +15,18 @@ T.ItemDelegate {
     property Component extra: null
     property var contexto: null
 
-    // The shared state the row shows.
-    property bool esActual: false
-    property bool sonando: false
-    property bool descargada: false
-    property bool bajando: false
-    property real progreso: 0
+    // The shared state the row shows: the current song (followed through
+    // the queue position only, never the playing position) and the
+    // download state, redrawn on every change of the store.
+    readonly property int _indice: MusicHandler.indice
+    readonly property int _descargas: Downloads.revision
+    property bool esActual: { _indice; const a = MusicHandler.actual; return !!a && !!cancion && a.id === cancion.id }
+    property bool sonando: esActual && MusicHandler.sonando
+    property bool descargada: { _descargas; return !!cancion && Downloads.descargada(cancion.id) }
+    property bool bajando: { _descargas; return !!cancion && Downloads.bajando(cancion.id) }
+    property real progreso: { _descargas; return cancion ? Math.max(0, Downloads.progresoDe(cancion.id)) : 0 }
     property bool favorita: { void Session.favoritas; return !!cancion && Session.esFavorita(cancion.id) }
-    property string portadaLocal: ""
+    property string portadaLocal: { _descargas; return cancion ? Downloads.rutaPortadaDe(cancion.id) : "" }
     // Opens the song menu (more-options, long press, secondary click).
     property var alMenu: function(c, ctx) { Menus.menuCancion(fila, c, ctx) }
     // The heart: the sign-in gate, then the toggle; a failure is a notice.
@@ -86,6 +90,7 @@ T.ItemDelegate {
             width: 30
             height: parent.height
             Text {
+                objectName: "numero"
                 anchors.centerIn: parent
                 visible: !fila.esActual
                 text: fila.conNumero ? String(fila.numero) : ""
@@ -95,6 +100,7 @@ T.ItemDelegate {
                 font.weight: 500
             }
             BarrasSonando {
+                objectName: "barras"
                 anchors.centerIn: parent
                 visible: fila.esActual
                 animando: fila.sonando
@@ -133,6 +139,7 @@ T.ItemDelegate {
                 width: parent.width
                 spacing: 5
                 Icono {
+                    objectName: "marcaDescargada"
                     visible: fila.descargada
                     nombre: "download_done"
                     lado: 14
@@ -140,6 +147,7 @@ T.ItemDelegate {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 ProgresoCircular {
+                    objectName: "progresoDescarga"
                     visible: !fila.descargada && fila.bajando
                     fraccion: fila.progreso
                     lado: 12
