@@ -80,7 +80,7 @@ private Q_SLOTS:
 #ifndef BRISALUMEN_SIN_BUS
     void entrarReiniciarYSalir()
     {
-        Session s;
+        Session s(nullptr);
         QSignalSpy cambios(&s, &Session::cambiado);
         pruebas::esperar(s.login(u"  "_s + correo + u"\n"_s, clave));
         QVERIFY(s.conectado());
@@ -104,7 +104,7 @@ private Q_SLOTS:
         const QList<qint64> favoritas = s.favoritas();
         Api::i().ponerToken(std::nullopt);
         Almacen::i().reiniciar();
-        Session otra;
+        Session otra(nullptr);
         QSignalSpy cambiosOtra(&otra, &Session::cambiado);
         pruebas::esperar(otra.cargarLocal());
         QCOMPARE(cambiosOtra.size(), 1);
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void entradaRechazada()
     {
-        Session s;
+        Session s(nullptr);
         QSignalSpy cambios(&s, &Session::cambiado);
         const auto e = fallo(s.login(correo, u"otra"_s));
         QVERIFY(e);
@@ -150,7 +150,7 @@ private Q_SLOTS:
 
     void salirSinRed()
     {
-        Session s;
+        Session s(nullptr);
         pruebas::esperar(s.login(correo, clave));
         Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(pruebas::ServidorHttp::puertoCerrado())));
         pruebas::esperar(s.logout());
@@ -161,12 +161,12 @@ private Q_SLOTS:
     void tokenRevocadoAlArrancar()
     {
         {
-            Session antes;
+            Session antes(nullptr);
             pruebas::esperar(antes.login(correo, clave));
         }
         QVERIFY(_demo->revocarTokens());
         Almacen::i().reiniciar();
-        Session s;
+        Session s(nullptr);
         pruebas::esperar(s.cargarLocal());
         QVERIFY(s.conectado());
         QSignalSpy cambios(&s, &Session::cambiado);
@@ -183,14 +183,14 @@ private Q_SLOTS:
     {
         QList<qint64> favoritas;
         {
-            Session antes;
+            Session antes(nullptr);
             pruebas::esperar(antes.login(correo, clave));
             favoritas = antes.favoritas();
         }
         Api::i().ponerToken(std::nullopt);
         Almacen::i().reiniciar();
         Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(pruebas::ServidorHttp::puertoCerrado())));
-        Session s;
+        Session s(nullptr);
         pruebas::esperar(s.cargarLocal());
         pruebas::esperar(s.refrescar());
         QVERIFY(s.conectado());
@@ -208,12 +208,12 @@ private Q_SLOTS:
     void usuarioGuardadoIlegible()
     {
         {
-            Session antes;
+            Session antes(nullptr);
             pruebas::esperar(antes.login(correo, clave));
         }
         pruebas::esperar(Almacen::i().ponerTexto(u"user"_s, u"{\"id\": \"x\"}"_s));
         Api::i().ponerToken(std::nullopt);
-        Session s;
+        Session s(nullptr);
         pruebas::esperar(s.cargarLocal());
         // Token only: not signed in until the service answers.
         QVERIFY(!s.conectado());
@@ -227,7 +227,7 @@ private Q_SLOTS:
     {
         pruebas::esperar(Almacen::i().ponerTexto(u"token"_s, u"v1:AAAAAAAA"_s));
         pruebas::esperar(Almacen::i().ponerTexto(u"user"_s, u"{\"id\": 1, \"username\": \"x\"}"_s));
-        Session s;
+        Session s(nullptr);
         QSignalSpy cambios(&s, &Session::cambiado);
         pruebas::esperar(s.cargarLocal());
         QVERIFY(!s.conectado());
@@ -237,7 +237,7 @@ private Q_SLOTS:
 
     void favoritaOptimista()
     {
-        Session s;
+        Session s(nullptr);
         pruebas::esperar(s.login(correo, clave));
         const Song c = otraCancion(s);
         QVERIFY(c.id() > 0);
@@ -262,7 +262,7 @@ private Q_SLOTS:
 
     void favoritaQueYaLoEra()
     {
-        Session s;
+        Session s(nullptr);
         pruebas::esperar(s.login(correo, clave));
         const qint64 id = s.favoritas().first();
         const QList<qint64> antes = s.favoritas();
@@ -279,7 +279,7 @@ private Q_SLOTS:
 
     void favoritaFallidaSeDeshace()
     {
-        Session s;
+        Session s(nullptr);
         pruebas::esperar(s.login(correo, clave));
         const QList<qint64> antes = s.favoritas();
         const qint64 quitada = antes.at(antes.size() / 2);
@@ -305,7 +305,7 @@ private Q_SLOTS:
 
     void respuestaTardiaTrasSalir()
     {
-        Session s;
+        Session s(nullptr);
         pruebas::esperar(s.login(correo, clave));
         QVERIFY(_demo->fallar({{u"retraso_ms"_s, 400}, {u"ruta"_s, u"/api/v1/me/favorites"_s}}));
         auto refresco = s.refrescarBiblioteca();
@@ -324,7 +324,7 @@ private Q_SLOTS:
         ProteccionToken::i().ponerLimite(300ms);
         pruebas::esperar(Almacen::i().ponerTexto(u"token"_s, u"v1:de-una-sesion-anterior"_s));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Secret store unavailable"_s));
-        Session s;
+        Session s(nullptr);
         pruebas::esperar(s.login(correo, clave));
         QVERIFY(s.conectado());
         QVERIFY(Api::i().token());
@@ -335,7 +335,7 @@ private Q_SLOTS:
 
         Api::i().ponerToken(std::nullopt);
         Almacen::i().reiniciar();
-        Session otra;
+        Session otra(nullptr);
         pruebas::esperar(otra.cargarLocal());
         QVERIFY(!otra.conectado());
         QCOMPARE(Api::i().token(), std::nullopt);

@@ -1,3 +1,4 @@
+#include "api.h"
 #include "app_nav.h"
 #include "avisos.h"
 #include "captura.h"
@@ -6,12 +7,19 @@
 #include "preferencias.h"
 #include "preparacion_intro.h"
 #include "raiz_prueba.h"
+#include "servicio_demo.h"
+#include "session.h"
+#include "esperar.h"
+#include "song.h"
 
 #include <QJSValue>
+#include <QJsonDocument>
 #include <QScopeGuard>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using pruebas::RaizPrueba;
@@ -260,6 +268,44 @@ private Q_SLOTS:
         QQuickItem *barra = r.buscar(u"barraAviso"_s);
         QVERIFY(barra);
         QTRY_VERIFY(barra->isVisible());
+    }
+
+    // Ctrl+D toggles the current song's favourite after the sign-in gate and
+    // says which way it went; signed out it only asks to sign in.
+    void meGusta()
+    {
+        pruebas::ServicioDemo demo;
+        QVERIFY2(demo.enMarcha(), qPrintable(demo.error()));
+        Api::i().ponerOrigen(demo.origen());
+        RaizPrueba::crearObjetosCompartidos();
+        EstadoShell::usarHandler(&MusicHandler::i());
+        auto soltar = qScopeGuard([] {
+            EstadoShell::usarHandler(nullptr);
+            pruebas::esperar(Session::i().logout());
+        });
+        const Song cancion = Song::fromJson(nlohmann::json::parse(QJsonDocument(demo.cancionCorta()).toJson().toStdString()));
+        pruebas::esperar(MusicHandler::i().reproducirCancion(cancion));
+        RaizPrueba r;
+        QQuickItem *shell = r.esperarShell();
+        QVERIFY(shell);
+        QTRY_VERIFY(shell->hasActiveFocus());
+
+        // Signed out: the gate asks, nothing is toggled.
+        QTest::keyClick(&r.vista(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(r.vista().contentItem()->findChild<QObject *>(u"botonIniciarSesion"_s));
+        QVERIFY(!Session::i().esFavorita(cancion.id()));
+
+        delete r.vista().contentItem()->findChild<QObject *>(u"botonIniciarSesion"_s)->parent();
+        pruebas::esperar(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
+        QVERIFY(Session::i().conectado());
+        const bool antes = Session::i().esFavorita(cancion.id());
+        shell->forceActiveFocus();
+        QTest::keyClick(&r.vista(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE(Session::i().esFavorita(cancion.id()), !antes);
+        QTRY_COMPARE(Avisos::i().texto(), antes ? u"Quitada de tus favoritas"_s : u"Añadida a tus favoritas"_s);
+        QTest::keyClick(&r.vista(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE(Session::i().esFavorita(cancion.id()), antes);
+        QTRY_COMPARE(Avisos::i().texto(), antes ? u"Añadida a tus favoritas"_s : u"Quitada de tus favoritas"_s);
     }
 
     void tituloAlEmpezar()

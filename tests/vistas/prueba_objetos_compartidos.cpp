@@ -1,4 +1,6 @@
 #include "downloads.h"
+#include "enlaces.h"
+#include "session.h"
 #include "esperar.h"
 #include "music_handler.h"
 #include "raiz_prueba.h"
@@ -73,10 +75,13 @@ private Q_SLOTS:
 
     void lasMismasInstancias()
     {
-        auto o = crear("property QtObject d: Downloads\nproperty QtObject h: MusicHandler");
+        auto o = crear("property QtObject d: Downloads\nproperty QtObject h: MusicHandler\n"
+                       "property QtObject s: Session\nproperty QtObject e: Enlaces");
         QVERIFY(o);
         QCOMPARE(o->property("d").value<QObject *>(), &Downloads::i());
         QCOMPARE(o->property("h").value<QObject *>(), &MusicHandler::i());
+        QCOMPARE(o->property("s").value<QObject *>(), &Session::i());
+        QCOMPARE(o->property("e").value<QObject *>(), Enlaces::create(nullptr, nullptr));
     }
 
     // A download started in C++ shows in QML bindings while it runs and

@@ -4,6 +4,7 @@
 #include "api.h"
 #include "error_decodificacion.h"
 #include "proteccion_token.h"
+#include "tareas_qml.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -78,6 +79,7 @@ Session &Session::i()
 
 Session *Session::create(QQmlEngine *motor, QJSEngine *)
 {
+    registrarTareasQml();
     Session &s = i();
     s._motor = motor;
     QQmlEngine::setObjectOwnership(&s, QQmlEngine::CppOwnership);
@@ -347,6 +349,20 @@ QVariantList Session::qmlFavoritas() const
     for (qint64 id : _favoritas)
         v.append(id);
     return v;
+}
+
+QCoro::QmlTask Session::alternarFavorita(const QVariant &cancion)
+{
+    auto tarea = [](Song c) -> QCoro::Task<QVariant> {
+        try {
+            const bool marcada = co_await Session::i().alternarFavorita(std::move(c));
+            co_return QVariant(QVariantMap{{u"ok"_s, true}, {u"valor"_s, marcada}});
+        } catch (const ApiError &e) {
+            co_return QVariant(QVariantMap{{u"ok"_s, false}, {u"mensaje"_s, e.mensaje}, {u"codigo"_s, e.codigo},
+                                           {u"sinConexion"_s, e.sinConexion}});
+        }
+    };
+    return tarea(cancion.value<Song>());
 }
 
 void Session::alternarFavoritaVista(const Song &cancion, const QJSValue &alTerminar)

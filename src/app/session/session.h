@@ -4,6 +4,7 @@
 #include "song.h"
 #include "user.h"
 
+#include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QHash>
 #include <QJSValue>
@@ -40,8 +41,10 @@ class Session : public QObject
     Q_PROPERTY(int sinLeer READ sinLeer NOTIFY cambiado)
 
 public:
-    // The program uses the one instance i(); tests make their own.
-    explicit Session(QObject *padre = nullptr);
+    // The program uses the one instance i(); tests make their own. No
+    // default constructor: QML would build an empty one of its own from it
+    // instead of asking create() for i().
+    explicit Session(QObject *padre);
     static Session &i();
     static Session *create(QQmlEngine *motor, QJSEngine *);
 
@@ -76,6 +79,10 @@ public:
 
     // For views. Each calls back when done: alTerminar(mensaje), with the
     // failure's text, or "" on success.
+    // From QML: settles with {ok: true, valor: the new mark} or {ok: false,
+    // mensaje, codigo, sinConexion}. (A song from QML arrives as a QVariant,
+    // which keeps this apart from the coroutine above.)
+    Q_INVOKABLE QCoro::QmlTask alternarFavorita(const QVariant &cancion);
     Q_INVOKABLE void alternarFavoritaVista(const Song &cancion, const QJSValue &alTerminar = {});
     Q_INVOKABLE void iniciarSesion(const QString &email, const QString &password, const QJSValue &alTerminar = {});
     Q_INVOKABLE void cerrarSesion(const QJSValue &alTerminar = {});

@@ -48,4 +48,8 @@ public:
     // Puts origin + path on the clipboard and gives the full link.
     Q_INVOKABLE QString copiarEnlace(const QString &ruta) const;
     Q_INVOKABLE [[nodiscard]] QString enlaceCompleto(const QString &ruta) const { return origen() + ruta; }
+
+private:
+    // Only i(): QML would otherwise build its own instead of asking create().
+    Enlaces() = default;
 };

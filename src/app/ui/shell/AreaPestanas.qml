@@ -1,6 +1,5 @@
 import QtQuick
 import Brisalumen
-import QtQuick.Controls.Basic
 
 // The five tab stacks, all alive at once; only the selected one shows, so
 // every tab keeps its pages and scroll positions.
@@ -34,7 +33,7 @@ Rectangle {
             // Directional focus stops at the edge of the tab.
             activeFocusOnTab: false
 
-            StackView {
+            PilaPaginas {
                 id: pila
                 objectName: "pila" + hueco.index
                 anchors.fill: parent

@@ -86,7 +86,7 @@ Item {
         texto: destino.etiqueta
         visible: destino.compacta && zona.containsMouse
         delay: 300
-        x: parent.width - 4
-        y: (parent.height - implicitHeight) / 2
+        x: destino.width - 4
+        y: (destino.height - implicitHeight) / 2
     }
 }

@@ -79,7 +79,7 @@ Item {
         texto: item.Accessible.name
         visible: item.compacta && zona.containsMouse
         delay: 300
-        x: parent.width - 4
-        y: (parent.height - implicitHeight) / 2
+        x: item.width - 4
+        y: (item.height - implicitHeight) / 2
     }
 }

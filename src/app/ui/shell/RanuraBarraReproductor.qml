@@ -6,8 +6,19 @@ Item {
     id: ranura
     property var panel: null
     height: 88
+    // The bar's buttons for the full-screen player and the mini window.
+    signal pedirReproductor()
+    signal pedirModoMini()
+
+    Connections {
+        target: vista.item
+        ignoreUnknownSignals: true
+        function onPedirReproductor() { ranura.pedirReproductor() }
+        function onPedirModoMini() { ranura.pedirModoMini() }
+    }
 
     RanuraVista {
+        id: vista
         anchors.fill: parent
         nombre: "BarraReproductor"
         propiedades: ({ estadoShell: ranura.panel })

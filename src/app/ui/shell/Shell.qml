@@ -1,5 +1,6 @@
 import QtQuick
 import Brisalumen
+import QtQuick.Controls.Basic
 
 // The main view once the start screen is gone: the five tabs with their own
 // stacks, the side bar or the bottom bar by width, the side panel and the
@@ -20,6 +21,18 @@ FocusScope {
         vista: shell
         onPedirAjustes: shell.abrirPantalla("PantallaAjustes", {})
         onPedirAyuda: shell.abrirEnRaiz("DialogoAtajos", {})
+        // Ctrl+D: the sign-in gate, then the current song's favourite mark
+        // with a notice of the outcome (the handler has a current song).
+        onPedirMeGusta: Menus.alternarFavorita(shell, MusicHandler.actual, true)
+        onPedirReproductor: shell.abrirReproductor()
+        onPedirModoMini: shell.alternarModoMini()
+        // The search screen takes focus in its field when it has one to offer.
+        onPedirFocoBuscador: {
+            const pila = AppNav.claves[1]
+            const pagina = pila ? pila.get(0) : null
+            if (pagina && typeof pagina.focoBuscador === "function")
+                pagina.focoBuscador()
+        }
         onPedirNovedades: (version) => shell.abrirEnRaiz("DialogoNovedades", { version: version })
         onHayActualizacion: (version, direccion) => avisoActualizacion.mostrar(version, direccion)
         // The handler's playback notices ("Canción no disponible…") as brief notices.
@@ -31,6 +44,23 @@ FocusScope {
         if (url.toString() !== "")
             AppNav.abrirEnRaiz(url, propiedades)
     }
+    // The full-screen player, once its view is part of the build; the flag
+    // tells every later step that it lies above the shell.
+    function abrirReproductor() {
+        if (AppNav.reproductorAbierto || !MusicHandler.actual)
+            return
+        const url = AppNav.vista("PantallaReproductor")
+        if (url.toString() === "")
+            return
+        const pagina = AppNav.abrirEnRaiz(url, {})
+        if (!pagina)
+            return
+        AppNav.reproductorAbierto = true
+        pagina.StackView.removed.connect(() => { AppNav.reproductorAbierto = false })
+    }
+    // Ctrl+M and the bar's button: the mini window and its transitions are
+    // a view of their own that is not part of the build yet.
+    function alternarModoMini() {}
     function abrirPantalla(nombre, propiedades) {
         const url = AppNav.vista(nombre)
         if (url.toString() !== "")
@@ -104,6 +134,8 @@ FocusScope {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             panel: estado
+            onPedirReproductor: shell.abrirReproductor()
+            onPedirModoMini: shell.alternarModoMini()
         }
 
         RanuraVista {

@@ -249,7 +249,8 @@ void EstadoShell::ejecutar(const teclas::Decision &d)
         setPanel(_panel == u"cola"_s ? QString() : u"cola"_s);
         break;
     case Accion::MeGusta:
-        Q_EMIT pedirMeGusta();
+        if (hayCancion())
+            Q_EMIT pedirMeGusta();
         break;
     case Accion::Reproductor:
         Q_EMIT pedirReproductor();
