@@ -1,5 +1,8 @@
 #include "comun.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtGlobal>
 
 namespace pruebas {
@@ -12,6 +15,12 @@ QString carpetaFuentes()
 QString ejecutableDemo()
 {
     return qEnvironmentVariable("BRISALUMEN_DEMO");
+}
+
+void apartarPuntero()
+{
+    if (QScreen *pantalla = QGuiApplication::primaryScreen())
+        QCursor::setPos(pantalla, pantalla->geometry().bottomRight());
 }
 
 } // namespace pruebas

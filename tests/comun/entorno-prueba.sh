@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one test program in a world of its own: a fresh HOME with its XDG
-# folders, optionally a display, a private session bus and an unlocked
-# keyring. Usage: entorno-prueba.sh [--gui] [--dbus] [--llavero] -- programa args...
+# folders, optionally an X server of its own, a private session bus and an
+# unlocked keyring. Usage: entorno-prueba.sh [--gui] [--dbus] [--llavero] -- programa args...
 set -euo pipefail
 
 gui=0 dbus=0 llavero=0
@@ -18,7 +18,15 @@ done
 [ $# -gt 0 ] || { echo "entorno-prueba.sh: no program given" >&2; exit 2; }
 
 raiz=$(mktemp -d "${TMPDIR:-/tmp}/brisalumen-prueba.XXXXXX")
-trap 'rm -rf "$raiz"' EXIT
+pid_x=
+terminar() {
+  if [ -n "$pid_x" ]; then
+    kill "$pid_x" 2>/dev/null || true
+    wait "$pid_x" 2>/dev/null || true
+  fi
+  rm -rf "$raiz"
+}
+trap terminar EXIT
 export HOME="$raiz/hogar"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 export XDG_RUNTIME_DIR="$raiz/run"
@@ -28,14 +36,42 @@ mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export LC_ALL=C.UTF-8
 export QT_QUICK_CONTROLS_STYLE=Basic
 
-envoltura=(env)
+# A GUI suite always gets an X server of its own, whatever DISPLAY says.
+# Suites sharing one server (there is no window manager) take the keyboard
+# focus from each other's windows and cover them, so key presses went to
+# another suite and waits for focus or frames ran out. The number is picked
+# at random far above the displays people start by hand; Xvfb refuses one
+# in use, and then another is tried.
+iniciar_pantalla() {
+  local aviso="$raiz/pantalla" numero listo intento
+  mkfifo "$aviso"
+  export XAUTHORITY="$raiz/Xauthority"
+  : >"$XAUTHORITY"
+  for intento in 1 2 3 4 5 6 7 8; do
+    numero=$(( 1000 + RANDOM % 30000 ))
+    xauth -q -f "$XAUTHORITY" add ":$numero" . "$(mcookie)"
+    # -displayfd: the server writes its number once it accepts clients.
+    Xvfb ":$numero" -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$XAUTHORITY" \
+      3>"$aviso" 2>"$raiz/xvfb.log" &
+    pid_x=$!
+    listo=
+    read -r -t 30 listo <"$aviso" || true
+    if [ -n "$listo" ]; then
+      export DISPLAY=":$listo"
+      return 0
+    fi
+    kill "$pid_x" 2>/dev/null || true
+    wait "$pid_x" 2>/dev/null || true
+    pid_x=
+  done
+  echo "entorno-prueba.sh: no X server could start" >&2
+  cat "$raiz/xvfb.log" >&2
+  exit 1
+}
+
 if [ "$gui" = 1 ]; then
   export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
-  # One shared X server (scripts/probar starts it) when there is a display;
-  # otherwise this test gets its own.
-  if [ -z "${DISPLAY:-}" ]; then
-    envoltura+=(xvfb-run -a -s "-screen 0 1920x1080x24")
-  fi
+  iniciar_pantalla
 else
   export QT_QPA_PLATFORM=offscreen
 fi
@@ -47,9 +83,9 @@ if [ "$dbus" = 1 ]; then
     interior='printf prueba | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1; exec "$@"'
   fi
   set +e
-  "${envoltura[@]}" dbus-run-session -- bash -c "$interior" bash "$@"
+  dbus-run-session -- bash -c "$interior" bash "$@"
   exit $?
 fi
 set +e
-"${envoltura[@]}" "$@"
+"$@"
 exit $?

@@ -1,5 +1,6 @@
 #include "raiz_prueba.h"
 
+#include "comun.h"
 #include "downloads.h"
 #include "music_handler.h"
 #include "recursos.h"
@@ -19,10 +20,14 @@ RaizPrueba::RaizPrueba(QSize tamano) : _vista(std::make_unique<QQuickView>())
     _vista->engine()->addImportPath(QStringLiteral("qrc:/"));
     _vista->setResizeMode(QQuickView::SizeRootObjectToView);
     _vista->resize(tamano);
+    apartarPuntero();
     _vista->setSource(QUrl(QStringLiteral("qrc:/Brisalumen/BrisalumenMusic.qml")));
     _vista->show();
     _vista->requestActivate();
-    if (!QTest::qWaitForWindowActive(_vista.get()))
+    // Key presses reach only the active window's focus item. The bound is
+    // a ceiling for a loaded machine; an idle one takes a few milliseconds.
+    _activa = QTest::qWaitForWindowActive(_vista.get(), 20000);
+    if (!_activa)
         qWarning("window not active");
 }
 
@@ -63,9 +68,8 @@ QQuickItem *RaizPrueba::esperarShell(int limiteMs)
     QQuickItem *intro = buscar(QStringLiteral("intro"));
     if (!intro)
         return nullptr;
-    QDeadlineTimer fin(limiteMs);
-    while (!intro->property("terminada").toBool() && !fin.hasExpired())
-        QTest::qWait(20);
+    if (!QTest::qWaitFor([intro] { return intro->property("terminada").toBool(); }, limiteMs))
+        return nullptr;
     return buscar(QStringLiteral("shell"));
 }
 

@@ -26,12 +26,16 @@ public:
     [[nodiscard]] QQuickItem *buscar(const QString &nombre) const;
     // Every visual descendant (list delegates included).
     [[nodiscard]] static QList<QQuickItem *> descendientes(QQuickItem *desde);
-    // Waits until the start screen has revealed the shell and gone.
-    [[nodiscard]] QQuickItem *esperarShell(int limiteMs = 8000);
+    // Whether the window became the active one (keys reach it).
+    [[nodiscard]] bool activa() const { return _activa; }
+    // Waits until the start screen has revealed the shell and gone; nothing
+    // when it never did.
+    [[nodiscard]] QQuickItem *esperarShell(int limiteMs = 20000);
     void redimensionar(QSize tamano);
 
 private:
     std::unique_ptr<QQuickView> _vista;
+    bool _activa = false;
 };
 
 } // namespace pruebas

@@ -109,6 +109,7 @@ private Q_SLOTS:
         QQuickWindow *ventana = &r.vista();
         QQuickItem *shell = r.esperarShell();
         QVERIFY(shell);
+        QVERIFY(r.activa());
         MusicHandler &h = MusicHandler::i();
 
         // A card of the first song strip plays that strip from the card.

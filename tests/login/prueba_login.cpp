@@ -112,7 +112,7 @@ private Q_SLOTS:
 
         QQuickItem *boton = r.buscar(u"botonEntrar"_s);
         QVERIFY(boton);
-        QTest::qWait(100);
+        QTRY_VERIFY(!nav.raiz()->property("busy").toBool());
         const QImage img = pruebas::capturar(&r.vista(), u"login"_s);
         QVERIFY(pruebas::distancia(img.pixelColor(4, img.height() - 4), QColor(0xFF07080D)) <= 3);
         // Violet glow near the top centre.

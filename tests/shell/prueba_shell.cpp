@@ -194,6 +194,7 @@ private Q_SLOTS:
         QVERIFY(shell);
         AppNav &nav = AppNav::i();
         auto *estado = shell->property("estado").value<EstadoShell *>();
+        QVERIFY(r.activa());
         QTRY_VERIFY(shell->hasActiveFocus());
 
         // Ctrl+2 on a Buscar tab showing a sub-page returns it to its root.
@@ -348,7 +349,11 @@ private Q_SLOTS:
         QFETCH(QColor, colorArea);
         RaizPrueba r(tamano);
         QVERIFY(r.esperarShell());
-        QTest::qWait(400); // let the side bar's width animation settle
+        // The side bar grows to its width when the shell comes in.
+        QQuickItem *lateral = r.buscar(u"barraLateral"_s);
+        QVERIFY(lateral);
+        if (lateral->isVisible())
+            QTRY_COMPARE(lateral->width(), 250.0);
         const QImage img = pruebas::capturar(&r.vista(), nombre);
         QCOMPARE(img.size(), tamano * r.vista().devicePixelRatio());
         // The window background around the tab area.

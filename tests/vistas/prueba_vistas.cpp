@@ -82,6 +82,7 @@ private Q_SLOTS:
         _vista->engine()->addImportPath(u"qrc:/"_s);
         _vista->setColor(QColor(u"#07080D"_s));
         _vista->resize(1100, 800);
+        pruebas::apartarPuntero();
         _vista->show();
         QVERIFY(QTest::qWaitForWindowExposed(_vista));
     }
@@ -281,7 +282,9 @@ private Q_SLOTS:
         QQuickItem *barra = hijo(g, "barraAviso");
         QVERIFY(barra);
         QTRY_COMPARE(barra->opacity(), 1.0);
-        QTest::qWait(300); // let the notice's entrance settle for the picture
+        // The notice rises into place.
+        QQuickItem *area = barra->parentItem();
+        QTRY_COMPARE(barra->y(), area->height() - area->property("margenInferior").toReal() - barra->height());
         const QImage imagen = _vista->grabWindow();
         QVERIFY(!imagen.isNull());
         const QString ruta = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(u"galeria-vistas.png"_s);
