@@ -129,7 +129,10 @@ public:
     {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this] { leer(); });
-        connect(socket, &QTcpSocket::disconnected, this, [this] { deleteLater(); });
+        connect(socket, &QTcpSocket::disconnected, this, [this] {
+            acabar();
+            deleteLater();
+        });
     }
 
 private:
@@ -168,6 +171,7 @@ private:
             _entrada.remove(0, finCabeceras + 4 + longitud);
 
             _ocupada = true;
+            _enCurso = true;
             const Respuesta r = _servidor->responderA(p);
             if (r.modo == Respuesta::Modo::NuncaResponder)
                 return; // stays busy: nothing more is answered here
@@ -199,16 +203,9 @@ private:
         cabeza += "\r\n";
         _s->write(cabeza);
 
-        const QByteArray cuerpo = p.metodo == "HEAD" ? QByteArray() : r.cuerpo;
-        if (r.modo == Respuesta::Modo::CortarCuerpo || r.modo == Respuesta::Modo::Reiniciar) {
-            const qsizetype n = r.cortarTras < 0 ? cuerpo.size() / 2 : qMin(r.cortarTras, cuerpo.size());
-            _s->write(cuerpo.left(n));
-            if (r.modo == Respuesta::Modo::Reiniciar)
-                reiniciar(_s);
-            else
-                _s->disconnectFromHost();
-            return;
-        }
+        QByteArray cuerpo = p.metodo == "HEAD" ? QByteArray() : r.cuerpo;
+        if (cortada(r))
+            cuerpo.truncate(r.cortarTras < 0 ? cuerpo.size() / 2 : qMin(r.cortarTras, cuerpo.size()));
         if (r.trozo > 0 && cuerpo.size() > r.trozo) {
             enviarTrozos(cuerpo, 0, r);
             return;
@@ -228,9 +225,26 @@ private:
         QTimer::singleShot(r.pausa, this, [this, cuerpo, siguiente, r] { enviarTrozos(cuerpo, siguiente, r); });
     }
 
+    static bool cortada(const Respuesta &r)
+    {
+        return r.modo == Respuesta::Modo::CortarCuerpo || r.modo == Respuesta::Modo::Reiniciar;
+    }
+
+    void acabar()
+    {
+        if (_enCurso)
+            _servidor->_terminada();
+        _enCurso = false;
+    }
+
     void terminar(const Respuesta &r)
     {
-        if (r.sinLongitud) {
+        acabar();
+        if (r.modo == Respuesta::Modo::Reiniciar) {
+            reiniciar(_s);
+            return;
+        }
+        if (r.sinLongitud || r.modo == Respuesta::Modo::CortarCuerpo) {
             _s->disconnectFromHost();
             return;
         }
@@ -243,6 +257,7 @@ private:
     QTcpSocket *_s;
     QByteArray _entrada;
     bool _ocupada = false;
+    bool _enCurso = false;
 };
 
 ServidorHttp::ServidorHttp(QObject *padre) : QObject(padre)
@@ -264,6 +279,11 @@ QUrl ServidorHttp::origen() const
     return QUrl(u"http://127.0.0.1:%1"_s.arg(puerto()));
 }
 
+QUrl ServidorHttp::url(const QString &ruta) const
+{
+    return QUrl(origen().toString() + ruta);
+}
+
 QUrl ServidorHttp::origenHttps() const
 {
     return QUrl(u"https://127.0.0.1:%1"_s.arg(puerto()));
@@ -272,9 +292,12 @@ QUrl ServidorHttp::origenHttps() const
 Respuesta ServidorHttp::responderA(const Peticion &p)
 {
     _peticiones.append(p);
+    _simultaneasMaximo = std::max(_simultaneasMaximo, ++_simultaneas);
     Q_EMIT peticionRecibida(p);
     if (!_cola.isEmpty())
         return _cola.takeFirst();
+    if (const auto fija = _rutas.constFind(p.ruta); fija != _rutas.cend())
+        return *fija;
     if (_guion)
         return _guion(p);
     return Respuesta::json(404, R"({"ok":false,"error":"sin guion"})");

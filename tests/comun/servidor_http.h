@@ -15,7 +15,8 @@
 //   QCOMPARE(servidor.ultima().metodo, "GET");
 //
 // Each request is answered by the first queued Respuesta (encolar), else by
-// the script (ponerGuion), else with 404 {"ok":false,"error":"sin guion"}.
+// the answer fixed for its path (responderRuta), else by the script
+// (ponerGuion), else with 404 {"ok":false,"error":"sin guion"}.
 // Connections are kept alive between requests (Content-Length framing);
 // request bodies must carry Content-Length (chunked uploads are not read).
 // A connection whose first byte cannot start an HTTP request (a TLS
@@ -26,6 +27,7 @@
 // answered.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -64,8 +66,8 @@ struct Respuesta {
         Normal,           // status, headers and the whole body
         NuncaResponder,   // read the request and send nothing, keeping the connection open
         CerrarSinResponder, // close the connection without a byte
-        CortarCuerpo,     // send the headers and `cortarTras` body bytes, then close (FIN)
-        Reiniciar,        // send the headers and `cortarTras` body bytes, then reset (RST)
+        CortarCuerpo,     // send the headers and `cortarTras` body bytes (in pieces too), then close (FIN)
+        Reiniciar,        // send the headers and `cortarTras` body bytes (in pieces too), then reset (RST)
     };
 
     int estado = 200;
@@ -111,15 +113,23 @@ public:
     [[nodiscard]] QUrl origen() const;
     // The same address with https, for handshake failures.
     [[nodiscard]] QUrl origenHttps() const;
+    // The origin followed by a path: url(u"/a/1.mp3"_s).
+    [[nodiscard]] QUrl url(const QString &ruta) const;
 
     void ponerGuion(Guion guion) { _guion = std::move(guion); }
     void encolar(Respuesta respuesta) { _cola.append(std::move(respuesta)); }
+    // Every request for this path (as sent, without the query) gets this
+    // answer, until another is fixed for it.
+    void responderRuta(const QByteArray &ruta, Respuesta respuesta) { _rutas.insert(ruta, std::move(respuesta)); }
 
     [[nodiscard]] const QList<Peticion> &peticiones() const { return _peticiones; }
     [[nodiscard]] Peticion ultima() const { return _peticiones.isEmpty() ? Peticion{} : _peticiones.last(); }
     void olvidar() { _peticiones.clear(); }
     // Connections accepted so far.
     [[nodiscard]] int conexiones() const { return _conexiones; }
+    // The most requests that were being answered at the same moment (from
+    // their arrival until their answer's last byte or the connection's end).
+    [[nodiscard]] int simultaneasMaximo() const { return _simultaneasMaximo; }
 
     // A port on 127.0.0.1 where nothing listens (connections are refused).
     [[nodiscard]] static quint16 puertoCerrado();
@@ -131,10 +141,14 @@ private:
     class Conexion;
     friend class Conexion;
     Respuesta responderA(const Peticion &p);
+    void _terminada() { --_simultaneas; }
 
     QTcpServer _servidor;
     Guion _guion;
     QList<Respuesta> _cola;
+    QHash<QByteArray, Respuesta> _rutas;
+    int _simultaneas = 0;
+    int _simultaneasMaximo = 0;
     QList<Peticion> _peticiones;
     int _conexiones = 0;
 };

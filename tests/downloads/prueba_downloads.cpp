@@ -2,7 +2,7 @@
 // the failures that must leave nothing behind.
 #include "configuracion.h"
 #include "downloads.h"
-#include "servidor_descargas.h"
+#include "servidor_http.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -14,10 +14,37 @@
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
-using R = ServidorDescargas::Respuesta;
-Q_DECLARE_METATYPE(ServidorDescargas::Respuesta)
+using namespace std::chrono_literals;
+using pruebas::Respuesta;
+Q_DECLARE_METATYPE(pruebas::Respuesta)
 
 namespace {
+
+// A file answer, its body sent in `trozos` pieces `pausa` apart.
+Respuesta archivo(int estado, QByteArray cuerpo, int trozos = 1, std::chrono::milliseconds pausa = {})
+{
+    Respuesta r = Respuesta::con(estado, "application/octet-stream", std::move(cuerpo));
+    if (trozos > 1) {
+        r.trozo = (r.cuerpo.size() + trozos - 1) / trozos;
+        r.pausa = pausa;
+    }
+    return r;
+}
+
+// Without Content-Length: the body ends when the connection closes.
+Respuesta sinLongitud(Respuesta r)
+{
+    r.sinLongitud = true;
+    return r;
+}
+
+// The connection closes after `tras` body bytes, the full length announced.
+Respuesta cortada(Respuesta r, qsizetype tras)
+{
+    r.modo = Respuesta::Modo::CortarCuerpo;
+    r.cortarTras = tras;
+    return r;
+}
 
 Song cancion(qint64 id, const QUrl &audio, std::optional<QUrl> portada = std::nullopt)
 {
@@ -59,13 +86,13 @@ class PruebaDownloads : public QObject
 {
     Q_OBJECT
 
-    ServidorDescargas *_s = nullptr;
+    pruebas::ServidorHttp *_s = nullptr;
 
 private Q_SLOTS:
     void init()
     {
         QDir(Downloads::carpetaPorDefecto()).removeRecursively();
-        _s = new ServidorDescargas(this);
+        _s = new pruebas::ServidorHttp(this);
     }
     void cleanup() { delete _s; }
 
@@ -75,9 +102,9 @@ private Q_SLOTS:
         QCoro::waitFor(d.cargar());
         QCOMPARE(d.espacioUsado(), 0);
         const QByteArray cuerpo = audio(300000);
-        _s->poner("/a/1.mp3", R{200, cuerpo});
-        _s->poner("/p/1.jpg", R{200, "JPEG"});
-        _s->poner("/a/2.mp3", R{200, audio(10)});
+        _s->responderRuta("/a/1.mp3", archivo(200, cuerpo));
+        _s->responderRuta("/p/1.jpg", archivo(200, "JPEG"));
+        _s->responderRuta("/a/2.mp3", archivo(200, audio(10)));
         QSignalSpy cambios(&d, &Downloads::cambiado);
         QCOMPARE(descargar(d, cancion(1, _s->url(u"/a/1.mp3"_s), _s->url(u"/p/1.jpg"_s))), QString());
         QVERIFY(cambios.count() >= 2);
@@ -89,8 +116,8 @@ private Q_SLOTS:
         QVERIFY(d.rutaPortada(1));
         QCOMPARE(QFileInfo(*d.rutaPortada(1)).size(), 4);
         // The cover carries the origin as Referer; the audio no header of ours.
-        QCOMPARE(_s->peticiones.at(1).cabeceras.value("referer"), QByteArray(bl::config::origen) + '/');
-        QVERIFY(!_s->peticiones.at(0).cabeceras.contains("referer"));
+        QCOMPARE(_s->peticiones().at(1).cabecera("referer"), QByteArray(bl::config::origen) + '/');
+        QVERIFY(!_s->peticiones().at(0).cabecera("referer"));
 
         QCOMPARE(descargar(d, cancion(2, _s->url(u"/a/2.mp3"_s))), QString());
         QCOMPARE(d.canciones().first().id(), 2); // newest first
@@ -106,19 +133,19 @@ private Q_SLOTS:
 
     void fallosNoDejanNada_data()
     {
-        QTest::addColumn<R>("respuesta");
+        QTest::addColumn<Respuesta>("respuesta");
         QTest::addColumn<QString>("error");
-        QTest::newRow("404") << R{404, "no"} << u"HTTP 404"_s;
-        QTest::newRow("500 sin cuerpo") << R{500, ""} << u"HTTP 500"_s;
-        QTest::newRow("cortada a medias") << R{200, audio(200000), true, 4, 20, 60000} << QString();
+        QTest::newRow("404") << archivo(404, "no") << u"HTTP 404"_s;
+        QTest::newRow("500 sin cuerpo") << archivo(500, "") << u"HTTP 500"_s;
+        QTest::newRow("cortada a medias") << cortada(archivo(200, audio(200000), 4, 20ms), 60000) << QString();
     }
     void fallosNoDejanNada()
     {
-        QFETCH(R, respuesta);
+        QFETCH(Respuesta, respuesta);
         QFETCH(QString, error);
         Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
-        _s->poner("/a/9.mp3", respuesta);
+        _s->responderRuta("/a/9.mp3", respuesta);
         const QString e = descargar(d, cancion(9, _s->url(u"/a/9.mp3"_s)));
         QVERIFY(!e.isEmpty());
         if (!error.isEmpty())
@@ -148,7 +175,7 @@ private Q_SLOTS:
         QFETCH(bool, conLargo);
         Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
-        _s->poner("/a/4.mp3", R{200, audio(400000), conLargo, 5, 90});
+        _s->responderRuta("/a/4.mp3", (conLargo ? archivo(200, audio(400000), 5, 90ms) : sinLongitud(archivo(200, audio(400000), 5, 90ms))));
         QList<double> vistos;
         connect(&d, &Downloads::cambiado, this, [&] {
             if (const auto p = d.progreso(4))
@@ -180,8 +207,8 @@ private Q_SLOTS:
         QFETCH(QString, portada);
         Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
-        _s->poner("/a/5.mp3", R{200, audio(1000)});
-        _s->poner("/p/403", R{403, "no"});
+        _s->responderRuta("/a/5.mp3", archivo(200, audio(1000)));
+        _s->responderRuta("/p/403", archivo(403, "no"));
         const QUrl p = portada.startsWith(u'/') ? _s->url(portada) : QUrl(portada);
         QCOMPARE(descargar(d, cancion(5, _s->url(u"/a/5.mp3"_s), p)), QString());
         QVERIFY(d.descargada(5));
@@ -192,17 +219,17 @@ private Q_SLOTS:
     {
         Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
-        _s->poner("/a/6.mp3", R{200, audio(5000), true, 3, 50});
+        _s->responderRuta("/a/6.mp3", archivo(200, audio(5000), 3, 50ms));
         QCOMPARE(descargar(d, Song::fromJson({{"id", 6}, {"url", ""}})), QString());
         QVERIFY(!d.descargada(6));
-        QCOMPARE(_s->peticiones.size(), 0);
+        QCOMPARE(_s->peticiones().size(), 0);
 
         auto primera = d.descargar(cancion(6, _s->url(u"/a/6.mp3"_s)));
         QVERIFY(d.bajando(6));
         QCOMPARE(descargar(d, cancion(6, _s->url(u"/a/6.mp3"_s))), QString()); // already downloading
         QCoro::waitFor(std::move(primera));
         QCOMPARE(descargar(d, cancion(6, _s->url(u"/a/6.mp3"_s))), QString()); // already downloaded
-        QCOMPARE(_s->peticiones.size(), 1);
+        QCOMPARE(_s->peticiones().size(), 1);
     }
 
     void borrar()
@@ -210,8 +237,8 @@ private Q_SLOTS:
         Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
         for (int id : {1, 2, 3}) {
-            _s->poner("/a/" + QByteArray::number(id), R{200, audio(100)});
-            _s->poner("/p/" + QByteArray::number(id), R{200, "P"});
+            _s->responderRuta("/a/" + QByteArray::number(id), archivo(200, audio(100)));
+            _s->responderRuta("/p/" + QByteArray::number(id), archivo(200, "P"));
             QCOMPARE(descargar(d, cancion(id, _s->url(u"/a/%1"_s.arg(id)), _s->url(u"/p/%1"_s.arg(id)))), QString());
         }
         QCoro::waitFor(d.borrar(2));
@@ -230,7 +257,7 @@ private Q_SLOTS:
     {
         Downloads d(nullptr);
         QCoro::waitFor(d.cargar());
-        _s->poner("/a/7.mp3", R{200, audio(3000), true, 3, 40});
+        _s->responderRuta("/a/7.mp3", archivo(200, audio(3000), 3, 40ms));
         auto t = d.descargar(cancion(7, _s->url(u"/a/7.mp3"_s)));
         QCoro::waitFor(d.borrar(7));
         QCoro::waitFor(std::move(t));
@@ -244,13 +271,13 @@ private Q_SLOTS:
         QList<Song> l;
         for (int id = 1; id <= 4; ++id) {
             if (id != 2)
-                _s->poner("/a/" + QByteArray::number(id), R{200, audio(2000), true, 2, 30});
+                _s->responderRuta("/a/" + QByteArray::number(id), archivo(200, audio(2000), 2, 30ms));
             l.append(cancion(id, _s->url(u"/a/%1"_s.arg(id))));
         }
         QCoro::waitFor(d.descargarVarias(l));
         QCOMPARE(d.canciones().size(), 3);
         QVERIFY(!d.descargada(2));
-        QCOMPARE(_s->maxAbiertas, 1);
+        QCOMPARE(_s->simultaneasMaximo(), 1);
     }
 
     void cargarDescartaLoQueFalta()

@@ -2,7 +2,7 @@
 #include "color_portada.h"
 #include "comun.h"
 #include "red_imagenes.h"
-#include "servidor_prueba.h"
+#include "servidor_http.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -19,6 +19,14 @@ QByteArray imagen(const char *nombre)
 {
     QFile f(pruebas::carpetaFuentes() + u"/tests/theme/colores-referencia/"_s + QLatin1StringView(nombre));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A picture answer, never to be cached by the client on its own.
+pruebas::Respuesta imagenHttp(int estado, QByteArray cuerpo, QByteArray tipo = "image/png")
+{
+    pruebas::Respuesta r = pruebas::Respuesta::con(estado, std::move(tipo), std::move(cuerpo));
+    r.cabecera("Cache-Control", "no-store");
+    return r;
 }
 
 QColor color(std::optional<QString> portada, std::optional<QColor> propio = std::nullopt)
@@ -42,18 +50,18 @@ private Q_SLOTS:
 
     void derivaYRecuerda()
     {
-        ServidorPrueba s;
-        s.responder("/portadas/1.png", {200, imagen("01_solido_vivo.png")});
+        pruebas::ServidorHttp s;
+        s.responderRuta("/portadas/1.png", imagenHttp(200, imagen("01_solido_vivo.png")));
         ColorPortada::i().setOrigen(s.origen());
-        const QString portada = s.url("/portadas/1.png").toString();
+        const QString portada = s.url(u"/portadas/1.png"_s).toString();
 
         QCOMPARE(color(portada, QColor(u"#112233"_s)).name(), u"#aa3818"_s);
-        QCOMPARE(s.peticiones.size(), 1);
-        QCOMPARE(s.peticiones[0].cabeceras.value("referer"), s.origen().toString().toUtf8() + '/');
+        QCOMPARE(s.peticiones().size(), 1);
+        QCOMPARE(s.peticiones()[0].cabecera("referer"), s.origen().toString().toUtf8() + '/');
 
         // From the cache: same colour, no second request.
         QCOMPARE(color(portada).name(), u"#aa3818"_s);
-        QCOMPARE(s.peticiones.size(), 1);
+        QCOMPARE(s.peticiones().size(), 1);
         QCOMPARE(ColorPortada::i().enCache(portada)->name(), u"#aa3818"_s);
     }
 
@@ -77,16 +85,16 @@ private Q_SLOTS:
     void fallaYSeReintenta()
     {
         QFETCH(QString, caso);
-        ServidorPrueba s;
+        pruebas::ServidorHttp s;
         ColorPortada::i().setOrigen(s.origen());
         ColorPortada::i().setLimite(std::chrono::milliseconds(400));
-        QUrl url = s.url("/c.png");
+        QUrl url = s.url(u"/c.png"_s);
         if (caso == u"404"_s) {
-            s.responder("/c.png", {404, "no está", "text/plain"});
+            s.responderRuta("/c.png", imagenHttp(404, "no está", "text/plain"));
         } else if (caso == u"texto"_s) {
-            s.responder("/c.png", {200, "esto no es una imagen", "image/png"});
+            s.responderRuta("/c.png", imagenHttp(200, "esto no es una imagen", "image/png"));
         } else if (caso == u"calla"_s) {
-            s.responder("/c.png", {200, {}, {}, true});
+            s.responderRuta("/c.png", pruebas::Respuesta::modoEspecial(pruebas::Respuesta::Modo::NuncaResponder));
         } else {
             // A port nobody listens on.
             QTcpServer cerrado;
@@ -100,21 +108,21 @@ private Q_SLOTS:
         QVERIFY(!ColorPortada::i().enCache(portada));
 
         if (caso != u"rechazada"_s) {
-            const qsizetype antes = s.peticiones.size();
-            s.responder("/c.png", {200, imagen("11_ajedrez_dos_vivos.png")});
+            const qsizetype antes = s.peticiones().size();
+            s.responderRuta("/c.png", imagenHttp(200, imagen("11_ajedrez_dos_vivos.png")));
             QCOMPARE(color(portada).name(), u"#aa1818"_s);
-            QCOMPARE(s.peticiones.size(), antes + 1);
+            QCOMPARE(s.peticiones().size(), antes + 1);
         }
     }
 
     // Only the service's own origin gets the Referer.
     void refererSoloAlOrigen()
     {
-        ServidorPrueba s;
-        s.responder("/c.png", {200, imagen("05_dos_colores_70_30.png")});
+        pruebas::ServidorHttp s;
+        s.responderRuta("/c.png", imagenHttp(200, imagen("05_dos_colores_70_30.png")));
         ColorPortada::i().setOrigen(QUrl(u"https://musica.example.org"_s));
-        QCOMPARE(color(s.url("/c.png").toString()).name(), u"#368c7e"_s);
-        QVERIFY(!s.peticiones[0].cabeceras.contains("referer"));
+        QCOMPARE(color(s.url(u"/c.png"_s).toString()).name(), u"#368c7e"_s);
+        QVERIFY(!s.peticiones()[0].cabecera("referer"));
 
         QVERIFY(bl::esDelOrigen(QUrl(u"https://musica.example.org/x.jpg"_s), QUrl(u"https://musica.example.org"_s)));
         QVERIFY(bl::esDelOrigen(QUrl(u"https://MUSICA.example.org:443/x"_s), QUrl(u"https://musica.example.org"_s)));
@@ -126,16 +134,16 @@ private Q_SLOTS:
     // keeps them on disk.
     void redDeImagenes()
     {
-        ServidorPrueba s;
-        s.responder("/a.png", {200, imagen("03_negro.png")});
+        pruebas::ServidorHttp s;
+        s.responderRuta("/a.png", imagenHttp(200, imagen("03_negro.png")));
         bl::FabricaRedImagenes fabrica(s.origen());
         QObject padre;
         QNetworkAccessManager *red = fabrica.create(&padre);
-        QNetworkReply *r = red->get(QNetworkRequest(s.url("/a.png")));
+        QNetworkReply *r = red->get(QNetworkRequest(s.url(u"/a.png"_s)));
         QSignalSpy fin(r, &QNetworkReply::finished);
         QVERIFY(fin.wait(5000));
         QCOMPARE(r->error(), QNetworkReply::NoError);
-        QCOMPARE(s.peticiones[0].cabeceras.value("referer"), s.origen().toString().toUtf8() + '/');
+        QCOMPARE(s.peticiones()[0].cabecera("referer"), s.origen().toString().toUtf8() + '/');
         QVERIFY(red->cache());
         QVERIFY(bl::FabricaRedImagenes::carpetaCache(0).startsWith(
             QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
@@ -145,8 +153,8 @@ private Q_SLOTS:
     // until the cover answers, then the cover's colour.
     void colorDeCancion()
     {
-        ServidorPrueba s;
-        s.responder("/p.png", {200, imagen("01_solido_vivo.png")});
+        pruebas::ServidorHttp s;
+        s.responderRuta("/p.png", imagenHttp(200, imagen("01_solido_vivo.png")));
         ColorPortada::i().setOrigen(s.origen());
         bl::ColorDeCancion c;
         QCOMPARE(c.deseado().rgba(), bl::ColorDeCancion::kSinCancion);
@@ -154,7 +162,7 @@ private Q_SLOTS:
         QSignalSpy cambios(&c, &bl::ColorDeCancion::deseadoCambiado);
         c.setHayCancion(true);
         c.setColorPropio(QColor(u"#1e4d9c"_s));
-        c.setPortada(s.url("/p.png").toString());
+        c.setPortada(s.url(u"/p.png"_s).toString());
         QTRY_COMPARE_WITH_TIMEOUT(c.deseado().name(), u"#aa3818"_s, 5000);
         QCOMPARE(cambios.size(), 2);
 
