@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Brisalumen
 
 // Opens the speed and sleep-timer sheets; each call gives a promise that
 // settles when the sheet has closed.
