@@ -37,17 +37,19 @@ QtObject {
         return exigirSesion(vista).then((si) => {
             if (!si || !_vive(vista))
                 return
-            return new Promise((resolver) => {
-                Session.alternarFavorita(cancion).then((r) => {
-                    if (r && r.ok === false)
-                        _aviso(vista, r.mensaje)
-                    else if (conAviso)
-                        _aviso(vista, (r && r.valor !== undefined ? r.valor : r) ? "Añadida a tus favoritas"
-                                                                                 : "Quitada de tus favoritas")
-                    resolver()
-                })
+            return promesa(AccionesCancion.alternarFavorita(cancion)).then((r) => {
+                if (!r.ok)
+                    _aviso(vista, r.mensaje)
+                else if (conAviso)
+                    _aviso(vista, r.valor ? "Añadida a tus favoritas" : "Quitada de tus favoritas")
             })
         })
+    }
+
+    // A QmlTask's then() gives nothing to chain on: a promise that settles
+    // with the task's value.
+    function promesa(tarea) {
+        return new Promise((resolver) => tarea.then((valor) => resolver(valor)))
     }
 
     function _aviso(vista, texto) {
@@ -154,20 +156,21 @@ QtObject {
                 if (conCola)
                     _aviso(vista, "Añadida a la cola")
             },
-            quitarDescarga: () => Downloads.borrarVista(cancion.id),
+            quitarDescarga: () => promesa(Downloads.borrarVista(cancion.id)),
             // Settles with "" once downloaded, else with the failure's text.
-            descargar: () => Downloads.descargarVista(cancion).then((error) => {
+            descargar: () => promesa(Downloads.descargarVista(cancion)).then((error) => {
                 _aviso(vista, !error ? "«" + cancion.title + "» ya está en el dispositivo"
                                      : "No se pudo descargar «" + cancion.title + "»")
             }),
-            detalles: () => Pantallas.abrirCancion(cancion.id),
-            album: () => Pantallas.abrirAlbum(cancion.albumId),
-            artista: () => Pantallas.abrirArtista(cancion.artist),
-            radio: () => PeticionesCancion.radio(cancion).then((r) => {
+            // A screen's task settles only when the screen closes: not awaited.
+            detalles: () => { Pantallas.abrirCancion(cancion.id) },
+            album: () => { Pantallas.abrirAlbum(cancion.albumId) },
+            artista: () => { Pantallas.abrirArtista(cancion.artist) },
+            radio: () => promesa(PeticionesCancion.radio(cancion)).then((r) => {
                 if (!r.ok)
                     _aviso(vista, r.mensaje)
             }),
-            quitarPlaylist: () => PeticionesCancion.quitarDePlaylist(contexto.playlist.id, cancion.id).then((r) => {
+            quitarPlaylist: () => promesa(PeticionesCancion.quitarDePlaylist(contexto.playlist.id, cancion.id)).then((r) => {
                 if (!r.ok) {
                     _aviso(vista, r.mensaje)
                     return
@@ -179,6 +182,8 @@ QtObject {
                 const v = AppNav.vista("PantallaComentarios")
                 if (v.toString() !== "")
                     AppNav.abrir(v, { cancion: cancion })
+                else
+                    console.warn("Pantalla no disponible: PantallaComentarios")
             },
             compartir: () => compartir(vista, "/song/" + cancion.id)
         }
@@ -258,8 +263,9 @@ QtObject {
         })
     }
 
+    // Settles once the session has read the library again.
     function refrescarBiblioteca() {
-        try { Session.refrescarBiblioteca() } catch (e) {}
+        return promesa(AccionesCancion.refrescarBiblioteca())
     }
 
     // Copies the full link of a path and says so.

@@ -2,7 +2,10 @@
 
 
 #include "entradas_menu.h"
+#include "error_decodificacion.h"
 #include "formato.h"
+#include "resultado_qml.h"
+#include "session.h"
 
 #include <QQmlEngine>
 
@@ -40,4 +43,36 @@ QVariantList AccionesCancion::entradas(const Song &c, bool favorita, const QStri
 QString AccionesCancion::lineaCabecera(const Song &c)
 {
     return bl::menu::lineaCabecera(c.subtitle(), formatoDuracion(c.duration()));
+}
+
+QCoro::QmlTask AccionesCancion::alternarFavorita(const Song &cancion)
+{
+    return _alternarFavorita(cancion);
+}
+
+QCoro::Task<QVariant> AccionesCancion::_alternarFavorita(Song cancion)
+{
+    try {
+        const bool ahora = co_await Session::i().alternarFavorita(std::move(cancion));
+        co_return bl::qml::exito(ahora);
+    } catch (const ApiError &e) {
+        co_return bl::qml::fallo(e);
+    } catch (const ErrorDecodificacion &e) {
+        co_return bl::qml::fallo(e.mensaje());
+    }
+}
+
+QCoro::QmlTask AccionesCancion::refrescarBiblioteca()
+{
+    return _refrescarBiblioteca();
+}
+
+QCoro::Task<QVariant> AccionesCancion::_refrescarBiblioteca()
+{
+    try {
+        co_await Session::i().refrescarBiblioteca();
+    } catch (const ErrorDecodificacion &e) {
+        co_return bl::qml::fallo(e.mensaje());
+    }
+    co_return bl::qml::exito();
 }

@@ -2,6 +2,8 @@
 
 #include "song.h"
 
+#include <QCoroQmlTask>
+#include <QCoroTask>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -27,4 +29,12 @@ public:
         const QString &descarga, bool conContexto);
     Q_INVOKABLE [[nodiscard]] static QString lineaCabecera(const Song &cancion);
 
+    // The session's favourite toggle and library refresh for the views:
+    // {ok, valor} with the song's new mark, or {ok: false, mensaje}.
+    Q_INVOKABLE QCoro::QmlTask alternarFavorita(const Song &cancion);
+    Q_INVOKABLE QCoro::QmlTask refrescarBiblioteca();
+
+private:
+    static QCoro::Task<QVariant> _alternarFavorita(Song cancion);
+    static QCoro::Task<QVariant> _refrescarBiblioteca();
 };

@@ -24,7 +24,7 @@ Cargando {
             canciones: valor
             origen: "Tus favoritas"
             conPortadas: true
-            alRefrescar: () => recargar().then(() => { if (pantalla) Menus.refrescarBiblioteca() })
+            alRefrescar: () => recargar().then(() => pantalla ? Menus.refrescarBiblioteca() : undefined)
             textoVacio: "Las canciones que marques con ♥ aparecerán aquí."
         }
     }

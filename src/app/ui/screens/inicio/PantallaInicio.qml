@@ -16,12 +16,7 @@ Item {
         if (_refrescando)
             return
         _refrescando = true
-        Portada.recargar()
-        Menus.refrescarBiblioteca()
-    }
-    Connections {
-        target: Portada
-        function onCambiado() { inicio._refrescando = false }
+        AccionesInicio.refrescar().then(() => { if (inicio) inicio._refrescando = false })
     }
 
     ErrorReintentar {

@@ -7,6 +7,7 @@
 #include "music_handler.h"
 #include "portada.h"
 #include "resultado_qml.h"
+#include "session.h"
 
 #include <QDate>
 #include <QQmlEngine>
@@ -84,6 +85,21 @@ QVariantList AccionesInicio::recientes() const
 QCoro::QmlTask AccionesInicio::reproducirMix(int indice, bool conSesion) { return _reproducirMix(indice, conSesion); }
 QCoro::QmlTask AccionesInicio::sorprender() { return _sorprender(); }
 QCoro::QmlTask AccionesInicio::reproducirPlaylist(qint64 id) { return _reproducirPlaylist(id); }
+QCoro::QmlTask AccionesInicio::refrescar() { return _refrescar(); }
+
+QCoro::Task<QVariant> AccionesInicio::_refrescar()
+{
+    // Both start at once (tasks are eager); the feed keeps its own failure.
+    auto feed = Portada::i().cargar();
+    auto biblioteca = Session::i().refrescarBiblioteca();
+    co_await feed;
+    try {
+        co_await biblioteca;
+    } catch (const ErrorDecodificacion &) {
+        // A library that cannot be read stays as it was.
+    }
+    co_return exito();
+}
 
 QCoro::Task<QVariant> AccionesInicio::_reproducirMix(int indice, bool conSesion)
 {

@@ -29,6 +29,9 @@ public:
     // A random song of the catalogue and then its related songs; valor: its title.
     Q_INVOKABLE QCoro::QmlTask sorprender();
     Q_INVOKABLE QCoro::QmlTask reproducirPlaylist(qint64 id);
+    // Pull-to-refresh: the home feed and the session's library together;
+    // settles when both have finished.
+    Q_INVOKABLE QCoro::QmlTask refrescar();
     // The quick-access tiles for the user's own playlists.
     Q_INVOKABLE [[nodiscard]] QVariantList rapidos(const QVariantList &mias) const;
     Q_INVOKABLE [[nodiscard]] QVariantList recientes() const;
@@ -37,4 +40,5 @@ private:
     static QCoro::Task<QVariant> _reproducirMix(int indice, bool conSesion);
     static QCoro::Task<QVariant> _sorprender();
     static QCoro::Task<QVariant> _reproducirPlaylist(qint64 id);
+    static QCoro::Task<QVariant> _refrescar();
 };

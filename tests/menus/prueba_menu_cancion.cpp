@@ -1,0 +1,328 @@
+#include "api.h"
+#include "app_nav.h"
+#include "avisos.h"
+#include "downloads.h"
+#include "enlaces.h"
+#include "music_handler.h"
+#include "portada.h"
+#include "preferencias.h"
+#include "preparacion_intro.h"
+#include "proteccion_token.h"
+#include "raiz_prueba.h"
+#include "servicio_demo.h"
+#include "session.h"
+
+#include "captura.h"
+#include "esperar.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using pruebas::RaizPrueba;
+
+namespace {
+
+QQuickItem *visibleCon(QQuickItem *desde, const char *propiedad, const QVariant &valor)
+{
+    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
+        if (i->isVisible() && i->property(propiedad) == valor)
+            return i;
+    }
+    return nullptr;
+}
+
+QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
+{
+    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
+        if (i->isVisible() && i->objectName() == nombre)
+            return i;
+    }
+    return nullptr;
+}
+
+// The song row (not its list wrapper) that shows the song of that id.
+QQuickItem *filaDe(QQuickItem *lista, qint64 id)
+{
+    for (QQuickItem *i : RaizPrueba::descendientes(lista)) {
+        if (!i->isVisible() || !i->property("descargada").isValid())
+            continue;
+        const QVariant c = i->property("cancion");
+        if (c.canConvert<Song>() && c.value<Song>().id() == id)
+            return i;
+    }
+    return nullptr;
+}
+
+QPoint centro(QQuickItem *i)
+{
+    return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
+}
+
+QList<qint64> idsDe(const QJsonObject &respuesta)
+{
+    QList<qint64> r;
+    for (const auto &v : respuesta.value(u"songs"_s).toArray())
+        r << v.toObject().value(u"id"_s).toInteger();
+    return r;
+}
+
+} // namespace
+
+// Every entry of the song menu, chosen with the mouse on a row of one of the
+// demo account's own playlists, does its work against the demo service.
+class PruebaMenuCancion : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<pruebas::ServicioDemo> _demo;
+    std::unique_ptr<RaizPrueba> _raiz;
+    QString _token;
+    Playlist _propia;
+    Playlist _otra;
+    QQuickItem *_lista = nullptr;
+
+    QQuickWindow *ventana() { return &_raiz->vista(); }
+
+    // Opens a screen on the current tab and waits for it to settle.
+    QQuickItem *abrir(const QString &vista, const QVariantMap &propiedades)
+    {
+        QQuickItem *pila = nullptr;
+        if (!QTest::qWaitFor([&] { return (pila = AppNav::i().actual()) != nullptr; }, 5000))
+            return nullptr;
+        QQuickItem *pagina
+            = AppNav::apilar(pila, QJSValue(AppNav::vista(vista).toString()), propiedades);
+        if (!QTest::qWaitFor([pila] { return !pila->property("busy").toBool(); }, 5000))
+            return nullptr;
+        return pagina;
+    }
+
+    void volverARaiz()
+    {
+        QQuickItem *pila = nullptr;
+        if (!QTest::qWaitFor([&] { return (pila = AppNav::i().actual()) != nullptr; }, 5000))
+            return;
+        AppNav::desapilarHastaRaiz(pila);
+        (void)QTest::qWaitFor([pila] { return !pila->property("busy").toBool(); }, 5000);
+    }
+
+    [[nodiscard]] QList<qint64> cancionesDe(qint64 playlist)
+    {
+        return idsDe(_demo->obtener(u"/api/v1/playlists/"_s + QString::number(playlist), _token));
+    }
+
+    // The own playlist's screen, its list once rows are in it.
+    bool abrirPropia()
+    {
+        volverARaiz();
+        QQuickItem *p = abrir(u"PantallaPlaylist"_s, {{u"idPlaylist"_s, _propia.id()}});
+        if (!p)
+            return false;
+        return QTest::qWaitFor(
+            [&] {
+                _lista = porNombre(p, u"listaColeccion"_s);
+                return _lista && _lista->property("count").toInt() > 2;
+            },
+            8000);
+    }
+
+    // Right-clicks the row of the song and chooses the entry.
+    bool elegir(qint64 cancion, const QString &entrada)
+    {
+        QQuickItem *fila = filaDe(_lista, cancion);
+        if (!fila)
+            return false;
+        QTest::mouseClick(ventana(), Qt::RightButton, {}, centro(fila));
+        QQuickItem *e = nullptr;
+        if (!QTest::qWaitFor([&] { return (e = visibleCon(ventana()->contentItem(), "text", entrada)) != nullptr; },
+                3000))
+            return false;
+        QTest::qWait(50); // the pop-up's enter transition
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(e));
+        return true;
+    }
+
+    [[nodiscard]] static QString ultimoAviso() { return Avisos::i().texto(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
+        _demo = std::make_unique<pruebas::ServicioDemo>();
+        QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
+        Api::i().ponerOrigen(_demo->origen());
+        pruebas::esperar(Preferencias::i().cargar());
+        RaizPrueba::crearObjetosCompartidos();
+        pruebas::esperar(Downloads::i().cargar());
+        ProteccionToken::i().ponerLimite(std::chrono::milliseconds(300));
+        pruebas::esperar(Session::i().cargarLocal());
+        pruebas::esperar(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
+        QVERIFY(Session::i().user().has_value());
+        _token = _demo->iniciarSesion();
+        pruebas::esperar(Portada::i().cargar());
+
+        // Two own playlists: one to work in, one to add songs to.
+        QList<Playlist> propias;
+        for (const Playlist &p : Session::i().mias()) {
+            if (p.isOwner())
+                propias << p;
+        }
+        QVERIFY(propias.size() >= 2);
+        std::sort(propias.begin(), propias.end(),
+            [](const Playlist &a, const Playlist &b) { return a.songCount() > b.songCount(); });
+        _propia = propias.at(0);
+        _otra = propias.at(1);
+        QVERIFY(_propia.songCount() >= 4);
+
+        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        QVERIFY(_raiz->esperarShell());
+        Avisos::i().setDuracion(60000);
+    }
+
+    void cleanupTestCase()
+    {
+        _raiz.reset();
+    }
+
+    void cadaEntrada_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::newRow("favorita") << u"Añadir a favoritas"_s;
+        QTest::newRow("playlist") << u"Añadir a una playlist"_s;
+        QTest::newRow("siguiente") << u"Reproducir a continuación"_s;
+        QTest::newRow("cola") << u"Añadir a la cola"_s;
+        QTest::newRow("descargar") << u"Descargar para escuchar sin conexión"_s;
+        QTest::newRow("quitarDescarga") << u"Quitar del dispositivo"_s;
+        QTest::newRow("detalles") << u"Letra y detalles"_s;
+        QTest::newRow("album") << u"Ir al álbum"_s;
+        QTest::newRow("artista") << u"Más de "_s;
+        QTest::newRow("radio") << u"Radio de esta canción"_s;
+        QTest::newRow("quitarPlaylist") << u"Quitar de esta playlist"_s;
+        QTest::newRow("compartir") << u"Compartir"_s;
+    }
+
+    void cadaEntrada()
+    {
+        QFETCH(QString, entrada);
+        QVERIFY(abrirPropia());
+        MusicHandler &h = MusicHandler::i();
+        const QVariantList filas = _lista->property("model").value<QObject *>()->property("canciones").toList();
+        QVERIFY(filas.size() > 2);
+        // The second row: a song with an album and an artist when there is one.
+        Song cancion = filas.at(1).value<Song>();
+        for (const QVariant &v : filas) {
+            const Song s = v.value<Song>();
+            if (s.albumId() && !s.artist().isEmpty() && s.canRemove()) {
+                cancion = s;
+                break;
+            }
+        }
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QString texto = entrada;
+        if (tag == u"artista")
+            texto = u"Más de "_s + cancion.artist();
+        if (tag == u"favorita" && Session::i().esFavorita(cancion.id()))
+            texto = u"Quitar de favoritas"_s;
+        if (tag == u"quitarDescarga")
+            pruebas::esperar(Downloads::i().descargar(cancion));
+        if (tag == u"descargar" && Downloads::i().descargada(cancion.id()))
+            pruebas::esperar(Downloads::i().borrar(cancion.id()));
+        if (tag == u"siguiente" || tag == u"cola")
+            pruebas::esperar(h.reproducirLista({filas.at(0).value<Song>(), filas.at(2).value<Song>()}, u"x"_s));
+
+        const bool eraFavorita = Session::i().esFavorita(cancion.id());
+        const qsizetype enCola = h.cola().size();
+        const QList<qint64> enOtra = cancionesDe(_otra.id());
+        QVERIFY2(elegir(cancion.id(), texto), qPrintable(texto));
+
+        if (tag == u"favorita") {
+            QTRY_COMPARE(Session::i().esFavorita(cancion.id()), !eraFavorita);
+            QTRY_COMPARE(ultimoAviso(), eraFavorita ? u"Quitada de tus favoritas"_s : u"Añadida a tus favoritas"_s);
+        } else if (tag == u"playlist") {
+            QQuickItem *fila = nullptr;
+            QTRY_VERIFY((fila = visibleCon(ventana()->contentItem(), "titulo", _otra.title())) != nullptr);
+            QVERIFY(visibleCon(ventana()->contentItem(), "titulo", u"Nueva playlist"_s));
+            QTRY_VERIFY(centro(fila).y() < ventana()->height() - 20); // the sheet's enter transition
+            QTest::qWait(100);
+            pruebas::capturar(ventana(), u"menu-cancion-elegir-playlist"_s);
+            QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(fila));
+            const QString ya = u"Ya estaba en «"_s + _otra.title() + u"»"_s;
+            const QString nueva = u"Añadida a «"_s + _otra.title() + u"»"_s;
+            QTRY_VERIFY(ultimoAviso() == (enOtra.contains(cancion.id()) ? ya : nueva));
+            QVERIFY(cancionesDe(_otra.id()).contains(cancion.id()));
+        } else if (tag == u"siguiente") {
+            QTRY_COMPARE(h.cola().size(), enCola + 1);
+            QCOMPARE(h.cola().at(h.indice() + 1).id(), cancion.id());
+            QTRY_COMPARE(ultimoAviso(), u"Sonará a continuación"_s);
+        } else if (tag == u"cola") {
+            QTRY_COMPARE(h.cola().size(), enCola + 1);
+            QCOMPARE(h.cola().last().id(), cancion.id());
+            QTRY_COMPARE(ultimoAviso(), u"Añadida a la cola"_s);
+        } else if (tag == u"descargar") {
+            QTRY_VERIFY_WITH_TIMEOUT(Downloads::i().descargada(cancion.id()), 20000);
+            QTRY_COMPARE(ultimoAviso(), u"«"_s + cancion.title() + u"» ya está en el dispositivo"_s);
+        } else if (tag == u"quitarDescarga") {
+            QTRY_VERIFY(!Downloads::i().descargada(cancion.id()));
+        } else if (tag == u"detalles" || tag == u"album" || tag == u"artista") {
+            const QString nombre = tag == u"detalles" ? u"pantallaCancion"_s
+                : tag == u"album"                     ? u"pantallaAlbum"_s
+                                                      : u"pantallaArtista"_s;
+            QQuickItem *pila = AppNav::i().actual();
+            QTRY_VERIFY(porNombre(pila, nombre) != nullptr);
+            QQuickItem *p = porNombre(pila, nombre);
+            if (tag == u"detalles")
+                QCOMPARE(p->property("idCancion").toLongLong(), cancion.id());
+            else if (tag == u"album")
+                QCOMPARE(p->property("idAlbum").toLongLong(), *cancion.albumId());
+            else
+                QCOMPARE(p->property("nombre").toString(), cancion.artist());
+        } else if (tag == u"radio") {
+            QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Radio de «"_s + cancion.title() + u"»"_s, 8000);
+            QCOMPARE(h.cola().first().id(), cancion.id());
+            QVERIFY(h.cola().size() > 1);
+        } else if (tag == u"quitarPlaylist") {
+            const int antes = _lista->property("count").toInt();
+            QTRY_VERIFY(!cancionesDe(_propia.id()).contains(cancion.id()));
+            // The screen reloads its list.
+            QTRY_COMPARE(_lista->property("count").toInt(), antes - 1);
+        } else if (tag == u"compartir") {
+            const QString enlace = Enlaces::origen() + u"/song/"_s + QString::number(cancion.id());
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), enlace);
+            QTRY_COMPARE(ultimoAviso(), u"Enlace copiado: "_s + enlace);
+        }
+    }
+
+    // "Añadir a una playlist" → "Nueva playlist": the dialog creates the
+    // playlist, the song goes into it and the library follows.
+    void nuevaPlaylistDesdeElMenu()
+    {
+        QVERIFY(abrirPropia());
+        const Song cancion = _lista->property("model").value<QObject *>()->property("canciones").toList().at(0).value<Song>();
+        const qsizetype antes = Session::i().mias().size();
+        QVERIFY(elegir(cancion.id(), u"Añadir a una playlist"_s));
+        QQuickItem *nueva = nullptr;
+        QTRY_VERIFY((nueva = visibleCon(ventana()->contentItem(), "titulo", u"Nueva playlist"_s)) != nullptr);
+        QTRY_VERIFY(centro(nueva).y() < ventana()->height() - 20);
+        QTest::qWait(100);
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(nueva));
+        QQuickItem *campo = nullptr;
+        QTRY_VERIFY((campo = porNombre(ventana()->contentItem(), u"campoNombrePlaylist"_s)) != nullptr);
+        QTRY_VERIFY(campo->hasActiveFocus());
+        QTest::sendKeyEvent(QTest::KeyAction::Click, ventana(), Qt::Key_unknown, u"  Para el tren  "_s, {});
+        QTest::keyClick(ventana(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(ultimoAviso(), u"Añadida a «Para el tren»"_s, 8000);
+        QTRY_COMPARE(Session::i().mias().size(), antes + 1);
+        const auto creada = std::find_if(Session::i().mias().cbegin(), Session::i().mias().cend(),
+            [](const Playlist &p) { return p.title() == u"Para el tren"; });
+        QVERIFY(creada != Session::i().mias().cend());
+        QCOMPARE(cancionesDe(creada->id()), QList<qint64>{cancion.id()});
+    }
+};
+
+QTEST_MAIN(PruebaMenuCancion)
+#include "prueba_menu_cancion.moc"
