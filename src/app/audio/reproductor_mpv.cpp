@@ -1,14 +1,13 @@
 #include "reproductor_mpv.h"
 
 #include "audio_log.h"
+#include "mpv_dinamico.h"
 #include "salida_audio.h"
 
 #include <QCoroSignal>
 #include <QMetaObject>
 #include <QPointer>
 #include <QUrl>
-
-#include <mpv/client.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +44,15 @@ Reproductor::ms aMs(double segundos)
     return Reproductor::ms{static_cast<qint64>(std::llround(segundos * 1000.0))};
 }
 
+// Only reached once the library is loaded.
+const MpvDinamico *mpv()
+{
+    return MpvDinamico::i();
+}
+
 QString textoError(int codigo)
 {
-    return QString::fromUtf8(mpv_error_string(codigo));
+    return QString::fromUtf8(mpv()->error_string(codigo));
 }
 
 QStringList nombresDispositivos(const mpv_node &lista)
@@ -71,11 +76,24 @@ QStringList nombresDispositivos(const mpv_node &lista)
 
 ReproductorMpv::ReproductorMpv(const Opciones &opciones, QObject *padre)
     : Reproductor(padre)
+    , _opciones(opciones)
 {
-    _mpv = mpv_create();
+}
+
+mpv_handle *ReproductorMpv::_handle()
+{
+    // Made on first use, so that start-up neither loads libmpv nor starts
+    // its threads; nothing can be loaded or playing before that.
+    if (_creado)
+        return _mpv;
+    _creado = true;
+    if (!MpvDinamico::i())
+        return nullptr;
+    const Opciones &opciones = _opciones;
+    _mpv = mpv()->create();
     if (!_mpv) {
         qCWarning(lcAudio) << "mpv_create failed (is LC_NUMERIC \"C\"?)";
-        return;
+        return nullptr;
     }
     const std::pair<const char *, QByteArray> ajustes[] = {
         {"vo", "null"},
@@ -84,6 +102,12 @@ ReproductorMpv::ReproductorMpv(const Opciones &opciones, QObject *padre)
         {"terminal", "no"},
         {"config", "no"},
         {"load-scripts", "no"},
+        // mpv's own Lua scripts (on-screen controller, stats, console,
+        // auto profiles) have nothing to show here: no Lua threads.
+        {"osc", "no"},
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"input-default-bindings", "no"},
         {"audio-display", "no"},
         {"idle", "yes"},
@@ -98,38 +122,43 @@ ReproductorMpv::ReproductorMpv(const Opciones &opciones, QObject *padre)
     for (const auto &[nombre, valor] : ajustes) {
         if (valor.isEmpty())
             continue;
-        if (const int e = mpv_set_option_string(_mpv, nombre, valor.constData()); e < 0)
+        if (const int e = mpv()->set_option_string(_mpv, nombre, valor.constData()); e < 0)
             qCWarning(lcAudio) << "mpv option" << nombre << textoError(e);
     }
-    if (const int e = mpv_initialize(_mpv); e < 0) {
+    if (const int e = mpv()->initialize(_mpv); e < 0) {
         qCWarning(lcAudio) << "mpv_initialize failed:" << textoError(e);
-        mpv_terminate_destroy(_mpv);
+        mpv()->terminate_destroy(_mpv);
         _mpv = nullptr;
-        return;
+        return nullptr;
     }
-    mpv_observe_property(_mpv, TiempoPos, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(_mpv, Duracion, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(_mpv, Pausa, "pause", MPV_FORMAT_FLAG);
-    mpv_observe_property(_mpv, FinAlcanzado, "eof-reached", MPV_FORMAT_FLAG);
-    mpv_observe_property(_mpv, EsperaCache, "paused-for-cache", MPV_FORMAT_FLAG);
-    mpv_observe_property(_mpv, Buscando, "seeking", MPV_FORMAT_FLAG);
-    mpv_observe_property(_mpv, Cache, "demuxer-cache-time", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(_mpv, Dispositivos, "audio-device-list", MPV_FORMAT_NODE);
-    mpv_observe_property(_mpv, Dispositivo, "audio-device", MPV_FORMAT_STRING);
-    mpv_set_wakeup_callback(_mpv, despertar, this);
+    mpv()->observe_property(_mpv, TiempoPos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv()->observe_property(_mpv, Duracion, "duration", MPV_FORMAT_DOUBLE);
+    mpv()->observe_property(_mpv, Pausa, "pause", MPV_FORMAT_FLAG);
+    mpv()->observe_property(_mpv, FinAlcanzado, "eof-reached", MPV_FORMAT_FLAG);
+    mpv()->observe_property(_mpv, EsperaCache, "paused-for-cache", MPV_FORMAT_FLAG);
+    mpv()->observe_property(_mpv, Buscando, "seeking", MPV_FORMAT_FLAG);
+    mpv()->observe_property(_mpv, Cache, "demuxer-cache-time", MPV_FORMAT_DOUBLE);
+    mpv()->observe_property(_mpv, Dispositivos, "audio-device-list", MPV_FORMAT_NODE);
+    mpv()->observe_property(_mpv, Dispositivo, "audio-device", MPV_FORMAT_STRING);
+    if (_volumen != 1.0) {
+        double v = _volumen * 100.0;
+        mpv()->set_property(_mpv, "volume", MPV_FORMAT_DOUBLE, &v);
+    }
+    mpv()->set_wakeup_callback(_mpv, despertar, this);
+    return _mpv;
 }
 
 ReproductorMpv::~ReproductorMpv()
 {
     if (!_mpv)
         return;
-    mpv_set_wakeup_callback(_mpv, nullptr, nullptr);
-    mpv_terminate_destroy(_mpv);
+    mpv()->set_wakeup_callback(_mpv, nullptr, nullptr);
+    mpv()->terminate_destroy(_mpv);
 }
 
 QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
 {
-    if (!_mpv)
+    if (!_handle())
         throw Error(u"el reproductor de audio no está disponible"_s);
     QByteArray destino;
     if (fuente.local) {
@@ -147,14 +176,14 @@ QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
         _terminarApertura(u"interrumpida"_s, true);
 
     const QByteArray inicio = desde ? QByteArray::number(double(desde->count()) / 1000.0, 'f', 3) : QByteArray("none");
-    mpv_set_property_string(_mpv, "start", inicio.constData());
+    mpv()->set_property_string(_mpv, "start", inicio.constData());
     int no = 1;
-    mpv_set_property(_mpv, "pause", MPV_FORMAT_FLAG, &no);
+    mpv()->set_property(_mpv, "pause", MPV_FORMAT_FLAG, &no);
     _pausa = true;
 
     const char *orden[] = {"loadfile", destino.constData(), "replace", nullptr};
     mpv_node resultado{};
-    if (const int e = mpv_command_ret(_mpv, orden, &resultado); e < 0)
+    if (const int e = mpv()->command_ret(_mpv, orden, &resultado); e < 0)
         throw Error(textoError(e));
     qint64 entrada = -1;
     if (resultado.format == MPV_FORMAT_NODE_MAP) {
@@ -164,7 +193,7 @@ QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
                 entrada = resultado.u.list->values[k].u.int64;
         }
     }
-    mpv_free_node_contents(&resultado);
+    mpv()->free_node_contents(&resultado);
 
     _pendiente = entrada;
     _fase = Fase::Cargando;
@@ -202,7 +231,7 @@ void ReproductorMpv::reproducir()
     if (!_mpv)
         return;
     int no = 0;
-    mpv_set_property(_mpv, "pause", MPV_FORMAT_FLAG, &no);
+    mpv()->set_property(_mpv, "pause", MPV_FORMAT_FLAG, &no);
     _pausa = false;
     _actualizar();
 }
@@ -212,7 +241,7 @@ void ReproductorMpv::pausar()
     if (!_mpv)
         return;
     int si = 1;
-    mpv_set_property(_mpv, "pause", MPV_FORMAT_FLAG, &si);
+    mpv()->set_property(_mpv, "pause", MPV_FORMAT_FLAG, &si);
     _pausa = true;
     _actualizar();
 }
@@ -222,7 +251,7 @@ void ReproductorMpv::parar()
     if (!_mpv)
         return;
     const char *orden[] = {"stop", nullptr};
-    mpv_command(_mpv, orden);
+    mpv()->command(_mpv, orden);
     if (_pendiente >= 0)
         _terminarApertura(u"detenida"_s, true);
     _fase = Fase::Vacio;
@@ -238,7 +267,7 @@ void ReproductorMpv::buscar(ms posicion)
         return;
     const QByteArray segundos = QByteArray::number(double(std::max<qint64>(0, posicion.count())) / 1000.0, 'f', 3);
     const char *orden[] = {"seek", segundos.constData(), "absolute+exact", nullptr};
-    if (const int e = mpv_command(_mpv, orden); e < 0) {
+    if (const int e = mpv()->command(_mpv, orden); e < 0) {
         qCDebug(lcAudio) << "seek failed:" << textoError(e);
         return;
     }
@@ -254,17 +283,17 @@ void ReproductorMpv::ponerVolumen(double volumen)
     if (!_mpv)
         return;
     double v = _volumen * 100.0;
-    mpv_set_property(_mpv, "volume", MPV_FORMAT_DOUBLE, &v);
+    mpv()->set_property(_mpv, "volume", MPV_FORMAT_DOUBLE, &v);
 }
 
 void ReproductorMpv::ponerVelocidad(double velocidad)
 {
-    if (!_mpv)
+    if (!_handle())
         throw Error(u"el reproductor de audio no está disponible"_s);
     if (!std::isfinite(velocidad) || velocidad <= 0)
         throw Error(u"velocidad no válida"_s);
     double v = velocidad;
-    if (const int e = mpv_set_property(_mpv, "speed", MPV_FORMAT_DOUBLE, &v); e < 0)
+    if (const int e = mpv()->set_property(_mpv, "speed", MPV_FORMAT_DOUBLE, &v); e < 0)
         throw Error(textoError(e));
     _velocidad = velocidad;
     Q_EMIT evento();
@@ -275,7 +304,7 @@ void ReproductorMpv::_drenar()
     if (!_mpv)
         return;
     for (;;) {
-        mpv_event *e = mpv_wait_event(_mpv, 0);
+        mpv_event *e = mpv()->wait_event(_mpv, 0);
         if (!e || e->event_id == MPV_EVENT_NONE)
             break;
         _tratar(*e);

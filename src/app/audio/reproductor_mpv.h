@@ -52,7 +52,11 @@ private:
     void _propiedad(quint64 cual, const void *datos);
     void _actualizar();
     void _terminarApertura(const QString &error, bool interrumpido);
+    // The handle, made on first use; null when libmpv is missing or failed.
+    mpv_handle *_handle();
 
+    Opciones _opciones;
+    bool _creado = false;
     mpv_handle *_mpv = nullptr;
 
     Fase _fase = Fase::Vacio;
