@@ -15,22 +15,46 @@
 #include "sesion_medios.h"
 #include "session.h"
 #include "ventana_guardada.h"
+#include "mpv_dinamico.h"
+#include "reproductor.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QThreadPool>
 
+#include <atomic>
 #include <clocale>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace brisalumen {
 
-QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
+void avisarPrimerCuadro(QQuickWindow &ventana)
+{
+    const QByteArray modo = qgetenv("BRISALUMEN_PRIMER_CUADRO");
+    if (modo.isEmpty())
+        return;
+    // frameSwapped comes from the render thread: stamp the time there.
+    auto hecho = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(&ventana, &QQuickWindow::frameSwapped, &ventana, [hecho, salir = modo == "salir"] {
+        if (hecho->exchange(true))
+            return;
+        std::printf("primer-cuadro %lld\n", QDeadlineTimer::current().deadlineNSecs() / 1000);
+        std::fflush(stdout);
+        if (salir)
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+}
+
+QCoro::Task<> main(QQuickView &ventana, QStringList argumentos, std::function<std::unique_ptr<Reproductor>()> reproductor)
 {
     Q_UNUSED(argumentos);
     QPointer<QQuickView> v = &ventana;
+    avisarPrimerCuadro(ventana);
 
     // The platform sides of the services, before anything uses them.
     bl::registrarServicios();
@@ -64,7 +88,10 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
     // the playback handler inside its registration with the media session.
     auto *descargas = new Downloads(qApp);
     MusicHandler *handler = sesion_medios::registrar(
-        [descargas] { return new MusicHandler(*descargas, {}, Reloj::sistema(), servicioApi(), qApp); }, reproducirEnlace);
+        [descargas, reproductor] {
+            return new MusicHandler(*descargas, reproductor ? reproductor() : nullptr, Reloj::sistema(), servicioApi(), qApp);
+        },
+        reproducirEnlace);
     // A counted listen goes into the local history.
     handler->alEscuchar = [](const Song &cancion) { Preferencias::i().apuntarEscucha(cancion); };
     // The start screen loads through them; the shell drives the handler.
@@ -99,6 +126,13 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos)
         for (const QQmlError &e : ventana.errors())
             qCCritical(lcArranque).noquote() << e.toString();
     }
+    // libmpv and its two hundred libraries load on a worker once the first
+    // frame is out, so neither that frame nor the first song waits for them.
+    auto precargada = std::make_shared<bool>(false);
+    QObject::connect(&ventana, &QQuickWindow::frameSwapped, qApp, [precargada] {
+        if (!std::exchange(*precargada, true))
+            QThreadPool::globalInstance()->start([] { (void)MpvDinamico::i(); });
+    }, Qt::QueuedConnection);
 
     // The shell schedules the geometry saves; none while the window is the
     // mini player.

@@ -3,14 +3,26 @@
 #include <QCoroTask>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QQuickView;
+class QQuickWindow;
+class Reproductor;
 
 namespace brisalumen {
 
 // The application's entry routine. The host has created the Qt application
 // and the hidden window with its engine; this routine runs the start-up
 // sequence, shows the window once it is sized and loads the root view. The
-// arguments are accepted and ignored.
-QCoro::Task<> main(QQuickView &ventana, QStringList argumentos);
+// arguments are accepted and ignored. The benchmarks hand in their own audio
+// player (libmpv with the null output); none gives libmpv's own choice.
+QCoro::Task<> main(QQuickView &ventana, QStringList argumentos,
+    std::function<std::unique_ptr<Reproductor>()> reproductor = {});
+
+// With BRISALUMEN_PRIMER_CUADRO set, the window's first frame prints
+// "primer-cuadro <monotonic clock in microseconds>" on stdout, and the value
+// "salir" then ends the program: the start-up benchmark times it. Off by default.
+void avisarPrimerCuadro(QQuickWindow &ventana);
 
 } // namespace brisalumen
