@@ -1,0 +1,434 @@
+// The program itself (the host's start-up with the real library, libmpv
+// with the null output) against a demo service on a free port, measured
+// from inside once the shell shows the home feed:
+//   memoria       proportional memory beside a bare Qt Quick window
+//   reposo        CPU over 20 s with nothing playing, beside the bare window
+//   coleccion     a 5,000-song list: opening and scrolling end to end,
+//                 beside a plain ListView of 5,000 rows
+//   reproduccion  CPU over 20 s while a song plays, beside mpv playing it
+// Run it under the tests' renderer:
+//   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_programa memoria
+#include "medidas.h"
+
+#include "api.h"
+#include "app_nav.h"
+#include "main.h"
+#include "music_handler.h"
+#include "portada.h"
+#include "reproductor_mpv.h"
+#include "servicio_demo.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QMutex>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <clocale>
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+void esperarMs(int ms)
+{
+    QEventLoop bucle;
+    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+// Runs the event loop until the condition holds; false after the limit.
+bool esperarQue(const std::function<bool()> &condicion, int limiteMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condicion()) {
+        if (t.elapsed() > limiteMs)
+            return false;
+        esperarMs(20);
+    }
+    return true;
+}
+
+QList<QQuickItem *> descendientes(QQuickItem *desde)
+{
+    QList<QQuickItem *> todos;
+    QList<QQuickItem *> pendientes{desde};
+    while (!pendientes.isEmpty()) {
+        QQuickItem *i = pendientes.takeFirst();
+        for (QQuickItem *h : i->childItems()) {
+            todos.append(h);
+            pendientes.append(h);
+        }
+    }
+    return todos;
+}
+
+QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
+{
+    if (!desde)
+        return nullptr;
+    for (QQuickItem *i : descendientes(desde)) {
+        if (i->objectName() == nombre)
+            return i;
+    }
+    return nullptr;
+}
+
+// The monotonic time of every frame the window swaps, stamped on the render thread.
+class Cuadros
+{
+public:
+    explicit Cuadros(QQuickWindow &v)
+    {
+        QObject::connect(&v, &QQuickWindow::frameSwapped, &v, [this] {
+            const qint64 t = banco::ahoraUs();
+            QMutexLocker l(&_m);
+            _tiempos.push_back(t);
+        }, Qt::DirectConnection);
+    }
+    [[nodiscard]] std::vector<qint64> desde(qint64 t0)
+    {
+        QMutexLocker l(&_m);
+        std::vector<qint64> r;
+        for (qint64 t : _tiempos)
+            if (t >= t0)
+                r.push_back(t);
+        return r;
+    }
+
+private:
+    QMutex _m;
+    std::vector<qint64> _tiempos;
+};
+
+// A child process of the bare window, shown and reporting its first frame.
+struct VentanaVacia {
+    QProcess p;
+    bool arrancar()
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(u"BRISALUMEN_PRIMER_CUADRO"_s, u"1"_s);
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral(BANCO_VENTANA_VACIA), {});
+        return esperarQue([this] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 20000)
+            && p.state() == QProcess::Running;
+    }
+    ~VentanaVacia()
+    {
+        p.kill();
+        p.waitForFinished();
+    }
+};
+
+class Banco
+{
+public:
+    Banco(QQuickView &v, pruebas::ServicioDemo &demo) : _v(v), _demo(demo), _cuadros(v) {}
+
+    // The start-up of the program, up to the home feed shown in the shell
+    // with its covers loaded.
+    bool arrancar()
+    {
+        _arranque = std::make_unique<QCoro::Task<>>(brisalumen::main(_v, {}, [] {
+            return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s});
+        }));
+        const bool listo = esperarQue([this] {
+            QQuickItem *intro = porNombre(_v.rootObject(), u"intro"_s);
+            QQuickItem *inicio = porNombre(_v.rootObject(), u"feedInicio"_s);
+            return intro && intro->property("terminada").toBool() && inicio && inicio->isVisible();
+        }, 30000);
+        if (!listo) {
+            std::fprintf(stderr, "the shell never showed the home feed\n");
+            return false;
+        }
+        // The covers come from the service and are decoded on their threads.
+        esperarMs(3000);
+        return true;
+    }
+
+    int memoria()
+    {
+        VentanaVacia vacia;
+        if (!vacia.arrancar() || !arrancar())
+            return 1;
+        esperarMs(500);
+        const double nuestro = double(banco::pssKiB(QCoreApplication::applicationPid())) / 1024;
+        const double suyo = double(banco::pssKiB(vacia.p.processId())) / 1024;
+        std::printf("Proportional memory (Pss) with the shell showing the demo home feed\n");
+        auto parte = [](qint64 pid, const char *campo) { return double(banco::pssKiB(pid, campo)) / 1024; };
+        const qint64 yo = QCoreApplication::applicationPid(), otro = vacia.p.processId();
+        std::printf("  program: %.1f MiB (anonymous %.1f, files %.1f, shared memory %.1f)\n", nuestro,
+            parte(yo, "Pss_Anon"), parte(yo, "Pss_File"), parte(yo, "Pss_Shmem"));
+        std::printf("  bare Qt Quick window: %.1f MiB (anonymous %.1f, files %.1f, shared memory %.1f)\n", suyo,
+            parte(otro, "Pss_Anon"), parte(otro, "Pss_File"), parte(otro, "Pss_Shmem"));
+        std::printf("  ratio: %.2f  (goal <= 1.40)\n", nuestro / suyo);
+        if (qEnvironmentVariableIsSet("BANCO_ESPERAR"))
+            esperarMs(qEnvironmentVariableIntValue("BANCO_ESPERAR") * 1000);
+        return 0;
+    }
+
+    int reposo()
+    {
+        VentanaVacia vacia;
+        if (!vacia.arrancar() || !arrancar())
+            return 1;
+        const qint64 pid = QCoreApplication::applicationPid(), otro = vacia.p.processId();
+        const qint64 t0 = banco::ahoraUs();
+        const qint64 a0 = banco::cpuNs(pid), b0 = banco::cpuNs(otro);
+        esperarMs(20000);
+        const double a = double(banco::cpuNs(pid) - a0) / 1e6, b = double(banco::cpuNs(otro) - b0) / 1e6;
+        const std::size_t cuadros = _cuadros.desde(t0).size();
+        std::printf("CPU time over 20 s with the shell shown and nothing playing\n");
+        std::printf("  program: %.1f ms (%zu frames drawn)\n  bare Qt Quick window: %.1f ms\n", a, cuadros, b);
+        std::printf("  ratio: %.2f, difference %.1f ms  (goal: about the bare window's)\n", b > 0 ? a / b : 0.0, a - b);
+        return 0;
+    }
+
+    int reproduccion()
+    {
+        if (!arrancar())
+            return 1;
+        // The first song of the first strip, as a click on its card plays it.
+        const HomeData feed = *Portada::i().datos();
+        std::optional<Song> cancion;
+        QList<Song> tira;
+        for (const HomeSection &s : feed.sections()) {
+            for (const Song &c : s.songs()) {
+                if (!cancion && c.duration().value_or(0) >= 40) {
+                    cancion = c;
+                    tira = s.songs();
+                }
+            }
+        }
+        if (!cancion) {
+            std::fprintf(stderr, "no song of 40 s or more on the home feed\n");
+            return 1;
+        }
+        MusicHandler &h = MusicHandler::i();
+        auto t = h.reproducirLista(tira, u"Banco"_s, int(tira.indexOf(*cancion)));
+        if (!esperarQue([&] { return h.sonando() && h.posicion() > 1s; }, 20000)) {
+            std::fprintf(stderr, "the song did not start\n");
+            return 1;
+        }
+        const qint64 pid = QCoreApplication::applicationPid();
+        const qint64 t0 = banco::ahoraUs();
+        const qint64 a0 = banco::cpuNs(pid);
+        const auto p0 = h.posicion();
+        esperarMs(20000);
+        const double nuestro = double(banco::cpuNs(pid) - a0) / 1e6;
+        const double avance = double((h.posicion() - p0).count()) / 1000;
+        const std::size_t cuadros = _cuadros.desde(t0).size();
+
+        if (QStandardPaths::findExecutable(u"mpv"_s).isEmpty()) {
+            std::printf("CPU time over 20 s of playback: program %.1f ms (%zu frames); mpv is not installed, "
+                        "no peer figure (apt-get install mpv)\n", nuestro, cuadros);
+            return 0;
+        }
+        rusage antes{}, despues{};
+        getrusage(RUSAGE_CHILDREN, &antes);
+        QProcess mpv;
+        mpv.start(u"mpv"_s, {u"--no-video"_s, u"--ao=null"_s, u"--no-config"_s, u"--really-quiet"_s,
+                              u"--start=1"_s, u"--length=20"_s, _demo.origen().resolved(QUrl(cancion->url())).toString()});
+        mpv.waitForFinished(60000);
+        getrusage(RUSAGE_CHILDREN, &despues);
+        auto seg = [](const rusage &u) {
+            return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+        };
+        const double suyo = seg(despues) - seg(antes);
+        std::printf("CPU time over 20 s of playback with the home screen shown (position advanced %.1f s)\n", avance);
+        std::printf("  program: %.1f ms (%zu frames drawn)\n  mpv --no-video --ao=null: %.1f ms\n", nuestro, cuadros, suyo);
+        std::printf("  ratio: %.2f  (goal <= 1.50)\n", nuestro / suyo);
+        return 0;
+    }
+
+    int coleccion()
+    {
+        if (!arrancar())
+            return 1;
+        // Every song of the catalogue, as a home section hands its list over.
+        QVariantList canciones;
+        for (qint64 pagina = 1; canciones.size() < 5000; ++pagina) {
+            FiltroCanciones f;
+            f.pagina = pagina;
+            auto tarea = Api::i().canciones(500, f);
+            const auto r = QCoro::waitFor(tarea);
+            if (r.songs.isEmpty())
+                break;
+            for (const Song &c : r.songs)
+                canciones.append(QVariant::fromValue(c));
+        }
+        if (canciones.size() < 5000) {
+            std::fprintf(stderr, "the service gave %lld songs\n", qlonglong(canciones.size()));
+            return 1;
+        }
+
+        const auto nuestra = medirLista(QJSValue(AppNav::vista(u"PantallaLista"_s).toString()),
+            {{u"titulo"_s, u"Banco"_s}, {u"canciones"_s, canciones}, {u"color"_s, QColor(0x4D, 0x7C, 0xFF)}},
+            u"listaColeccion"_s);
+        AppNav::desapilar(AppNav::i().actual());
+        esperarMs(1000);
+
+        // The floor: a plain ListView of as many rows of two texts, as tall as ours.
+        QQmlComponent plano(_v.engine());
+        plano.setData(QByteArrayLiteral(
+            "import QtQuick\n"
+            "Rectangle { color: '#07080D'; property int filas: 0; property real alto: 56\n"
+            "  ListView { objectName: 'listaPlana'; anchors.fill: parent; model: parent.filas; reuseItems: true\n"
+            "    delegate: Item { required property int index; width: ListView.view.width; height: ListView.view.parent.alto\n"
+            "      Text { x: 16; y: 8; text: 'Canción ' + index; color: 'white'; font.pixelSize: 15 }\n"
+            "      Text { x: 16; y: 30; text: 'Artista ' + index; color: '#8E97AA'; font.pixelSize: 13 } } } }\n"),
+            QUrl(u"qrc:/banco/Plano.qml"_s));
+        if (!plano.isReady()) {
+            std::fprintf(stderr, "%s\n", qPrintable(plano.errorString()));
+            return 1;
+        }
+        const auto suelo = medirLista(_v.engine()->newQObject(&plano),
+            {{u"filas"_s, canciones.size()}, {u"alto"_s, nuestra.altoFila}}, u"listaPlana"_s);
+        QQmlEngine::setObjectOwnership(&plano, QQmlEngine::CppOwnership);
+
+        std::printf("A list of %lld songs (PantallaLista), beside a plain ListView of as many rows\n",
+            qlonglong(canciones.size()));
+        std::printf("  open to first frame showing it: %.1f ms beside %.1f ms  (goal <= 150 ms)\n",
+            nuestra.abrirMs, suelo.abrirMs);
+        std::printf("  scrolling end to end, %.0f px a frame: %zu frames, median %.1f ms beside %.1f ms, "
+                    "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  (goal: none over 32 ms)\n",
+            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos), banco::mediana(suelo.intervalos),
+            percentil(nuestra.intervalos, 0.99), percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
+            percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
+        return 0;
+    }
+
+private:
+    static constexpr double paso = 120;
+
+    struct Lista {
+        double abrirMs = 0;
+        double altoFila = 56;
+        std::vector<double> intervalos;
+    };
+
+    static double percentil(std::vector<double> v, double q)
+    {
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, std::size_t(q * double(v.size() - 1) + 0.5))];
+    }
+    static int sobre(const std::vector<double> &v, double limite)
+    {
+        return int(std::count_if(v.begin(), v.end(), [&](double x) { return x > limite; }));
+    }
+
+    // Opens the page on the current tab and waits for the first frame that
+    // shows its list with rows; then scrolls it to the end a step a frame.
+    Lista medirLista(const QJSValue &pantalla, const QVariantMap &propiedades, const QString &nombreLista)
+    {
+        Lista r;
+        QQuickItem *pila = AppNav::i().actual();
+        const qint64 t0 = banco::ahoraUs();
+        QQuickItem *pagina = AppNav::apilar(pila, pantalla, propiedades);
+        QQuickItem *lista = nullptr;
+        qint64 tCuadro = -1;
+        // Each swap is checked on the GUI thread once it is queued there.
+        QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
+            if (tCuadro >= 0 || !pagina)
+                return;
+            if (!lista)
+                lista = porNombre(pagina, nombreLista);
+            if (lista && lista->isVisible() && lista->property("count").toInt() > 0
+                && descendientes(lista).size() > 8) {
+                const auto cuadros = _cuadros.desde(t0);
+                if (!cuadros.empty())
+                    tCuadro = cuadros.back();
+            }
+        }, Qt::QueuedConnection);
+        esperarQue([&] { return tCuadro >= 0; }, 20000);
+        QObject::disconnect(c);
+        r.abrirMs = double(tCuadro - t0) / 1000;
+        if (!lista)
+            return r;
+        // Let the page's enter transition end.
+        esperarMs(800);
+        if (QQuickItem *fila = lista->property("contentItem").value<QQuickItem *>()) {
+            for (QQuickItem *h : fila->childItems()) {
+                if (h->height() > 20 && h->height() < 200) {
+                    r.altoFila = h->height();
+                    break;
+                }
+            }
+        }
+
+        const qint64 t1 = banco::ahoraUs();
+        bool fin = false;
+        c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
+            const qreal maximo = lista->property("contentHeight").toReal() + lista->property("originY").toReal()
+                - lista->height();
+            const qreal y = lista->property("contentY").toReal();
+            if (y >= maximo) {
+                fin = true;
+                return;
+            }
+            lista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
+        }, Qt::QueuedConnection);
+        lista->setProperty("contentY", lista->property("contentY").toReal() + 1);
+        esperarQue([&] { return fin; }, 600000);
+        QObject::disconnect(c);
+        const auto cuadros = _cuadros.desde(t1);
+        for (std::size_t i = 1; i < cuadros.size(); ++i)
+            r.intervalos.push_back(double(cuadros[i] - cuadros[i - 1]) / 1000);
+        return r;
+    }
+
+    QQuickView &_v;
+    pruebas::ServicioDemo &_demo;
+    Cuadros _cuadros;
+    std::unique_ptr<QCoro::Task<>> _arranque;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s};
+    if (!modos.contains(modo)) {
+        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("BRISALUMEN_DEMO"))
+        qputenv("BRISALUMEN_DEMO", BANCO_DEMO);
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    pruebas::ServicioDemo demo(1, modo == u"coleccion"_s ? 5000 : 300);
+    if (!demo.enMarcha()) {
+        std::fprintf(stderr, "demo service: %s\n", qPrintable(demo.error()));
+        return 1;
+    }
+    Api::i().ponerOrigen(demo.origen());
+
+    // As the host builds it.
+    QQuickView ventana;
+    ventana.setTitle(u"Brisalumen Music"_s);
+    ventana.setGeometry(10, 10, 1280, 720);
+    Banco b(ventana, demo);
+    if (modo == u"memoria"_s)
+        return b.memoria();
+    if (modo == u"reposo"_s)
+        return b.reposo();
+    if (modo == u"coleccion"_s)
+        return b.coleccion();
+    return b.reproduccion();
+}
