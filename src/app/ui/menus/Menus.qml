@@ -90,7 +90,17 @@ QtObject {
                     resolver(_vive(vista) && conSesion())
                     return
                 }
-                pagina.destroyed.connect(() => resolver(_vive(vista) && conSesion()))
+                // QML offers no `destroyed` to connect to: go on once the
+                // login screen has left the root stack.
+                const raiz = AppNav.raiz
+                const profundidad = raiz.depth
+                const alCambiar = () => {
+                    if (raiz.depth >= profundidad)
+                        return
+                    raiz.depthChanged.disconnect(alCambiar)
+                    resolver(_vive(vista) && conSesion())
+                }
+                raiz.depthChanged.connect(alCambiar)
             })
             dialogo.open()
         })
