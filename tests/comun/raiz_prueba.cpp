@@ -11,7 +11,8 @@
 
 namespace pruebas {
 
-RaizPrueba::RaizPrueba(QSize tamano) : _vista(std::make_unique<QQuickView>())
+RaizPrueba::RaizPrueba(QSize tamano, const std::function<void(QQuickItem *)> &alCargar)
+    : _vista(std::make_unique<QQuickView>())
 {
     static const bool fuentes = bl::cargarFuentes();
     Q_UNUSED(fuentes);
@@ -22,6 +23,8 @@ RaizPrueba::RaizPrueba(QSize tamano) : _vista(std::make_unique<QQuickView>())
     _vista->resize(tamano);
     apartarPuntero();
     _vista->setSource(QUrl(QStringLiteral("qrc:/Brisalumen/BrisalumenMusic.qml")));
+    if (alCargar && raiz())
+        alCargar(raiz());
     _vista->show();
     _vista->requestActivate();
     // Key presses reach only the active window's focus item. The bound is

@@ -4,6 +4,7 @@
 #include <QQuickView>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 namespace pruebas {
@@ -13,7 +14,9 @@ namespace pruebas {
 class RaizPrueba
 {
 public:
-    explicit RaizPrueba(QSize tamano = {1280, 820});
+    // `alCargar` sees the root right after it is built, before the event
+    // loop first turns (so before any loading step has finished).
+    explicit RaizPrueba(QSize tamano = {1280, 820}, const std::function<void(QQuickItem *)> &alCargar = {});
     ~RaizPrueba();
 
     // The downloads store and a handler on a silent player, as start-up

@@ -5,11 +5,14 @@
 #include "portada.h"
 #include "preferencias.h"
 #include "preparacion_intro.h"
+#include "proteccion_token.h"
 #include "raiz_prueba.h"
 #include "reproductor_mpv.h"
 #include "servicio_demo.h"
+#include "session.h"
 
 #include <QCoroTask>
+#include <QJsonArray>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -50,6 +53,13 @@ QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
     return nullptr;
 }
 
+// Types plain ASCII text key by key into the window's focus item.
+void teclear(QQuickWindow *ventana, const char *texto)
+{
+    for (const char *c = texto; *c; ++c)
+        QTest::keyClick(ventana, *c);
+}
+
 QPoint centro(QQuickItem *i)
 {
     return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
@@ -73,7 +83,8 @@ void traerALaVista(QQuickItem *i, QQuickWindow *ventana)
 
 // The first listening path through the real views, the real handler (with
 // mpv's null output) and the demo service: home strip, player bar, Space,
-// an album, the song menu, a download.
+// an album, the song menu, a download, then signing in through the login
+// screen and a favourite from a row's heart.
 class PruebaEscucha : public QObject
 {
     Q_OBJECT
@@ -85,6 +96,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
+        // No secret store on this suite's machine: the token stays in memory.
+        ProteccionToken::i().ponerLimite(std::chrono::milliseconds(2000));
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         Api::i().ponerOrigen(_demo->origen());
@@ -178,6 +191,75 @@ private Q_SLOTS:
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(entrada));
         QTRY_VERIFY_WITH_TIMEOUT(Downloads::i().descargada(aBajar.id()), 20000);
         QTRY_VERIFY(fila->property("descargada").toBool());
+
+        // Signed out, a row's heart asks for an account first. The song is
+        // one of the album's that the demo account has not marked yet.
+        QVERIFY(!Session::i().user());
+        QSet<qint64> yaFavoritas;
+        const QJsonArray favoritas = _demo->obtener(u"/api/v1/me/favorites"_s, _demo->iniciarSesion())[u"songs"_s].toArray();
+        QVERIFY(!favoritas.isEmpty());
+        for (const auto &f : favoritas)
+            yaFavoritas.insert(f[u"id"_s].toInteger());
+        std::optional<Song> aMarcar;
+        for (qsizetype k = 0; k < enCola && !aMarcar; ++k) {
+            if (!yaFavoritas.contains(h.cola().at(k).id()))
+                aMarcar = h.cola().at(k);
+        }
+        QVERIFY(aMarcar);
+        QTRY_VERIFY((fila = filaDe(lista, *aMarcar)) != nullptr);
+        traerALaVista(fila, ventana);
+        QQuickItem *corazon = conPropiedad(fila, "sugerencia", u"Añadir a favoritas"_s);
+        QVERIFY(corazon);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(corazon));
+        QQuickItem *boton = nullptr;
+        QTRY_VERIFY((boton = porNombre(ventana->contentItem(), u"botonIniciarSesion"_s)) != nullptr);
+        QTRY_VERIFY(boton->opacity() == 1.0);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(boton));
+
+        // The login screen, typed into like a user does.
+        QQuickItem *raiz = AppNav::i().raiz();
+        QTRY_COMPARE(AppNav::profundidad(raiz), 2);
+        QTRY_VERIFY(!raiz->property("busy").toBool());
+        QQuickItem *correo = porNombre(raiz, u"campoCorreo"_s);
+        QQuickItem *clave = porNombre(raiz, u"campoContrasena"_s);
+        QVERIFY(correo && clave);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(correo));
+        QTRY_VERIFY(correo->hasActiveFocus());
+        teclear(ventana, "demo@brisalumen.test");
+        QCOMPARE(correo->property("text").toString(), u"demo@brisalumen.test"_s);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(clave));
+        QTRY_VERIFY(clave->hasActiveFocus());
+        teclear(ventana, "brisalumen");
+        QTest::keyClick(ventana, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(Session::i().user().has_value(), 10000);
+        QCOMPARE(Session::i().user()->username(), u"demo"_s);
+        QTRY_COMPARE(AppNav::profundidad(raiz), 1);
+
+        // The gate lets the heart through: the song is a favourite, here
+        // and on the service.
+        QTRY_VERIFY_WITH_TIMEOUT(Session::i().esFavorita(aMarcar->id()), 10000);
+        QTRY_VERIFY((fila = filaDe(lista, *aMarcar)) != nullptr);
+        QTRY_VERIFY(conPropiedad(fila, "sugerencia", u"Quitar de favoritas"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            _demo->obtener(u"/api/v1/me/favorites"_s, _demo->iniciarSesion())[u"songs"_s].toArray().first()[u"id"_s]
+                    .toInteger()
+                == aMarcar->id(),
+            10000);
+
+        // "Tus favoritas" in the side bar lists it.
+        QQuickItem *lateral = r.buscar(u"barraLateral"_s);
+        QVERIFY(lateral);
+        QQuickItem *entradaFavoritas = nullptr;
+        for (QQuickItem *i : RaizPrueba::descendientes(lateral)) {
+            if (i->isVisible() && i->property("titulo") == u"Tus favoritas"_s && i->property("subtitulo").isValid())
+                entradaFavoritas = i;
+        }
+        QVERIFY(entradaFavoritas);
+        traerALaVista(entradaFavoritas, ventana);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(entradaFavoritas));
+        QQuickItem *pantalla = nullptr;
+        QTRY_VERIFY((pantalla = porNombre(r.raiz(), u"pantallaFavoritas"_s)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(filaDe(pantalla, *aMarcar) != nullptr, 10000);
     }
 };
 

@@ -1,21 +1,99 @@
+#include "api.h"
 #include "captura.h"
+#include "downloads.h"
+#include "esperar.h"
+#include "music_handler.h"
+#include "portada.h"
+#include "preferencias.h"
 #include "preparacion_intro.h"
+#include "proteccion_token.h"
 #include "raiz_prueba.h"
+#include "servicio_demo.h"
+#include "session.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using pruebas::RaizPrueba;
 
+namespace {
+
+// What one start screen's loading did: its status texts in order, and when
+// (since the clock started) it was over.
+struct Registro {
+    QElapsedTimer reloj;
+    QStringList textos;
+    std::optional<qint64> listoTras;
+    // Whether the home feed had finished loading at that moment.
+    bool portadaHecha = false;
+    bool portadaAlListo = false;
+
+    // Follows the loading object of the root about to start.
+    std::function<void(QQuickItem *)> seguir()
+    {
+        return [this](QQuickItem *raiz) {
+            auto *p = raiz->findChild<PreparacionIntro *>();
+            if (!p)
+                return;
+            textos << p->textoEstado();
+            QObject::connect(p, &PreparacionIntro::textoEstadoChanged, p, [this, p] { textos << p->textoEstado(); });
+            QObject::connect(p, &PreparacionIntro::listoChanged, p, [this] {
+                listoTras = reloj.elapsed();
+                portadaAlListo = portadaHecha;
+            });
+        };
+    }
+};
+
+} // namespace
+
 // The start screen in a real window: its scene, its sizes and its reveal of
-// the shell.
+// the shell; then its loading over the real shared objects against the demo
+// service: the minimum time, the greeting, the offline line and the cap.
 class PruebaIntro : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<pruebas::ServicioDemo> _demo;
+
+    // The real loading steps over the shared objects, as start-up hands them.
+    static void pasosReales()
+    {
+        RaizPrueba::crearObjetosCompartidos();
+        PreparacionIntro::setPasosPorDefecto(
+            [] { return PreparacionIntro::pasosDe(Downloads::i(), MusicHandler::i()); });
+    }
+
+    // Signs the demo account in through a session of its own, as a previous
+    // run would have: the program's session finds it stored. Gives the
+    // display name.
+    static QString sesionGuardada()
+    {
+        Session anterior(nullptr);
+        pruebas::esperar(anterior.login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
+        return anterior.user() ? anterior.user()->displayName() : QString();
+    }
 
 private Q_SLOTS:
-    void cleanup() { PreparacionIntro::setTiemposPorDefecto({}); }
+    void initTestCase()
+    {
+        _demo = std::make_unique<pruebas::ServicioDemo>();
+        QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
+        Api::i().ponerOrigen(_demo->origen());
+        ProteccionToken::i().ponerLimite(4s);
+        pruebas::esperar(Preferencias::i().cargar());
+    }
+
+    void cleanup()
+    {
+        PreparacionIntro::setTiemposPorDefecto({});
+        PreparacionIntro::setPasosPorDefecto({});
+        QVERIFY(_demo->restablecer());
+        Api::i().ponerOrigen(_demo->origen());
+        pruebas::esperar(Session::i().logout());
+    }
 
     void escenaYCaptura()
     {
@@ -76,6 +154,85 @@ private Q_SLOTS:
         QQuickItem *shell = r.buscar(u"shell"_s);
         QCOMPARE(shell->parentItem()->opacity(), 1.0);
         QCOMPARE(shell->parentItem()->scale(), 1.0);
+    }
+
+    // A service that answers at once still leaves the scene up for the
+    // real minimum of 2.3 s; nobody stored, so the status line stays.
+    void minimoConServicioRapido()
+    {
+        pasosReales();
+        Registro reg;
+        reg.reloj.start();
+        RaizPrueba r({1280, 820}, reg.seguir());
+        QTRY_VERIFY_WITH_TIMEOUT(reg.listoTras.has_value(), 15000);
+        QVERIFY2(*reg.listoTras >= 2300, qPrintable(QString::number(*reg.listoTras)));
+        QCOMPARE(reg.textos, QStringList{PreparacionIntro::textoInicial});
+        QVERIFY(Portada::i().datos().has_value());
+        QVERIFY(!Portada::i().error());
+        QVERIFY(r.esperarShell());
+    }
+
+    // The home feed held up past the cap: the shell comes at the cap with
+    // nothing reported, and the feed goes on loading behind it.
+    void topeConServicioLento()
+    {
+        QVERIFY(_demo->fallar({{u"retraso_ms"_s, 3000}, {u"ruta"_s, u"/api/v1/home"_s}}));
+        PreparacionIntro::setTiemposPorDefecto({0ms, 800ms});
+        pasosReales();
+        Registro reg;
+        QMetaObject::Connection c =
+            connect(&Portada::i(), &Portada::cambiado, this, [&reg] { reg.portadaHecha = true; });
+        auto soltar = qScopeGuard([c] { disconnect(c); });
+        reg.reloj.start();
+        RaizPrueba r({1280, 820}, reg.seguir());
+        QTRY_VERIFY_WITH_TIMEOUT(reg.listoTras.has_value(), 10000);
+        QVERIFY2(*reg.listoTras >= 800, qPrintable(QString::number(*reg.listoTras)));
+        QVERIFY(!reg.portadaAlListo);
+        QCOMPARE(reg.textos, QStringList{PreparacionIntro::textoInicial});
+        QVERIFY(r.esperarShell());
+        QTRY_VERIFY_WITH_TIMEOUT(reg.portadaHecha, 10000);
+        QVERIFY(Portada::i().datos().has_value());
+        QVERIFY(!Portada::i().error());
+    }
+
+    // A stored user is greeted by name; with the service stopped the
+    // offline line follows, and the shell still opens.
+    void saludo_data()
+    {
+        QTest::addColumn<bool>("enLinea");
+        QTest::newRow("service up") << true;
+        QTest::newRow("service stopped") << false;
+    }
+    void saludo()
+    {
+        QFETCH(bool, enLinea);
+        // The stopped case signs in on a service of its own, then stops it.
+        auto otro = std::make_unique<pruebas::ServicioDemo>();
+        if (!enLinea) {
+            QVERIFY2(otro->enMarcha(), qPrintable(otro->error()));
+            Api::i().ponerOrigen(otro->origen());
+        }
+        const QString nombre = sesionGuardada();
+        QVERIFY(!nombre.isEmpty());
+        otro.reset();
+        PreparacionIntro::setTiemposPorDefecto({300ms, 12s});
+        pasosReales();
+        Registro reg;
+        reg.reloj.start();
+        RaizPrueba r({1280, 820}, reg.seguir());
+        QTRY_VERIFY_WITH_TIMEOUT(reg.listoTras.has_value(), 15000);
+        QVERIFY(*reg.listoTras >= 300);
+        // With the secret store's key already in memory the stored sign-in
+        // is read before the first frame, so the first text may never show.
+        if (reg.textos.value(0) == PreparacionIntro::textoInicial)
+            reg.textos.removeFirst();
+        QStringList esperados{PreparacionIntro::saludo(nombre)};
+        if (!enLinea)
+            esperados << PreparacionIntro::textoSinConexion;
+        QCOMPARE(reg.textos, esperados);
+        QVERIFY(Session::i().user().has_value());
+        QCOMPARE(Session::i().user()->displayName(), nombre);
+        QVERIFY(r.esperarShell());
     }
 };
 
