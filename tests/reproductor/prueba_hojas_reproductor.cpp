@@ -1,0 +1,153 @@
+#include "avisos.h"
+#include "captura.h"
+#include "music_handler.h"
+#include "preferencias.h"
+#include "preparacion_intro.h"
+#include "raiz_prueba.h"
+
+#include "esperar.h"
+
+#include <QDateTime>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using pruebas::RaizPrueba;
+
+namespace {
+
+QQuickItem *visibleCon(QQuickItem *desde, const char *propiedad, const QVariant &valor)
+{
+    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
+        if (i->isVisible() && i->property(propiedad) == valor)
+            return i;
+    }
+    return nullptr;
+}
+
+QPoint centro(QQuickItem *i)
+{
+    return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
+}
+
+} // namespace
+
+// The player bar's speed and sleep-timer sheets and the minutes dialog,
+// driven with the mouse: what each choice asks of the handler.
+class PruebaHojasReproductor : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<RaizPrueba> _raiz;
+
+    QQuickWindow *ventana() { return &_raiz->vista(); }
+
+    // Clicks the visible item whose property has the value once it has
+    // come fully into the window (sheets slide in).
+    bool pulsar(const char *propiedad, const QVariant &valor)
+    {
+        QQuickItem *i = nullptr;
+        const bool listo = QTest::qWaitFor(
+            [&] {
+                i = visibleCon(ventana()->contentItem(), propiedad, valor);
+                if (!i)
+                    return false;
+                const QPoint c = centro(i);
+                return c.y() > 0 && c.y() < ventana()->height() - 8;
+            },
+            3000);
+        if (!listo)
+            return false;
+        QTest::qWait(300); // let the enter transition end
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
+        return true;
+    }
+
+    // Minutes from now to the timer's end, rounded.
+    [[nodiscard]] static qint64 minutosHastaElFin()
+    {
+        const auto &fin = MusicHandler::i().finTemporizador();
+        return fin ? qRound(QDateTime::currentDateTime().msecsTo(*fin) / 60000.0) : -1;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(2000)});
+        pruebas::esperar(Preferencias::i().cargar());
+        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        QVERIFY(_raiz->esperarShell());
+        Avisos::i().setDuracion(60000);
+    }
+
+    void cleanup()
+    {
+        MusicHandler::i().cancelarTemporizador();
+        // Any sheet left open goes away with Escape.
+        QTest::keyClick(ventana(), Qt::Key_Escape);
+        QTest::qWait(300);
+    }
+
+    void temporizador_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<int>("minutos");
+        QTest::newRow("15") << u"15 minutos"_s << 15;
+        QTest::newRow("1 h 30 min") << u"1 h 30 min"_s << 90;
+    }
+
+    void temporizador()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(int, minutos);
+        QVERIFY(pulsar("sugerencia", u"Temporizador"_s));
+        QVERIFY(pulsar("texto", entrada));
+        QTRY_COMPARE(minutosHastaElFin(), qint64(minutos));
+        QTRY_COMPARE(Avisos::i().texto(), u"La música se parará en "_s + QString::number(minutos) + u" minutos"_s);
+
+        // Opened again, the sheet counts down and offers switching it off.
+        QVERIFY(pulsar("sugerencia", u"Temporizador"_s));
+        // Written in minutes beyond 60: 89:59 a moment after setting 90.
+        const QString casi = u"Se parará dentro de "_s + QString::number(minutos - 1) + u":59"_s;
+        const QString justo = u"Se parará dentro de "_s + QString::number(minutos) + u":00"_s;
+        QTRY_VERIFY(visibleCon(ventana()->contentItem(), "text", casi)
+            || visibleCon(ventana()->contentItem(), "text", justo));
+        pruebas::capturar(ventana(), u"hoja-temporizador"_s);
+        QVERIFY(pulsar("texto", u"Desactivar temporizador"_s));
+        QTRY_VERIFY(!MusicHandler::i().finTemporizador().has_value());
+    }
+
+    void otroTiempoYFinDeCancion()
+    {
+        QVERIFY(pulsar("sugerencia", u"Temporizador"_s));
+        QVERIFY(pulsar("texto", u"Otro tiempo…"_s));
+        // The dialog starts at 20 minutes.
+        QTRY_VERIFY(visibleCon(ventana()->contentItem(), "text", u"20 minutos"_s));
+        QTest::qWait(400);
+        pruebas::capturar(ventana(), u"dialogo-minutos"_s);
+        QVERIFY(pulsar("text", u"Programar"_s));
+        QTRY_COMPARE(minutosHastaElFin(), qint64(20));
+        QTRY_COMPARE(Avisos::i().texto(), u"La música se parará en 20 minutos"_s);
+
+        QVERIFY(pulsar("sugerencia", u"Temporizador"_s));
+        QVERIFY(pulsar("texto", u"Al acabar esta canción"_s));
+        QTRY_VERIFY(MusicHandler::i().pararAlAcabar());
+    }
+
+    void velocidad()
+    {
+        QVERIFY(pulsar("sugerencia", u"Velocidad de reproducción"_s));
+        QVERIFY(pulsar("text", u"1,5×"_s));
+        QTRY_COMPARE(MusicHandler::i().velocidad(), 1.5);
+        // The sheet stays open: another choice goes through it.
+        QTRY_VERIFY(visibleCon(ventana()->contentItem(), "text", u"Normal"_s));
+        pruebas::capturar(ventana(), u"hoja-velocidad"_s);
+        QVERIFY(pulsar("text", u"Normal"_s));
+        QTRY_COMPARE(MusicHandler::i().velocidad(), 1.0);
+    }
+};
+
+QTEST_MAIN(PruebaHojasReproductor)
+#include "prueba_hojas_reproductor.moc"
