@@ -7,6 +7,8 @@ T.MenuItem {
     id: elemento
     property string icono: ""
     property bool peligro: false
+    // The icon's own colour, when the entry has one (undefined: grey).
+    property var colorIcono: undefined
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -25,7 +27,9 @@ T.MenuItem {
             visible: elemento.icono !== ""
             nombre: elemento.icono
             lado: 20
-            color: elemento.peligro ? Tema.acento : (elemento.enabled ? Tema.textoSecundario : Tema.textoTenue)
+            color: elemento.peligro ? Tema.acento
+                   : !elemento.enabled ? Tema.textoTenue
+                   : elemento.colorIcono !== undefined ? elemento.colorIcono : Tema.textoSecundario
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {

@@ -23,6 +23,7 @@ MenuEmergente {
             required property int index
             text: modelData.texto
             icono: modelData.icono
+            colorIcono: modelData.color
             height: 40
             onTriggered: menu._elegir(index)
         }

@@ -5,8 +5,7 @@ import Brisalumen
 Rectangle {
     id: banner
     implicitHeight: 84
-    x: 16
-    width: parent ? parent.width - 32 : 300
+    implicitWidth: 300
     radius: 14
     gradient: Gradient {
         orientation: Gradient.Horizontal

@@ -26,7 +26,7 @@ Column {
     Column {
         width: parent.width
         visible: !feed.conSesion && feed._historial.length > 0
-        Titular { width: parent.width; titulo: "Seguir escuchando"; alVerTodo: () => Pantallas.abrirHistorial() }
+        Titular { x: 16; width: parent.width - 32; titulo: "Seguir escuchando"; alVerTodo: () => Pantallas.abrirHistorial() }
         CarruselCanciones {
             width: parent.width
             canciones: feed.visible ? feed._historial.slice(0, 20) : []
@@ -41,20 +41,21 @@ Column {
         sourceComponent: CancionSemana { width: feed.width; cancion: feed.datos.songOfWeek }
     }
 
-    Titular { width: parent.width; titulo: "Tus mixes" }
+    Titular { x: 16; width: parent.width - 32; titulo: "Tus mixes" }
     MixesInicio { width: parent.width; conSesion: feed.conSesion; datos: feed.datos }
 
     Loader {
-        width: parent.width
+        x: 16
+        width: parent.width - 32
         active: feed.conSesion
         visible: active
-        sourceComponent: BannerResumen { width: feed.width }
+        sourceComponent: BannerResumen {}
     }
 
     Column {
         width: parent.width
         visible: feed._artistas.length > 0
-        Titular { width: parent.width; titulo: "Tus artistas" }
+        Titular { x: 16; width: parent.width - 32; titulo: "Tus artistas" }
         Carrusel {
             width: parent.width
             alto: 190
@@ -77,7 +78,8 @@ Column {
             required property var modelData
             width: feed.width
             Titular {
-                width: parent.width
+                x: 16
+                width: parent.width - 32
                 titulo: modelData.title
                 alVerTodo: () => Pantallas.abrirLista(modelData.title, modelData.songs,
                                                       LogicaInicio._colorSeccion(modelData.id))

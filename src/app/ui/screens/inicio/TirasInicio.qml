@@ -10,7 +10,7 @@ Column {
     Column {
         width: parent.width
         visible: !!tiras.datos && tiras.datos.playlists.length > 0
-        Titular { width: parent.width; titulo: "Playlists de la comunidad" }
+        Titular { x: 16; width: parent.width - 32; titulo: "Playlists de la comunidad" }
         Carrusel {
             width: parent.width
             alto: 236
@@ -30,7 +30,7 @@ Column {
     Column {
         width: parent.width
         visible: !!tiras.datos && tiras.datos.albums.length > 0
-        Titular { width: parent.width; titulo: "Álbumes" }
+        Titular { x: 16; width: parent.width - 32; titulo: "Álbumes" }
         Carrusel {
             width: parent.width
             alto: 236
@@ -49,7 +49,7 @@ Column {
     Column {
         width: parent.width
         visible: !!tiras.datos && tiras.datos.works.length > 0
-        Titular { width: parent.width; titulo: "Por obra" }
+        Titular { x: 16; width: parent.width - 32; titulo: "Por obra" }
         Carrusel {
             width: parent.width
             alto: 210
