@@ -1,7 +1,9 @@
+#include "api.h"
 #include "enlaces.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,18 @@ private Q_SLOTS:
         QVERIFY(!Enlaces::origen().endsWith(u'/'));
         QCOMPARE(QGuiApplication::clipboard()->text(), completo);
         QCOMPARE(Enlaces::i().destino(completo).value(u"tipo"_s).toString(), u"cancion"_s);
+    }
+
+    // Links follow the client's origin, not the one the build was given.
+    void origenDelCliente()
+    {
+        const QUrl antes = Api::i().origen();
+        auto volver = qScopeGuard([antes] { Api::i().ponerOrigen(antes); });
+        Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:4567/"_s));
+        QCOMPARE(Enlaces::origen(), u"http://127.0.0.1:4567"_s);
+        QCOMPARE(Enlaces::i().enlaceCompleto(u"/album/3"_s), u"http://127.0.0.1:4567/album/3"_s);
+        QCOMPARE(Enlaces::i().destino(u"http://127.0.0.1:4567/playlist/8"_s).value(u"tipo"_s).toString(),
+                 u"playlist"_s);
     }
 };
 

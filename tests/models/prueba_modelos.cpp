@@ -181,6 +181,9 @@ void PruebaModelos::reglas_data()
     fila("imagen del mosaico", R"({"id":1,"mosaic":["a",3,null,"b"]})", imagen, u"«a»"_s);
     fila("imagen portada", R"({"id":1,"cover":"c","mosaic":["a"]})", imagen, u"«c»"_s);
     fila("imagen ninguna", R"({"id":1,"mosaic":[]})", imagen, u"ausente"_s);
+    const auto usuarioDueno = sonda<Playlist>([](const Playlist &p) { return p.ownerUsername(); });
+    fila("dueño por usuario", R"({"id":1,"owner":"Ana Pérez","ownerUsername":"ana"})", usuarioDueno, u"«ana»"_s);
+    fila("dueño sin usuario", R"({"id":1,"owner":"Ana Pérez"})", usuarioDueno, u"ausente"_s);
 
     // works, artists, albums
     fila("obra color", R"({"id":1})", sonda<Work>([](const Work &w) { return w.color(); }), u"«#1e4d9c»"_s);

@@ -19,6 +19,7 @@ Playlist Playlist::fromJson(const nlohmann::json &o)
     p._collaborative = bandera(o, "collaborative");
     p._owner = textoOpcional(o, "owner");
     p._ownerId = enteroOpcional(o, "ownerId");
+    p._ownerUsername = textoOpcional(o, "ownerUsername");
     p._songCount = cuenta(o, "songCount");
     p._followers = cuenta(o, "followers");
     if (const Json *mosaico = arreglo(o, "mosaic")) {

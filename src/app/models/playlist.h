@@ -23,6 +23,8 @@ class Playlist
     Q_PROPERTY(bool collaborative READ collaborative CONSTANT)
     Q_PROPERTY(QString owner READ qmlOwner CONSTANT)
     Q_PROPERTY(QVariant ownerId READ qmlOwnerId CONSTANT)
+    // "" when absent.
+    Q_PROPERTY(QString ownerUsername READ qmlOwnerUsername CONSTANT)
     Q_PROPERTY(qint64 songCount READ songCount CONSTANT)
     Q_PROPERTY(qint64 followers READ followers CONSTANT)
     Q_PROPERTY(QStringList mosaic READ mosaic CONSTANT)
@@ -42,6 +44,9 @@ public:
     [[nodiscard]] bool collaborative() const { return _collaborative; }
     [[nodiscard]] const std::optional<QString> &owner() const { return _owner; }
     [[nodiscard]] std::optional<qint64> ownerId() const { return _ownerId; }
+    // The owner's user name, which their profile is found by (`owner` is the
+    // display name).
+    [[nodiscard]] const std::optional<QString> &ownerUsername() const { return _ownerUsername; }
     [[nodiscard]] qint64 songCount() const { return _songCount; }
     [[nodiscard]] qint64 followers() const { return _followers; }
     [[nodiscard]] const QStringList &mosaic() const { return _mosaic; }
@@ -56,6 +61,7 @@ private:
     [[nodiscard]] QString qmlCover() const { return _cover.value_or(QString()); }
     [[nodiscard]] QString qmlOwner() const { return _owner.value_or(QString()); }
     [[nodiscard]] QVariant qmlOwnerId() const;
+    [[nodiscard]] QString qmlOwnerUsername() const { return _ownerUsername.value_or(QString()); }
     [[nodiscard]] QString qmlImage() const { return image().value_or(QString()); }
 
     qint64 _id = 0;
@@ -66,6 +72,7 @@ private:
     bool _collaborative = false;
     std::optional<QString> _owner;
     std::optional<qint64> _ownerId;
+    std::optional<QString> _ownerUsername;
     qint64 _songCount = 0;
     qint64 _followers = 0;
     QStringList _mosaic;

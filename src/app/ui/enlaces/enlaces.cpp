@@ -1,6 +1,6 @@
 #include "enlaces.h"
 
-#include "configuracion.h"
+#include "api.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -27,7 +27,11 @@ Enlaces *Enlaces::create(QQmlEngine *, QJSEngine *)
 
 QString Enlaces::origen()
 {
-    return QString::fromUtf8(bl::config::origen);
+    // The client's origin: the build's, or the one a test points it at.
+    QString o = Api::i().origen().toString(QUrl::StripTrailingSlash);
+    if (o.endsWith(u'/')) // a bare "/" path is kept by StripTrailingSlash
+        o.chop(1);
+    return o;
 }
 
 Enlaces::Destino Enlaces::reconocer(const QString &enlace, const QString &origen)

@@ -29,18 +29,9 @@ T.ItemDelegate {
     property string portadaLocal: { _descargas; return cancion ? Downloads.rutaPortadaDe(cancion.id) : "" }
     // Opens the song menu (more-options, long press, secondary click).
     property var alMenu: function(c, ctx) { Menus.menuCancion(fila, c, ctx) }
-    // The heart: the sign-in gate, then the toggle; a failure is a notice.
-    property var alAlternarFavorita: function() {
-        const vista = fila
-        Menus.exigirSesion(vista).then((si) => {
-            if (!si || !vista || !vista.visible)
-                return
-            return AccionesCancion.alternarFavorita(vista.cancion).then((r) => {
-                if (!r.ok)
-                    Avisos.aviso(vista, r.mensaje)
-            })
-        })
-    }
+    // The heart: the sign-in gate, then the toggle while the row is still
+    // shown; a failure is a notice with the service's message.
+    property var alAlternarFavorita: function() { Menus.alternarFavorita(fila, fila.cancion, false) }
 
     readonly property bool amplia: width >= Tema.anchoFilaAmplia
     readonly property bool conNumero: numero !== undefined && numero !== null

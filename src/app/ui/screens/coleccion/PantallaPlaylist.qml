@@ -57,7 +57,7 @@ Cargando {
                 case "duplicar":
                     return { icono: "content_copy", texto: LogicaColecciones.textoDuplicar(_p), accion: () => vista._duplicar() }
                 case "perfil":
-                    return { icono: "person", texto: "Ver perfil de " + _p.owner, accion: () => Pantallas.abrirPerfil(_p.owner) }
+                    return { icono: "person", texto: "Ver perfil de " + _p.owner, accion: () => Pantallas.abrirPerfil(_p.ownerUsername !== "" ? _p.ownerUsername : _p.owner) }
                 default:
                     return { icono: "delete", texto: "Borrar playlist", accion: () => vista._borrar() }
                 }
