@@ -351,20 +351,6 @@ QVariantList Session::qmlFavoritas() const
     return v;
 }
 
-QCoro::QmlTask Session::alternarFavorita(const QVariant &cancion)
-{
-    auto tarea = [](Song c) -> QCoro::Task<QVariant> {
-        try {
-            const bool marcada = co_await Session::i().alternarFavorita(std::move(c));
-            co_return QVariant(QVariantMap{{u"ok"_s, true}, {u"valor"_s, marcada}});
-        } catch (const ApiError &e) {
-            co_return QVariant(QVariantMap{{u"ok"_s, false}, {u"mensaje"_s, e.mensaje}, {u"codigo"_s, e.codigo},
-                                           {u"sinConexion"_s, e.sinConexion}});
-        }
-    };
-    return tarea(cancion.value<Song>());
-}
-
 void Session::alternarFavoritaVista(const Song &cancion, const QJSValue &alTerminar)
 {
     auto tarea = [](Song c) -> QCoro::Task<> { co_await Session::i().alternarFavorita(std::move(c)); };

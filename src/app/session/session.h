@@ -79,10 +79,6 @@ public:
 
     // For views. Each calls back when done: alTerminar(mensaje), with the
     // failure's text, or "" on success.
-    // From QML: settles with {ok: true, valor: the new mark} or {ok: false,
-    // mensaje, codigo, sinConexion}. (A song from QML arrives as a QVariant,
-    // which keeps this apart from the coroutine above.)
-    Q_INVOKABLE QCoro::QmlTask alternarFavorita(const QVariant &cancion);
     Q_INVOKABLE void alternarFavoritaVista(const Song &cancion, const QJSValue &alTerminar = {});
     Q_INVOKABLE void iniciarSesion(const QString &email, const QString &password, const QJSValue &alTerminar = {});
     Q_INVOKABLE void cerrarSesion(const QJSValue &alTerminar = {});

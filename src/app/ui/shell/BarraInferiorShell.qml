@@ -9,7 +9,7 @@ Rectangle {
 
     readonly property var destinos: [
         { etiqueta: "Inicio", icono: "home" },
-        { etiqueta: "Buscar", icono: "search" },
+        { etiqueta: "Buscar", icono: "search", sel: "manage_search" },
         { etiqueta: "Biblioteca", icono: "library_music" },
         { etiqueta: "Rankings", icono: "leaderboard" },
         { etiqueta: "Comunidad", icono: "forum" }
@@ -53,7 +53,7 @@ Rectangle {
                     Behavior on color { ColorAnimation { duration: 150 } }
                     Text {
                         anchors.centerIn: parent
-                        text: destino.modelData.icono
+                        text: destino.seleccionado && destino.modelData.sel ? destino.modelData.sel : destino.modelData.icono
                         font.family: Tema.fuenteIconos
                         font.pixelSize: 22
                         color: destino.seleccionado ? Tema.texto : Tema.textoApagado

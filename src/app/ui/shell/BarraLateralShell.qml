@@ -184,7 +184,9 @@ Item {
                 subtitulo: modelData.subtitulo
                 Loader {
                     anchors.fill: parent
-                    sourceComponent: entrada.modelData.tipo === "cuadro" ? cuadro : insignia
+                    sourceComponent: entrada.modelData.tipo === "cuadro" ? cuadro
+                                   : entrada.modelData.tipo === "usuario" ? avatar
+                                   : entrada.modelData.tipo === "playlist" ? mosaico : insignia
                     Component {
                         id: cuadro
                         CuadroLateral {
@@ -194,10 +196,26 @@ Item {
                         }
                     }
                     Component {
+                        id: avatar
+                        Avatar {
+                            lado: 40
+                            direccion: entrada.modelData.imagen
+                            inicial: entrada.modelData.titulo.charAt(0).toUpperCase()
+                        }
+                    }
+                    Component {
+                        id: mosaico
+                        Mosaico {
+                            lado: 40
+                            radio: 4
+                            playlist: entrada.modelData.playlist
+                        }
+                    }
+                    Component {
                         id: insignia
                         Rectangle {
                             radius: width / 2
-                            color: entrada.modelData.tipo === "inicial" ? Tema.acento : Tema.superficieAlta
+                            color: Tema.superficieAlta
                             Text {
                                 anchors.centerIn: parent
                                 text: entrada.modelData.titulo.charAt(0).toUpperCase()
@@ -222,7 +240,7 @@ Item {
         const l = []
         const usuario = Session.user
         if (barra.conSesion && usuario) {
-            l.push({ tipo: "inicial", titulo: usuario.displayName, subtitulo: "Tu perfil",
+            l.push({ tipo: "usuario", titulo: usuario.displayName, subtitulo: "Tu perfil", imagen: usuario.avatar,
                      abrir: () => Pantallas.abrirPerfil(usuario.username) })
             l.push({ tipo: "cuadro", titulo: "Tu resumen", subtitulo: "", icono: "auto_awesome",
                      desde: "#FF3D5A", hasta: "#F5B83D", abrir: () => barra.pedirResumen() })
@@ -237,8 +255,8 @@ Item {
             const listas = Session.mias.concat(Session.seguidas)
             for (let k = 0; k < listas.length; ++k) {
                 const pl = listas[k]
-                l.push({ tipo: "cuadro", titulo: pl.title, subtitulo: pl.owner, icono: "queue_music",
-                         desde: "#4D7CFF", hasta: "#B44DFF", abrir: () => Pantallas.abrirPlaylist(pl.id) })
+                l.push({ tipo: "playlist", titulo: pl.title, subtitulo: pl.owner, playlist: pl,
+                         abrir: () => Pantallas.abrirPlaylist(pl.id) })
             }
         }
         const artistas = Preferencias.artistas

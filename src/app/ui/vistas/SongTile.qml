@@ -204,6 +204,10 @@ T.ItemDelegate {
                 readonly property string sugerencia: fila.cancion ? fila.cancion.plays + " escuchas" : ""
                 Accessible.name: sugerencia
                 HoverHandler { id: sobreEscuchas }
+                Sugerencia {
+                    texto: escuchas.sugerencia
+                    visible: escuchas.visible && sobreEscuchas.hovered
+                }
             }
             Corazon {
                 visible: fila.amplia
