@@ -63,9 +63,19 @@ T.AbstractButton {
                 color: "#59000000"
                 cornerRadius: tarjeta.redonda ? width / 2 + glowRadius : Tema.radioTarjeta + glowRadius
             }
+            // The picture's corners are the card's, whatever view it is.
             Loader {
                 anchors.fill: parent
                 sourceComponent: tarjeta.imagen
+                layer.enabled: true
+                layer.smooth: true
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle {
+                        width: marco.width
+                        height: marco.height
+                        radius: tarjeta.redonda ? width / 2 : Tema.radioTarjeta
+                    }
+                }
             }
             BotonPlay {
                 id: play
