@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QMutex>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -175,6 +176,23 @@ public:
         std::printf("  bare Qt Quick window: %.1f MiB (anonymous %.1f, files %.1f, shared memory %.1f)\n", suyo,
             parte(otro, "Pss_Anon"), parte(otro, "Pss_File"), parte(otro, "Pss_Shmem"));
         std::printf("  ratio: %.2f  (goal <= 1.40)\n", nuestro / suyo);
+        // What the shown views hold in pictures and offscreen layers (RGBA bytes).
+        double imagenes = 0, capas = 0;
+        int nImagenes = 0, nCapas = 0;
+        for (QQuickItem *i : descendientes(_v.contentItem())) {
+            if (i->inherits("QQuickImageBase") && i->property("status").toInt() == 1 /* Ready */) {
+                const QSize t(i->property("sourceSize").toSize());
+                imagenes += 4.0 * t.width() * t.height();
+                ++nImagenes;
+            }
+            const QObject *capa = i->property("layer").value<QObject *>();
+            if (capa && capa->property("enabled").toBool() && i->isVisible()) {
+                capas += 4.0 * i->width() * i->height();
+                ++nCapas;
+            }
+        }
+        std::printf("  the shown tree holds %d loaded pictures (%.1f MiB decoded) and %d layers (%.1f MiB)\n",
+            nImagenes, imagenes / 1048576, nCapas, capas / 1048576);
         if (qEnvironmentVariableIsSet("BANCO_ESPERAR"))
             esperarMs(qEnvironmentVariableIntValue("BANCO_ESPERAR") * 1000);
         return 0;
@@ -193,7 +211,10 @@ public:
         const std::size_t cuadros = _cuadros.desde(t0).size();
         std::printf("CPU time over 20 s with the shell shown and nothing playing\n");
         std::printf("  program: %.1f ms (%zu frames drawn)\n  bare Qt Quick window: %.1f ms\n", a, cuadros, b);
-        std::printf("  ratio: %.2f, difference %.1f ms  (goal: about the bare window's)\n", b > 0 ? a / b : 0.0, a - b);
+        if (b > 0)
+            std::printf("  ratio: %.2f, difference %.1f ms  (goal: about the bare window's)\n", a / b, a - b);
+        else
+            std::printf("  difference %.1f ms  (goal: about the bare window's)\n", a - b);
         return 0;
     }
 
@@ -301,8 +322,8 @@ public:
 
         std::printf("A list of %lld songs (PantallaLista), beside a plain ListView of as many rows\n",
             qlonglong(canciones.size()));
-        std::printf("  open to first frame showing it: %.1f ms beside %.1f ms  (goal <= 150 ms)\n",
-            nuestra.abrirMs, suelo.abrirMs);
+        std::printf("  open to first frame showing it (median of 5): %.1f ms beside %.1f ms (building the page %.1f beside %.1f)  "
+                    "(goal <= 150 ms)\n", nuestra.abrirMs, suelo.abrirMs, nuestra.crearMs, suelo.crearMs);
         std::printf("  scrolling end to end, %.0f px a frame: %zu frames, median %.1f ms beside %.1f ms, "
                     "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  (goal: none over 32 ms)\n",
             paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos), banco::mediana(suelo.intervalos),
@@ -316,6 +337,7 @@ private:
 
     struct Lista {
         double abrirMs = 0;
+        double crearMs = 0; // of which building the page, before its first frame
         double altoFila = 56;
         std::vector<double> intervalos;
     };
@@ -338,28 +360,40 @@ private:
     {
         Lista r;
         QQuickItem *pila = AppNav::i().actual();
-        const qint64 t0 = banco::ahoraUs();
-        QQuickItem *pagina = AppNav::apilar(pila, pantalla, propiedades);
         QQuickItem *lista = nullptr;
-        qint64 tCuadro = -1;
-        // Each swap is checked on the GUI thread once it is queued there.
-        QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
-            if (tCuadro >= 0 || !pagina)
-                return;
-            if (!lista)
-                lista = porNombre(pagina, nombreLista);
-            if (lista && lista->isVisible() && lista->property("count").toInt() > 0
-                && descendientes(lista).size() > 8) {
-                const auto cuadros = _cuadros.desde(t0);
-                if (!cuadros.empty())
-                    tCuadro = cuadros.back();
+        // Five openings, the median quoted; the last one stays for scrolling.
+        std::vector<double> abrir, crear;
+        for (int vez = 0; vez < 5; ++vez) {
+            if (vez > 0) {
+                AppNav::desapilar(pila);
+                esperarMs(700);
             }
-        }, Qt::QueuedConnection);
-        esperarQue([&] { return tCuadro >= 0; }, 20000);
-        QObject::disconnect(c);
-        r.abrirMs = double(tCuadro - t0) / 1000;
-        if (!lista)
-            return r;
+            const qint64 t0 = banco::ahoraUs();
+            QPointer<QQuickItem> pagina = AppNav::apilar(pila, pantalla, propiedades);
+            crear.push_back(double(banco::ahoraUs() - t0) / 1000);
+            lista = nullptr;
+            qint64 tCuadro = -1;
+            // Each swap is checked on the GUI thread once it is queued there.
+            QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
+                if (tCuadro >= 0 || !pagina)
+                    return;
+                if (!lista)
+                    lista = porNombre(pagina, nombreLista);
+                if (lista && lista->isVisible() && lista->property("count").toInt() > 0
+                    && descendientes(lista).size() > 8) {
+                    const auto cuadros = _cuadros.desde(t0);
+                    if (!cuadros.empty())
+                        tCuadro = cuadros.back();
+                }
+            }, Qt::QueuedConnection);
+            esperarQue([&] { return tCuadro >= 0; }, 20000);
+            QObject::disconnect(c);
+            if (!lista)
+                return r;
+            abrir.push_back(double(tCuadro - t0) / 1000);
+        }
+        r.abrirMs = banco::mediana(abrir);
+        r.crearMs = banco::mediana(crear);
         // Let the page's enter transition end.
         esperarMs(800);
         if (QQuickItem *fila = lista->property("contentItem").value<QQuickItem *>()) {
@@ -373,7 +407,7 @@ private:
 
         const qint64 t1 = banco::ahoraUs();
         bool fin = false;
-        c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
+        const QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
             const qreal maximo = lista->property("contentHeight").toReal() + lista->property("originY").toReal()
                 - lista->height();
             const qreal y = lista->property("contentY").toReal();

@@ -2,10 +2,13 @@
 
 // What the window benchmarks read of a process: its proportional memory and
 // its CPU time, both from /proc, and the monotonic clock.
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QString>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <vector>
@@ -34,10 +37,16 @@ inline qint64 pssKiB(qint64 pid, const QByteArray &campo = "Pss")
     return -1;
 }
 
-// Nanoseconds on CPU of every live thread of the process (schedstat's
+// Nanoseconds on CPU of the process. Our own: getrusage, which counts the
+// threads that have ended too. Another: every live thread's schedstat (its
 // first field), finer than the 10 ms ticks of /proc/PID/stat.
 inline qint64 cpuNs(qint64 pid)
 {
+    if (pid == QCoreApplication::applicationPid()) {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return (qint64(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000 + u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1000;
+    }
     qint64 total = 0;
     const QDir tareas(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString &t : tareas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
