@@ -243,6 +243,8 @@ private Q_SLOTS:
         if (tag == u"favorita") {
             QTRY_COMPARE(Session::i().esFavorita(cancion.id()), !eraFavorita);
             QTRY_COMPARE(ultimoAviso(), eraFavorita ? u"Quitada de tus favoritas"_s : u"Añadida a tus favoritas"_s);
+            // The row's heart follows.
+            QTRY_COMPARE(filaDe(_lista, cancion.id())->property("favorita").toBool(), !eraFavorita);
         } else if (tag == u"playlist") {
             QQuickItem *fila = nullptr;
             QTRY_VERIFY((fila = visibleCon(ventana()->contentItem(), "titulo", _otra.title())) != nullptr);

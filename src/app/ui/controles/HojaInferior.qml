@@ -16,6 +16,7 @@ T.Drawer {
     modal: true
     dim: true
     interactive: true
+    focus: true
     padding: 0
     bottomPadding: 12
 

@@ -11,12 +11,17 @@ Item {
     signal elegida()
 
     implicitHeight: 64
+    activeFocusOnTab: true
+    Keys.onReturnPressed: fila.elegida()
+    Keys.onEnterPressed: fila.elegida()
+    Keys.onSpacePressed: fila.elegida()
     Accessible.role: Accessible.Button
     Accessible.name: titulo
 
     Rectangle {
         anchors.fill: parent
-        color: zona.pressed ? Tema.capaPresion : zona.containsMouse ? Tema.capaHover : "transparent"
+        color: zona.pressed ? Tema.capaPresion : zona.containsMouse || fila.activeFocus ? Tema.capaHover : "transparent"
+        AnilloFoco { activo: fila.activeFocus; anchors.margins: 0 }
     }
     Item {
         id: imagen

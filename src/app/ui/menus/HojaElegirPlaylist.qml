@@ -18,6 +18,7 @@ T.Drawer {
     height: _alto
     modal: true
     dim: true
+    focus: true
     padding: 0
 
     background: Rectangle {

@@ -11,13 +11,18 @@ Item {
     signal elegida()
 
     implicitHeight: 48
+    activeFocusOnTab: true
+    Keys.onReturnPressed: fila.elegida()
+    Keys.onEnterPressed: fila.elegida()
+    Keys.onSpacePressed: fila.elegida()
     Accessible.role: Accessible.Button
     Accessible.name: texto
     Accessible.onPressAction: fila.elegida()
 
     Rectangle {
         anchors.fill: parent
-        color: zona.pressed ? Tema.capaPresion : zona.containsMouse ? Tema.capaHover : "transparent"
+        color: zona.pressed ? Tema.capaPresion : zona.containsMouse || fila.activeFocus ? Tema.capaHover : "transparent"
+        AnilloFoco { activo: fila.activeFocus; anchors.margins: 0 }
     }
     Row {
         anchors.verticalCenter: parent.verticalCenter

@@ -5,7 +5,11 @@ import Brisalumen
 BotonContorno {
     id: boton
     property string nombre: ""
-    readonly property bool _sigo: { Preferencias.artistas; return Preferencias.sigueA(nombre) }
+    // Read from the list itself, so the binding follows its changes.
+    readonly property bool _sigo: {
+        const buscado = nombre.toLowerCase()
+        return Preferencias.artistas.some((a) => a.toLowerCase() === buscado)
+    }
     icono: _sigo ? "check" : "person_add"
     text: _sigo ? "Siguiendo" : "Seguir"
     colorAcento: _sigo ? "#FF3D5A" : "#5F677A"
