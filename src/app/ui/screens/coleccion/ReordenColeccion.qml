@@ -63,12 +63,12 @@ Item {
             required property int index
             width: lista.width
             height: lista.altoFila
-            z: arrastre.active ? 2 : 1
+            z: arrastre.pressed ? 2 : 1
 
             Rectangle {
                 anchors.fill: parent
-                color: arrastre.active ? Tema.relleno : "transparent"
-                transform: Translate { y: arrastre.active ? arrastre.translation.y : 0 }
+                color: arrastre.pressed ? Tema.relleno : "transparent"
+                transform: Translate { y: arrastre.pressed ? arrastre.desplazamiento : 0 }
                 CoverCancion {
                     id: portada
                     x: 16
@@ -92,17 +92,30 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     nombre: "drag_handle"
                     color: Tema.textoSecundario
-                    DragHandler {
+                    // A mouse area that keeps the grab: the list is a
+                    // flickable and took every vertical drag from a drag
+                    // handler, so the rows never moved.
+                    MouseArea {
                         id: arrastre
-                        target: null
-                        xAxis.enabled: false
-                        onActiveChanged: {
-                            if (active)
-                                return
-                            const centro = fila.y + lista.altoFila / 2 + translation.y
+                        anchors.fill: parent
+                        anchors.margins: -10
+                        preventStealing: true
+                        cursorShape: Qt.SizeVerCursor
+                        property real _inicio: 0
+                        property real desplazamiento: 0
+                        function _enLista(raton) { return mapToItem(lista, raton.x, raton.y).y }
+                        onPressed: (raton) => {
+                            _inicio = _enLista(raton)
+                            desplazamiento = 0
+                        }
+                        onPositionChanged: (raton) => desplazamiento = _enLista(raton) - _inicio
+                        onReleased: {
+                            const centro = fila.y + lista.altoFila / 2 + desplazamiento
+                            desplazamiento = 0
                             const hueco = Math.max(0, Math.min(reorden.modelo.cuenta, Math.round(centro / lista.altoFila)))
                             reorden.modelo.mover(fila.index, hueco)
                         }
+                        onCanceled: desplazamiento = 0
                     }
                 }
             }
