@@ -42,11 +42,17 @@ Cargando {
                 BotonSeguirPlaylist { playlist: vista._p; alCambiar: () => Menus.refrescarBiblioteca() }
             }
 
+            // A promise that settles with the save's result: a QmlTask's
+            // then() gives nothing back, so returning it would report the
+            // save as done (and as a success) before it even started.
             function _ordenar(lista) {
-                return CargasColeccion.ordenarPlaylist(_p.id, lista.map((c) => c.id)).then((r) => {
-                    if (r.ok && vista)
-                        return vista.recargar().then(() => r)
-                    return r
+                return new Promise((resolver) => {
+                    CargasColeccion.ordenarPlaylist(_p.id, lista.map((c) => c.id)).then((r) => {
+                        if (r.ok && vista)
+                            vista.recargar().then(() => resolver(r))
+                        else
+                            resolver(r)
+                    })
                 })
             }
 
