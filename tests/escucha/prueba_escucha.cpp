@@ -10,6 +10,7 @@
 #include "reproductor_mpv.h"
 #include "servicio_demo.h"
 #include "session.h"
+#include "vistas_prueba.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -21,65 +22,10 @@
 using namespace Qt::StringLiterals;
 using pruebas::RaizPrueba;
 
-namespace {
-
-// The first visible descendant of `desde` whose property has the value.
-QQuickItem *conPropiedad(QQuickItem *desde, const char *propiedad, const QVariant &valor)
-{
-    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && i->property(propiedad) == valor)
-            return i;
-    }
-    return nullptr;
-}
-
-// The song row (not its list wrapper) that shows `cancion`.
-QQuickItem *filaDe(QQuickItem *lista, const Song &cancion)
-{
-    for (QQuickItem *i : RaizPrueba::descendientes(lista)) {
-        if (i->isVisible() && i->property("descargada").isValid()
-            && i->property("cancion") == QVariant::fromValue(cancion))
-            return i;
-    }
-    return nullptr;
-}
-
-QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
-{
-    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && i->objectName() == nombre)
-            return i;
-    }
-    return nullptr;
-}
-
-// Types plain ASCII text key by key into the window's focus item.
-void teclear(QQuickWindow *ventana, const char *texto)
-{
-    for (const char *c = texto; *c; ++c)
-        QTest::keyClick(ventana, *c);
-}
-
-QPoint centro(QQuickItem *i)
-{
-    return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
-}
-
-// Scrolls the nearest flickable above `i` until `i` lies inside the window.
-void traerALaVista(QQuickItem *i, QQuickWindow *ventana)
-{
-    for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
-        if (p->inherits("QQuickFlickable") && p->property("flickableDirection").toInt() != 1 /* horizontal */) {
-            const QPointF enP = i->mapToItem(p, QPointF(0, 0));
-            const qreal y = p->property("contentY").toReal() + enP.y() - p->height() / 3;
-            p->setProperty("contentY", std::max<qreal>(0, y));
-            break;
-        }
-    }
-    QTRY_VERIFY(centro(i).y() > 0 && centro(i).y() < ventana->height());
-}
-
-} // namespace
+using pruebas::centro;
+using pruebas::conPropiedad;
+using pruebas::filaDe;
+using pruebas::porNombre;
 
 // The first listening path through the real views, the real handler (with
 // mpv's null output) and the demo service: home strip, player bar, Space,
@@ -132,7 +78,7 @@ private Q_SLOTS:
         const Song primera = seccion.songs().at(1);
         QQuickItem *tarjeta = nullptr;
         QTRY_VERIFY((tarjeta = conPropiedad(r.raiz(), "titulo", primera.title())) != nullptr);
-        traerALaVista(tarjeta, ventana);
+        QVERIFY(pruebas::traerALaVista(tarjeta, ventana));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(tarjeta));
         QTRY_VERIFY_WITH_TIMEOUT(h.actual().has_value() && h.actual()->id() == primera.id(), 10000);
         QCOMPARE(h.property("origen").toString(), seccion.title());
@@ -155,7 +101,7 @@ private Q_SLOTS:
         const Album album = feed.albums().first();
         tarjeta = conPropiedad(r.raiz(), "titulo", album.title());
         QVERIFY(tarjeta);
-        traerALaVista(tarjeta, ventana);
+        QVERIFY(pruebas::traerALaVista(tarjeta, ventana));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(tarjeta));
         QQuickItem *play = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((play = porNombre(r.raiz(), u"botonPlayColeccion"_s)) != nullptr, 10000);
@@ -207,7 +153,7 @@ private Q_SLOTS:
         }
         QVERIFY(aMarcar);
         QTRY_VERIFY((fila = filaDe(lista, *aMarcar)) != nullptr);
-        traerALaVista(fila, ventana);
+        QVERIFY(pruebas::traerALaVista(fila, ventana));
         QQuickItem *corazon = conPropiedad(fila, "sugerencia", u"Añadir a favoritas"_s);
         QVERIFY(corazon);
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(corazon));
@@ -225,11 +171,11 @@ private Q_SLOTS:
         QVERIFY(correo && clave);
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(correo));
         QTRY_VERIFY(correo->hasActiveFocus());
-        teclear(ventana, "demo@brisalumen.test");
+        pruebas::teclear(ventana, "demo@brisalumen.test");
         QCOMPARE(correo->property("text").toString(), u"demo@brisalumen.test"_s);
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(clave));
         QTRY_VERIFY(clave->hasActiveFocus());
-        teclear(ventana, "brisalumen");
+        pruebas::teclear(ventana, "brisalumen");
         QTest::keyClick(ventana, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(Session::i().user().has_value(), 10000);
         QCOMPARE(Session::i().user()->username(), u"demo"_s);
@@ -249,13 +195,16 @@ private Q_SLOTS:
         // "Tus favoritas" in the side bar lists it.
         QQuickItem *lateral = r.buscar(u"barraLateral"_s);
         QVERIFY(lateral);
+        // Signed in, the bar lists the profile first (the entries below it
+        // move down once it shows).
+        QTRY_VERIFY_WITH_TIMEOUT(conPropiedad(lateral, "subtitulo", u"Tu perfil"_s), 10000);
         QQuickItem *entradaFavoritas = nullptr;
         for (QQuickItem *i : RaizPrueba::descendientes(lateral)) {
             if (i->isVisible() && i->property("titulo") == u"Tus favoritas"_s && i->property("subtitulo").isValid())
                 entradaFavoritas = i;
         }
         QVERIFY(entradaFavoritas);
-        traerALaVista(entradaFavoritas, ventana);
+        QVERIFY(pruebas::traerALaVista(entradaFavoritas, ventana));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(entradaFavoritas));
         QQuickItem *pantalla = nullptr;
         QTRY_VERIFY((pantalla = porNombre(r.raiz(), u"pantallaFavoritas"_s)) != nullptr);

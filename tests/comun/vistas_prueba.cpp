@@ -1,0 +1,99 @@
+#include "vistas_prueba.h"
+
+#include "raiz_prueba.h"
+#include "song.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace pruebas {
+
+QQuickItem *conPropiedad(QQuickItem *desde, const char *propiedad, const QVariant &valor)
+{
+    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
+        if (i->isVisible() && i->property(propiedad) == valor)
+            return i;
+    }
+    return nullptr;
+}
+
+QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
+{
+    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
+        if (i->isVisible() && i->objectName() == nombre)
+            return i;
+    }
+    return nullptr;
+}
+
+QQuickItem *filaDe(QQuickItem *desde, const Song &cancion)
+{
+    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
+        if (i->isVisible() && i->property("descargada").isValid()
+            && i->property("cancion") == QVariant::fromValue(cancion))
+            return i;
+    }
+    return nullptr;
+}
+
+QPoint centro(QQuickItem *i)
+{
+    return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
+}
+
+bool traerALaVista(QQuickItem *i, QQuickWindow *ventana)
+{
+    for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
+        if (p->inherits("QQuickFlickable") && p->property("flickableDirection").toInt() != 1 /* horizontal */) {
+            const QPointF enP = i->mapToItem(p, QPointF(0, 0));
+            const qreal y = p->property("contentY").toReal() + enP.y() - p->height() / 3;
+            p->setProperty("contentY", std::max<qreal>(0, y));
+            break;
+        }
+    }
+    return QTest::qWaitFor([&] { return centro(i).y() > 0 && centro(i).y() < ventana->height(); });
+}
+
+bool esperarAbierto(QQuickItem *dentro)
+{
+    QPointer<QObject> popup;
+    for (QQuickItem *p = dentro; p; p = p->parentItem()) {
+        if (p->inherits("QQuickPopupItem")) {
+            popup = p->parent();
+            break;
+        }
+    }
+    QPointer<QQuickItem> item = dentro;
+    return QTest::qWaitFor([&] {
+        if (!item)
+            return false;
+        if (popup && !popup->property("opened").toBool())
+            return false;
+        for (QQuickItem *p = item; p; p = p->parentItem()) {
+            if (p->opacity() < 1.0 || p->scale() != 1.0)
+                return false;
+        }
+        return true;
+    });
+}
+
+void teclear(QQuickWindow *ventana, const char *texto)
+{
+    for (const char *c = texto; *c; ++c)
+        QTest::keyClick(ventana, *c);
+}
+
+void arrastrar(QQuickWindow *ventana, QPoint desde, QPoint hasta)
+{
+    QTest::mousePress(ventana, Qt::LeftButton, {}, desde);
+    constexpr int pasos = 12;
+    for (int k = 1; k <= pasos; ++k) {
+        const QPoint p = desde + (hasta - desde) * k / pasos;
+        QTest::mouseMove(ventana, p, 16);
+    }
+    QTest::mouseRelease(ventana, Qt::LeftButton, {}, hasta, 16);
+}
+
+} // namespace pruebas

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+
+class QQuickItem;
+class QQuickWindow;
+class Song;
+
+namespace pruebas {
+
+// Finding and driving items of a real window, as a user sees them.
+
+// The first visible descendant of `desde` whose property has the value.
+[[nodiscard]] QQuickItem *conPropiedad(QQuickItem *desde, const char *propiedad, const QVariant &valor);
+// The first visible descendant of `desde` with this objectName.
+[[nodiscard]] QQuickItem *porNombre(QQuickItem *desde, const QString &nombre);
+// The song row (not its list wrapper) below `desde` that shows `cancion`.
+[[nodiscard]] QQuickItem *filaDe(QQuickItem *desde, const Song &cancion);
+// The item's centre in window coordinates.
+[[nodiscard]] QPoint centro(QQuickItem *i);
+// Scrolls the nearest vertical flickable above `i` until `i` lies inside
+// the window; false when it never does.
+[[nodiscard]] bool traerALaVista(QQuickItem *i, QQuickWindow *ventana);
+// Waits until the pop-up, menu, dialog or sheet holding `dentro` has
+// finished coming in (its enter transition moves and scales what a click
+// would aim at); false when it never does.
+[[nodiscard]] bool esperarAbierto(QQuickItem *dentro);
+// Types plain ASCII text key by key into the window's focus item.
+void teclear(QQuickWindow *ventana, const char *texto);
+// Drags with the left button from `desde` to `hasta` in small steps, the
+// way a hand moves, so drag handlers pass their threshold.
+void arrastrar(QQuickWindow *ventana, QPoint desde, QPoint hasta);
+
+} // namespace pruebas
