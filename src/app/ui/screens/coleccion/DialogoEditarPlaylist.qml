@@ -47,18 +47,23 @@ Dialogo {
                 const desc = descripcion.text.trim()
                 const pub = publica.checked
                 const col = colaborativa.checked
+                // The dialog stays (hidden) until the answer: destroyed at
+                // once, it could no longer tell the screen to show the change.
+                dialogo._guardando = titulo !== ""
                 dialogo.close()
                 if (titulo === "")
                     return
-                const emisor = dialogo
                 CargasColeccion.editarPlaylist(id, titulo, desc, pub, col).then((r) => {
                     if (!r.ok)
                         Avisos.aviso(r.mensaje)
-                    else if (emisor)
-                        emisor.actualizada(r.valor)
+                    else if (dialogo)
+                        dialogo.actualizada(r.valor)
+                    if (dialogo)
+                        dialogo.destroy()
                 })
             }
         }
     ]
-    onClosed: Qt.callLater(() => { if (dialogo) dialogo.destroy() })
+    property bool _guardando: false
+    onClosed: Qt.callLater(() => { if (dialogo && !dialogo._guardando) dialogo.destroy() })
 }
