@@ -10,11 +10,7 @@ Rectangle {
     width: lado
     height: lado
     radius: 8
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: portada.colores[0] }
-        GradientStop { position: portada.colores.length > 2 ? 0.5 : 1; color: portada.colores[1] }
-        GradientStop { position: 1; color: portada.colores[portada.colores.length - 1] }
-    }
+    color: "transparent"
+    FondoDiagonal { anchors.fill: parent; radio: 8; colores: portada.colores }
     Icono { anchors.centerIn: parent; nombre: portada.icono; lado: portada.lado * 0.4; color: "white" }
 }

@@ -2,18 +2,17 @@ import QtQuick
 import Brisalumen
 
 // A square cover of a colour's gradient with a text at its bottom-left.
-Rectangle {
+Item {
     id: portada
     property string texto: ""
     property color color: "#4D7CFF"
     property real lado: 200
     width: lado
     height: lado
-    radius: 8
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: portada.color }
-        GradientStop { position: 1; color: LogicaColecciones.haciaFondo(portada.color, 0.6) }
+    FondoDiagonal {
+        anchors.fill: parent
+        radio: 8
+        colores: [portada.color, LogicaColecciones.haciaFondo(portada.color, 0.6)]
     }
     Text {
         x: 18

@@ -10,10 +10,11 @@ Rectangle {
     width: 120
     height: 120
     radius: 60
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: portada._color }
-        GradientStop { position: 1; color: Qt.tint(portada._color, "#9907080D") }
+    color: "transparent"
+    FondoDiagonal {
+        anchors.fill: parent
+        radio: 60
+        colores: [portada._color, LogicaColecciones.haciaFondo(portada._color, 0.6)]
     }
     Text {
         anchors.centerIn: parent

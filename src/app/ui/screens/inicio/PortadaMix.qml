@@ -14,10 +14,11 @@ Item {
         anchors.fill: parent
         radius: 8
         clip: true
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: portada.mix ? portada.mix.colores[0] : "#4D7CFF" }
-            GradientStop { position: 1; color: portada.mix ? portada.mix.colores[portada.mix.colores.length - 1] : "#07080D" }
+        color: "transparent"
+        FondoDiagonal {
+            anchors.fill: parent
+            radio: 8
+            colores: portada.mix ? portada.mix.colores : ["#4D7CFF", "#07080D"]
         }
         Repeater {
             model: portada.mix ? portada.mix.portadas : []
@@ -30,12 +31,13 @@ Item {
                 rotation: (0.22 - 0.14 * index) * 180 / Math.PI
                 x: portada.width - width - (26 * index - 8)
                 y: portada.height - height - (14 * index - 6)
-                z: -index
+                z: 3 - index // above the gradient, the first on top
                 layer.enabled: true
                 layer.effect: DropShadow { transparentBorder: true; radius: 8; samples: 17; color: "#80000000" }
             }
         }
         Text {
+            z: 5
             x: 10
             y: 10
             width: parent.width - 20
@@ -47,6 +49,7 @@ Item {
             elide: Text.ElideRight
         }
         Rectangle {
+            z: 5
             x: 10
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10
