@@ -12,6 +12,7 @@
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"
+#include "vistas_prueba.h"
 
 #include "esperar.h"
 
@@ -128,6 +129,28 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { _raiz.reset(); }
+
+    // The home's "Sorpréndeme" chip and a mix card each start a queue.
+    void sorpresaYMix()
+    {
+        QQuickItem *pila = AppNav::i().actual();
+        QVERIFY(pila);
+        AppNav::desapilarHastaRaiz(pila);
+        MusicHandler &h = MusicHandler::i();
+        QVERIFY(pulsar("objectName", u"chipSorprendeme"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Sorpréndeme"_s, 8000);
+        QVERIFY(h.actual().has_value());
+        QTRY_COMPARE(Avisos::i().texto(), u"Suena «"_s + h.cola().first().title() + u"»"_s);
+
+        QQuickItem *mix = nullptr;
+        QTRY_VERIFY((mix = pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Mix de Openings"_s)) != nullptr);
+        QVERIFY(pruebas::traerALaVista(mix, ventana()));
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, pruebas::centro(mix));
+        QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Mix de Openings"_s, 8000);
+        QVERIFY(h.cola().size() <= 60);
+        for (const Song &c : h.cola())
+            QCOMPARE(c.type(), u"opening"_s);
+    }
 
     void seguirPlaylistAjena()
     {
