@@ -33,4 +33,19 @@ int contarCercanos(const QImage &imagen, QColor color, int tolerancia, int paso)
     return n;
 }
 
+int contarVivos(const QImage &imagen, int umbral, int paso)
+{
+    int n = 0;
+    for (int y = 0; y < imagen.height(); y += paso) {
+        for (int x = 0; x < imagen.width(); x += paso) {
+            const QColor c = imagen.pixelColor(x, y);
+            const int alto = std::max({c.red(), c.green(), c.blue()});
+            const int bajo = std::min({c.red(), c.green(), c.blue()});
+            if (alto - bajo >= umbral)
+                ++n;
+        }
+    }
+    return n;
+}
+
 } // namespace pruebas

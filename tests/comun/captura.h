@@ -19,4 +19,9 @@ QImage capturar(QQuickWindow *ventana, const QString &nombre);
 // `tolerancia` of the colour.
 [[nodiscard]] int contarCercanos(const QImage &imagen, QColor color, int tolerancia, int paso = 4);
 
+// How many pixels (sampled every `paso` pixels) are strongly coloured, their
+// channels at least `umbral` apart: covers and accents, not the greys of an
+// empty page.
+[[nodiscard]] int contarVivos(const QImage &imagen, int umbral = 80, int paso = 4);
+
 } // namespace pruebas

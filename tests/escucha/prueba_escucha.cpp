@@ -1,5 +1,6 @@
 #include "api.h"
 #include "app_nav.h"
+#include "captura.h"
 #include "downloads.h"
 #include "music_handler.h"
 #include "portada.h"
@@ -89,8 +90,29 @@ private Q_SLOTS:
         QTRY_VERIFY((titulo = porNombre(r.raiz(), u"tituloBarra"_s)) != nullptr);
         QTRY_COMPARE(titulo->property("text").toString(), primera.title());
 
-        // Space pauses and resumes.
         QTRY_VERIFY_WITH_TIMEOUT(h.sonando(), 10000);
+        // The picture of home with the bar playing: the window's background
+        // in the corner, the title in near-white on the bar, the song's cover
+        // on it and, above it, the feed's covers in colour (pictures come in
+        // over the network).
+        {
+            QQuickItem *barra = r.buscar(u"barraReproductor"_s);
+            QVERIFY(barra);
+            const qreal dpr = ventana->devicePixelRatio();
+            const QRect zona = QRectF(barra->mapToScene(QPointF(0, 0)) * dpr, barra->size() * dpr).toRect();
+            // The bar's own cover at its left end, once it has come in.
+            const QRect portada(zona.topLeft(), QSize(zona.height(), zona.height()));
+            QImage img;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (img = pruebas::capturar(ventana, u"inicio-reproduciendo"_s), pruebas::contarVivos(img.copy(0, 0, img.width(), zona.top())) > 400
+                    && pruebas::contarVivos(img.copy(portada), 80, 2) > 40),
+                10000);
+            QVERIFY(pruebas::distancia(img.pixelColor(2, 2), QColor(0xFF07080D)) <= 3);
+            const int titulo = pruebas::contarCercanos(img.copy(zona), QColor(0xFFF2F4F8), 30, 1);
+            QVERIFY2(titulo > 40, qPrintable(QString::number(titulo)));
+        }
+
+        // Space pauses and resumes.
         QTest::keyClick(ventana, Qt::Key_Space);
         QTRY_VERIFY(!h.sonando());
         QTest::keyClick(ventana, Qt::Key_Space);
@@ -110,6 +132,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(lista->property("count").toInt() > 1, 10000);
         // The page has finished coming in.
         QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
+        // Its picture: the header tinted by the album's colour over the dark
+        // page, and the accent-red play button.
+        {
+            const QImage img = pruebas::capturar(ventana, u"coleccion-album"_s);
+            const int rojo = pruebas::contarCercanos(img, QColor(0xFFFF3D5A), 12, 2);
+            QVERIFY2(rojo > 100, qPrintable(QString::number(rojo)));
+            // The header's top differs from the plain page below the rows.
+            const QColor cabecera = img.pixelColor(img.width() * 3 / 4, int(60 * ventana->devicePixelRatio()));
+            QVERIFY2(pruebas::distancia(cabecera, QColor(0xFF07080D)) > 6, qPrintable(cabecera.name()));
+        }
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(play));
         const QString origenAlbum = u"Álbum «"_s + album.title() + u"»"_s;
         QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), origenAlbum, 10000);
