@@ -205,12 +205,15 @@ private Q_SLOTS:
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));
         auto hijo = [&](const char *n) -> QQuickItem * { return fila->findChild<QQuickItem *>(QString::fromLatin1(n)); };
+        // Rarely shown parts are only built while shown.
+        auto muestra = [&](const char *n) { QQuickItem *i = hijo(n); return i && i->isVisible(); };
 
         const bool actual = caso != u"otra"_s;
-        QCOMPARE(hijo("barras")->isVisible(), actual);
+        QCOMPARE(muestra("barras"), actual);
         QCOMPARE(hijo("numero")->isVisible(), !actual);
         QCOMPARE(hijo("titulo")->property("color").value<QColor>(), QColor(actual ? u"#FF3D5A"_s : u"#F2F4F8"_s));
-        QCOMPARE(hijo("barras")->property("animando").toBool(), caso != u"pausa"_s && actual);
+        if (actual)
+            QCOMPARE(hijo("barras")->property("animando").toBool(), caso != u"pausa"_s);
         if (caso == u"sonando"_s) {
             const double t = hijo("barras")->property("t").toDouble();
             QTRY_VERIFY_WITH_TIMEOUT(hijo("barras")->property("t").toDouble() != t, 3000);
@@ -220,15 +223,15 @@ private Q_SLOTS:
             QTest::qWait(100);
             QCOMPARE(hijo("barras")->property("t").toDouble(), parada);
         }
-        QCOMPARE(hijo("marcaDescargada")->isVisible(), caso == u"descargada"_s);
-        QCOMPARE(hijo("progresoDescarga")->isVisible(), caso == u"bajando"_s);
+        QCOMPARE(muestra("marcaDescargada"), caso == u"descargada"_s);
+        QCOMPARE(muestra("progresoDescarga"), caso == u"bajando"_s);
         if (caso == u"bajando"_s) {
             QVERIFY(hijo("progresoDescarga")->property("fraccion").toDouble() > 0);
             pruebas::esperar(d.borrar(id)); // cancels it
         }
         if (caso == u"descargada"_s) {
             pruebas::esperar(d.borrar(id));
-            QVERIFY(!hijo("marcaDescargada")->isVisible());
+            QVERIFY(!muestra("marcaDescargada"));
         }
     }
 

@@ -2,7 +2,8 @@ import QtQuick
 import Brisalumen
 
 // The five tab stacks, all alive at once; only the selected one shows, so
-// every tab keeps its pages and scroll positions.
+// every tab keeps its pages and scroll positions. A tab's root screen is
+// built on its first visit, which keeps start-up and memory to the home.
 Rectangle {
     id: area
     color: Tema.panelOscuro
@@ -28,10 +29,23 @@ Rectangle {
             id: hueco
             required property int index
             anchors.fill: parent
-            visible: index === AppNav.pestana
+            readonly property bool elegida: index === AppNav.pestana
+            visible: elegida
             focus: visible
+            onElegidaChanged: if (elegida) construirRaiz()
             // Directional focus stops at the edge of the tab.
             activeFocusOnTab: false
+
+            function construirRaiz() {
+                if (pila.depth > 0)
+                    return
+                const p = area.pestanas[hueco.index]
+                const url = AppNav.vista(p.pantalla)
+                if (url.toString() !== "")
+                    pila.push(url)
+                else
+                    pila.push(vacia, { titulo: p.nombre, icono: p.icono })
+            }
 
             PilaPaginas {
                 id: pila
@@ -39,12 +53,8 @@ Rectangle {
                 anchors.fill: parent
                 focus: true
                 Component.onCompleted: {
-                    const p = area.pestanas[hueco.index]
-                    const url = AppNav.vista(p.pantalla)
-                    if (url.toString() !== "")
-                        push(url)
-                    else
-                        push(vacia, { titulo: p.nombre, icono: p.icono })
+                    if (hueco.elegida)
+                        hueco.construirRaiz()
                     AppNav.registrarPila(hueco.index, pila)
                 }
                 Component.onDestruction: AppNav.registrarPila(hueco.index, null)

@@ -50,30 +50,17 @@ Item {
         y: avatar._anillo
         width: avatar.lado
         height: avatar.lado
-        layer.enabled: true
-        layer.smooth: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: circulo.width
-                height: circulo.height
-                radius: width / 2
-            }
-        }
 
-        LinearGradient {
+        // The initial's gradient, or the picture, in a circle drawn in one pass.
+        RellenoRedondeado {
             anchors.fill: parent
-            visible: foto.status !== Image.Ready
-            start: Qt.point(0, 0)
-            end: Qt.point(width, height)
-            gradient: Gradient {
-                GradientStop { position: 0; color: avatar._color }
-                GradientStop {
-                    position: 1
-                    color: Qt.rgba(avatar._color.r * 0.55 + Tema.fondo.r * 0.45,
-                                   avatar._color.g * 0.55 + Tema.fondo.g * 0.45,
-                                   avatar._color.b * 0.55 + Tema.fondo.b * 0.45, 1)
-                }
-            }
+            foto: foto
+            radios: Qt.vector4d(width / 2, width / 2, width / 2, width / 2)
+            colorInicio: avatar._color
+            colorFin: Qt.rgba(avatar._color.r * 0.55 + Tema.fondo.r * 0.45,
+                              avatar._color.g * 0.55 + Tema.fondo.g * 0.45,
+                              avatar._color.b * 0.55 + Tema.fondo.b * 0.45, 1)
+            conFondo: foto.status !== Image.Ready
         }
         Text {
             anchors.centerIn: parent
@@ -88,7 +75,8 @@ Item {
             id: foto
             anchors.fill: parent
             source: avatar.direccion
-            visible: status === Image.Ready
+            // Drawn by the fill, through its texture.
+            visible: false
             asynchronous: true
             fillMode: Image.PreserveAspectCrop
             sourceSize.width: Math.round(avatar.lado * Screen.devicePixelRatio)

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
 import Brisalumen
 
 // A square picture with its placeholder: a diagonal tint gradient with an
@@ -24,38 +23,35 @@ Item {
     implicitWidth: _ilimitado ? 0 : lado
     implicitHeight: _ilimitado ? 0 : lado
 
-    layer.enabled: radio > 0
-    layer.smooth: true
-    layer.effect: OpacityMask {
-        maskSource: Rectangle {
-            width: cover.width
-            height: cover.height
-            radius: cover.radio
-        }
-    }
+    // The corners: which of them are rounded (a cell of a grid rounds only
+    // its outer one).
+    property bool redondoArribaIzquierda: true
+    property bool redondoArribaDerecha: true
+    property bool redondoAbajoDerecha: true
+    property bool redondoAbajoIzquierda: true
 
-    // The placeholder, always beneath: a failed picture leaves it showing.
-    LinearGradient {
+    // The placeholder, a diagonal tint gradient always beneath (a failed
+    // picture leaves it showing), and the picture fading in over it.
+    RellenoRedondeado {
         anchors.fill: parent
-        start: Qt.point(0, 0)
-        end: Qt.point(width, height)
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: {
-                    const t = cover.tinte.a > 0 ? cover.tinte : Tema.tinteSinColor
-                    return Qt.rgba(t.r, t.g, t.b, 0.55)
-                }
-            }
-            GradientStop { position: 1; color: Tema.superficieAlta }
+        foto: foto
+        opacidadFoto: foto.opacity
+        radios: Qt.vector4d(cover.redondoArribaIzquierda ? cover.radio : 0, cover.redondoArribaDerecha ? cover.radio : 0,
+                            cover.redondoAbajoDerecha ? cover.radio : 0, cover.redondoAbajoIzquierda ? cover.radio : 0)
+        colorInicio: {
+            const t = cover.tinte.a > 0 ? cover.tinte : Tema.tinteSinColor
+            return Qt.rgba(t.r, t.g, t.b, 0.55)
         }
-        visible: !cover.cargada || foto.opacity < 1
+        colorFin: Tema.superficieAlta
+        conFondo: !cover.cargada || foto.opacity < 1
     }
     Icono {
         anchors.centerIn: parent
         nombre: cover.icono
         lado: cover._ilimitado ? 96 : Math.round(cover._ladoReal * 0.42)
         color: Qt.rgba(1, 1, 1, 0.54)
+        // Beneath the fading picture, as it were.
+        opacity: 1 - foto.opacity
         visible: !cover.cargada || foto.opacity < 1
     }
 
@@ -63,7 +59,8 @@ Item {
         id: foto
         anchors.fill: parent
         source: cover._fuente
-        visible: source != ""
+        // Drawn by the fill above, through its texture.
+        visible: false
         asynchronous: true
         cache: true
         fillMode: Image.PreserveAspectCrop

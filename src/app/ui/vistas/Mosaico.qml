@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Brisalumen
 
 // A playlist's picture: its own cover, or a 2 × 2 grid of the first four
@@ -25,17 +24,10 @@ Item {
         icono: "queue_music"
     }
 
+    // Each cell rounds its outer corner itself: no layer over the grid.
     Grid {
         visible: mosaico.enRejilla
         columns: 2
-        layer.enabled: visible && mosaico.radio > 0
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: mosaico.lado
-                height: mosaico.lado
-                radius: mosaico.radio
-            }
-        }
         Repeater {
             model: mosaico.enRejilla ? 4 : 0
             Cover {
@@ -43,7 +35,11 @@ Item {
                 lado: mosaico.lado / 2
                 width: lado
                 height: lado
-                radio: 0
+                radio: mosaico.radio
+                redondoArribaIzquierda: index === 0
+                redondoArribaDerecha: index === 1
+                redondoAbajoIzquierda: index === 2
+                redondoAbajoDerecha: index === 3
                 direccion: mosaico.playlist.mosaic[index]
             }
         }

@@ -90,21 +90,28 @@ T.ItemDelegate {
                 font.pixelSize: 14
                 font.weight: 500
             }
-            BarrasSonando {
-                objectName: "barras"
+            // Rarely shown parts are built only while shown: a long list
+            // builds dozens of rows at once.
+            Loader {
                 anchors.centerIn: parent
-                visible: fila.esActual
-                animando: fila.sonando
+                active: fila.esActual
+                sourceComponent: BarrasSonando {
+                    objectName: "barras"
+                    animando: fila.sonando
+                }
             }
         }
         Item { visible: fila.conNumero; width: 8; height: 1 }
 
-        CoverCancion {
-            visible: fila.conPortada
+        Loader {
+            active: fila.conPortada
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-            cancion: fila.cancion
-            archivoLocal: fila.portadaLocal
-            lado: 48
+            sourceComponent: CoverCancion {
+                cancion: fila.cancion
+                archivoLocal: fila.portadaLocal
+                lado: 48
+            }
         }
         Item { visible: fila.conPortada; width: 12; height: 1 }
 
@@ -129,20 +136,26 @@ T.ItemDelegate {
             Row {
                 width: parent.width
                 spacing: 5
-                Icono {
-                    objectName: "marcaDescargada"
-                    visible: fila.descargada
-                    nombre: "download_done"
-                    lado: 14
-                    color: Tema.verde
+                Loader {
+                    active: fila.descargada
+                    visible: active
                     anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Icono {
+                        objectName: "marcaDescargada"
+                        nombre: "download_done"
+                        lado: 14
+                        color: Tema.verde
+                    }
                 }
-                ProgresoCircular {
-                    objectName: "progresoDescarga"
-                    visible: !fila.descargada && fila.bajando
-                    fraccion: fila.progreso
-                    lado: 12
+                Loader {
+                    active: !fila.descargada && fila.bajando
+                    visible: active
                     anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: ProgresoCircular {
+                        objectName: "progresoDescarga"
+                        fraccion: fila.progreso
+                        lado: 12
+                    }
                 }
                 Text {
                     objectName: "segundaLinea"
