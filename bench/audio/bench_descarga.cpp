@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     const int puerto = servidor.readLine().trimmed().toInt();
     const QString url = u"http://127.0.0.1:%1/grande.mp3"_s.arg(puerto);
 
-    Downloads d;
+    Downloads d(nullptr);
     QCoro::waitFor(d.cargar());
     QCoro::waitFor(d.borrarTodo());
     const long rssAntes = rssPicoKb();

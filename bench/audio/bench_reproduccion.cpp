@@ -82,7 +82,7 @@ int main(int argc, char **argv)
         indice.open(QIODevice::WriteOnly);
         indice.write(QByteArray::fromStdString(nlohmann::ordered_json::array({s.toJson()}).dump()));
     }
-    Downloads d;
+    Downloads d(nullptr);
     QCoro::waitFor(d.cargar());
     MusicHandler h(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}));
     const double antes = cpu(RUSAGE_SELF);
