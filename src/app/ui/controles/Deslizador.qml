@@ -56,6 +56,15 @@ T.Slider {
             opacity: deslizador.pressed ? 0.16 : (deslizador.hovered || deslizador.visualFocus) ? 0.10 : 0
             Behavior on opacity { NumberAnimation { duration: Tema.duracionEstado } }
         }
+        RectangularGlow {
+            anchors.fill: punto
+            anchors.topMargin: deslizador.pressed ? 3 : 1
+            anchors.bottomMargin: deslizador.pressed ? -3 : -1
+            visible: punto.visible
+            glowRadius: deslizador.pressed ? 4 : 1
+            color: "#80000000"
+            cornerRadius: punto.radius + glowRadius
+        }
         Rectangle {
             id: punto
             anchors.centerIn: parent
@@ -64,14 +73,6 @@ T.Slider {
             radius: width / 2
             color: Tema.texto
             visible: deslizador.puntoSiempre || deslizador.hovered || deslizador.pressed || deslizador.visualFocus
-            layer.enabled: visible
-            layer.effect: DropShadow {
-                transparentBorder: true
-                radius: deslizador.pressed ? 8 : 2
-                samples: 17
-                verticalOffset: deslizador.pressed ? 3 : 1
-                color: "#80000000"
-            }
         }
         AnilloFoco {
             anchors.margins: 4

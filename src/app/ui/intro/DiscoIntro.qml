@@ -1,6 +1,5 @@
 import QtQuick
 import Brisalumen
-import Qt5Compat.GraphicalEffects
 
 // The glow, the spinning record and the logo that pops up and becomes its label.
 Item {
@@ -44,6 +43,19 @@ Item {
         scale: disco.logoEscala * (1 - 0.52 * disco._disco1)
         opacity: disco.logoOpacidad
 
+        // The glow of a blurred circle, drawn as a radial gradient: a blur
+        // effect would build and compile its shader while the first frames
+        // are due.
+        CirculoRadialIntro {
+            anchors.centerIn: parent
+            radio: logo.width / 2 + 30
+            paradas: [
+                GradientStop { position: 0; color: "#88FF3D5A" },
+                GradientStop { position: Math.max(0, (logo.width / 2 - 30) / (logo.width / 2 + 30)); color: "#88FF3D5A" },
+                GradientStop { position: (logo.width / 2) / (logo.width / 2 + 30); color: "#44FF3D5A" },
+                GradientStop { position: 1; color: "#00FF3D5A" }
+            ]
+        }
         Image {
             id: imagen
             anchors.fill: parent
@@ -53,26 +65,11 @@ Item {
             mipmap: true
             visible: false
         }
-        Rectangle {
-            id: mascara
+        RellenoRedondeado {
             anchors.fill: parent
-            radius: width / 2
-            visible: false
-        }
-        OpacityMask {
-            id: recortado
-            anchors.fill: parent
-            source: imagen
-            maskSource: mascara
-            visible: false
-        }
-        DropShadow {
-            anchors.fill: parent
-            source: recortado
-            color: "#88FF3D5A"
-            radius: 30
-            samples: 61
-            transparentBorder: true
+            foto: imagen
+            conFondo: false
+            radios: Qt.vector4d(width / 2, width / 2, width / 2, width / 2)
         }
     }
 }

@@ -22,18 +22,30 @@ Item {
         }
         Repeater {
             model: portada.mix ? portada.mix.portadas : []
-            Cover {
+            // A glow with a fixed shader stands for the soft shadow, so
+            // no cover needs a layer and a blur of its own.
+            Item {
+                id: abanico
                 required property string modelData
                 required property int index
-                direccion: modelData
-                lado: 78
-                radio: 6
+                width: 78
+                height: 78
                 rotation: (0.22 - 0.14 * index) * 180 / Math.PI
                 x: portada.width - width - (26 * index - 8)
                 y: portada.height - height - (14 * index - 6)
                 z: 3 - index // above the gradient, the first on top
-                layer.enabled: true
-                layer.effect: DropShadow { transparentBorder: true; radius: 8; samples: 17; color: "#80000000" }
+                RectangularGlow {
+                    anchors.fill: parent
+                    glowRadius: 8
+                    spread: 0
+                    color: "#80000000"
+                    cornerRadius: 6 + glowRadius
+                }
+                Cover {
+                    direccion: abanico.modelData
+                    lado: 78
+                    radio: 6
+                }
             }
         }
         Text {
