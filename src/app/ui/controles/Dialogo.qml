@@ -46,6 +46,16 @@ T.Dialog {
     }
 
     background: Item {
+        // A glow with a fixed shader: a blur would compile its shader the
+        // first time the panel opens, a visible hitch.
+        RectangularGlow {
+            anchors.fill: panel
+            anchors.topMargin: 10
+            anchors.bottomMargin: -10
+            glowRadius: 14
+            color: "#B0000000"
+            cornerRadius: Tema.radioDialogo + glowRadius
+        }
         Rectangle {
             id: panel
             anchors.fill: parent
@@ -53,16 +63,6 @@ T.Dialog {
             color: Tema.relleno
             border.width: 1
             border.color: "#0FFFFFFF"
-            visible: false
-        }
-        DropShadow {
-            anchors.fill: panel
-            source: panel
-            transparentBorder: true
-            radius: 28
-            samples: 57
-            verticalOffset: 10
-            color: "#B0000000"
         }
     }
 

@@ -43,6 +43,16 @@ T.Menu {
     background: Item {
         implicitWidth: 200
         implicitHeight: 40
+        // A glow with a fixed shader: a blur would compile its shader the
+        // first time the panel opens, a visible hitch.
+        RectangularGlow {
+            anchors.fill: panel
+            anchors.topMargin: 6
+            anchors.bottomMargin: -6
+            glowRadius: 9
+            color: "#A0000000"
+            cornerRadius: Tema.radioMenu + glowRadius
+        }
         Rectangle {
             id: panel
             anchors.fill: parent
@@ -50,16 +60,6 @@ T.Menu {
             color: Tema.superficieAlta
             border.width: 1
             border.color: "#0FFFFFFF"
-            visible: false
-        }
-        DropShadow {
-            anchors.fill: panel
-            source: panel
-            transparentBorder: true
-            radius: 18
-            samples: 37
-            verticalOffset: 6
-            color: "#A0000000"
         }
     }
 
