@@ -26,24 +26,7 @@
 
 using namespace Qt::StringLiterals;
 using pruebas::RaizPrueba;
-
-namespace {
-
-QQuickItem *visibleCon(QQuickItem *desde, const char *propiedad, const QVariant &valor)
-{
-    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && i->property(propiedad) == valor)
-            return i;
-    }
-    return nullptr;
-}
-
-QPoint centro(QQuickItem *i)
-{
-    return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
-}
-
-} // namespace
+using pruebas::centro;
 
 // The collection screens' own controls against the demo service: the
 // playlist's follow button, copy, share and delete, the album's share link
@@ -65,7 +48,7 @@ class PruebaAccionesColeccion : public QObject
         AppNav::desapilarHastaRaiz(pila);
         QQuickItem *pagina = AppNav::apilar(pila, QJSValue(AppNav::vista(vista).toString()), propiedades);
         const bool listo = QTest::qWaitFor(
-            [&] { return !pila->property("busy").toBool() && visibleCon(pagina, "objectName", u"coleccion"_s); },
+            [&] { return !pila->property("busy").toBool() && pruebas::conPropiedad(pagina, "objectName", u"coleccion"_s); },
             8000);
         return listo ? pagina : nullptr;
     }
@@ -74,7 +57,7 @@ class PruebaAccionesColeccion : public QObject
     bool pulsar(const char *propiedad, const QVariant &valor)
     {
         QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = visibleCon(ventana()->contentItem(), propiedad, valor)) != nullptr; },
+        if (!QTest::qWaitFor([&] { return (i = pruebas::conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; },
                 4000))
             return false;
         QTest::qWait(250); // menus and dialogs fade in
@@ -161,7 +144,7 @@ private Q_SLOTS:
         const QString ahora = antes ? u"Siguiendo"_s : u"Seguir"_s;
         const QString despues = antes ? u"Seguir"_s : u"Siguiendo"_s;
         QVERIFY(pulsar("text", ahora));
-        QTRY_VERIFY(visibleCon(ventana()->contentItem(), "text", despues));
+        QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", despues));
         QTRY_COMPARE(playlist(p->id()).value(u"isFollowing"_s).toBool(), !antes);
         // The library follows the change.
         QTRY_COMPARE(std::any_of(Session::i().seguidas().cbegin(), Session::i().seguidas().cend(),
@@ -184,7 +167,7 @@ private Q_SLOTS:
         QTRY_COMPARE(Session::i().mias().size(), antes + 1);
         QTRY_VERIFY(Avisos::i().texto().startsWith(u"Copia creada: «"_s));
         // The copy opens.
-        QTRY_VERIFY(visibleCon(AppNav::i().actual(), "objectName", u"pantallaPlaylist"_s)
+        QTRY_VERIFY(pruebas::conPropiedad(AppNav::i().actual(), "objectName", u"pantallaPlaylist"_s)
             && AppNav::profundidad(AppNav::i().actual()) == 3);
     }
 
@@ -199,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(abrir(u"PantallaPlaylist"_s, {{u"idPlaylist"_s, propia.id()}}));
         QVERIFY(opcion(u"Borrar playlist"_s));
         const QString pregunta = u"«"_s + propia.title() + u"» se borrará para siempre."_s;
-        QTRY_VERIFY(visibleCon(ventana()->contentItem(), "text", pregunta));
+        QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", pregunta));
         QVERIFY(pulsar("text", u"Borrar"_s));
         QTRY_VERIFY(std::none_of(Session::i().mias().cbegin(), Session::i().mias().cend(),
             [&](const Playlist &p) { return p.id() == propia.id(); }));
@@ -224,7 +207,7 @@ private Q_SLOTS:
         QTRY_COMPARE(Preferencias::i().sigueA(artista), !antes);
         QTRY_COMPARE(Avisos::i().texto(),
             antes ? u"Has dejado de seguir a "_s + artista : artista + u" está ahora en tu biblioteca"_s);
-        QTRY_VERIFY(visibleCon(ventana()->contentItem(), "text", antes ? u"Seguir"_s : u"Siguiendo"_s));
+        QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", antes ? u"Seguir"_s : u"Siguiendo"_s));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "preparacion_intro.h"
 #include "proteccion_token.h"
 #include "raiz_prueba.h"
+#include "vistas_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"
 
@@ -25,26 +26,10 @@
 
 using namespace Qt::StringLiterals;
 using pruebas::RaizPrueba;
+using pruebas::porNombre;
+using pruebas::centro;
 
 namespace {
-
-QQuickItem *visibleCon(QQuickItem *desde, const char *propiedad, const QVariant &valor)
-{
-    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && i->property(propiedad) == valor)
-            return i;
-    }
-    return nullptr;
-}
-
-QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
-{
-    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && i->objectName() == nombre)
-            return i;
-    }
-    return nullptr;
-}
 
 // The song row (not its list wrapper) that shows the song of that id.
 QQuickItem *filaDe(QQuickItem *lista, qint64 id)
@@ -57,11 +42,6 @@ QQuickItem *filaDe(QQuickItem *lista, qint64 id)
             return i;
     }
     return nullptr;
-}
-
-QPoint centro(QQuickItem *i)
-{
-    return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
 }
 
 QList<qint64> idsDe(const QJsonObject &respuesta)
@@ -138,7 +118,7 @@ class PruebaMenuCancion : public QObject
             return false;
         QTest::mouseClick(ventana(), Qt::RightButton, {}, centro(fila));
         QQuickItem *e = nullptr;
-        if (!QTest::qWaitFor([&] { return (e = visibleCon(ventana()->contentItem(), "text", entrada)) != nullptr; },
+        if (!QTest::qWaitFor([&] { return (e = pruebas::conPropiedad(ventana()->contentItem(), "text", entrada)) != nullptr; },
                 3000))
             return false;
         QTest::qWait(50); // the pop-up's enter transition
@@ -247,8 +227,8 @@ private Q_SLOTS:
             QTRY_COMPARE(filaDe(_lista, cancion.id())->property("favorita").toBool(), !eraFavorita);
         } else if (tag == u"playlist") {
             QQuickItem *fila = nullptr;
-            QTRY_VERIFY((fila = visibleCon(ventana()->contentItem(), "titulo", _otra.title())) != nullptr);
-            QVERIFY(visibleCon(ventana()->contentItem(), "titulo", u"Nueva playlist"_s));
+            QTRY_VERIFY((fila = pruebas::conPropiedad(ventana()->contentItem(), "titulo", _otra.title())) != nullptr);
+            QVERIFY(pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Nueva playlist"_s));
             QTRY_VERIFY(centro(fila).y() < ventana()->height() - 20); // the sheet's enter transition
             QTest::qWait(100);
             pruebas::capturar(ventana(), u"menu-cancion-elegir-playlist"_s);
@@ -308,7 +288,7 @@ private Q_SLOTS:
         const qsizetype antes = Session::i().mias().size();
         QVERIFY(elegir(cancion.id(), u"Añadir a una playlist"_s));
         QQuickItem *nueva = nullptr;
-        QTRY_VERIFY((nueva = visibleCon(ventana()->contentItem(), "titulo", u"Nueva playlist"_s)) != nullptr);
+        QTRY_VERIFY((nueva = pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Nueva playlist"_s)) != nullptr);
         QTRY_VERIFY(centro(nueva).y() < ventana()->height() - 20);
         QTest::qWait(100);
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(nueva));

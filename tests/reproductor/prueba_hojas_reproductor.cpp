@@ -4,6 +4,7 @@
 #include "preferencias.h"
 #include "preparacion_intro.h"
 #include "raiz_prueba.h"
+#include "vistas_prueba.h"
 
 #include "esperar.h"
 
@@ -15,24 +16,7 @@
 
 using namespace Qt::StringLiterals;
 using pruebas::RaizPrueba;
-
-namespace {
-
-QQuickItem *visibleCon(QQuickItem *desde, const char *propiedad, const QVariant &valor)
-{
-    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && i->property(propiedad) == valor)
-            return i;
-    }
-    return nullptr;
-}
-
-QPoint centro(QQuickItem *i)
-{
-    return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
-}
-
-} // namespace
+using pruebas::centro;
 
 // The player bar's speed and sleep-timer sheets and the minutes dialog,
 // driven with the mouse: what each choice asks of the handler.
@@ -50,7 +34,7 @@ class PruebaHojasReproductor : public QObject
         QQuickItem *i = nullptr;
         const bool listo = QTest::qWaitFor(
             [&] {
-                i = visibleCon(ventana()->contentItem(), propiedad, valor);
+                i = pruebas::conPropiedad(ventana()->contentItem(), propiedad, valor);
                 if (!i)
                     return false;
                 const QPoint c = centro(i);
@@ -112,8 +96,8 @@ private Q_SLOTS:
         // Written in minutes beyond 60: 89:59 a moment after setting 90.
         const QString casi = u"Se parará dentro de "_s + QString::number(minutos - 1) + u":59"_s;
         const QString justo = u"Se parará dentro de "_s + QString::number(minutos) + u":00"_s;
-        QTRY_VERIFY(visibleCon(ventana()->contentItem(), "text", casi)
-            || visibleCon(ventana()->contentItem(), "text", justo));
+        QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", casi)
+            || pruebas::conPropiedad(ventana()->contentItem(), "text", justo));
         pruebas::capturar(ventana(), u"hoja-temporizador"_s);
         QVERIFY(pulsar("texto", u"Desactivar temporizador"_s));
         QTRY_VERIFY(!MusicHandler::i().finTemporizador().has_value());
@@ -124,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(pulsar("sugerencia", u"Temporizador"_s));
         QVERIFY(pulsar("texto", u"Otro tiempo…"_s));
         // The dialog starts at 20 minutes.
-        QTRY_VERIFY(visibleCon(ventana()->contentItem(), "text", u"20 minutos"_s));
+        QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", u"20 minutos"_s));
         QTest::qWait(400);
         pruebas::capturar(ventana(), u"dialogo-minutos"_s);
         QVERIFY(pulsar("text", u"Programar"_s));
@@ -142,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(pulsar("text", u"1,5×"_s));
         QTRY_COMPARE(MusicHandler::i().velocidad(), 1.5);
         // The sheet stays open: another choice goes through it.
-        QTRY_VERIFY(visibleCon(ventana()->contentItem(), "text", u"Normal"_s));
+        QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", u"Normal"_s));
         pruebas::capturar(ventana(), u"hoja-velocidad"_s);
         QVERIFY(pulsar("text", u"Normal"_s));
         QTRY_COMPARE(MusicHandler::i().velocidad(), 1.0);
