@@ -91,18 +91,10 @@ class PruebaAccionesColeccion : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
-        Api::i().ponerOrigen(_demo->origen());
-        pruebas::esperar(Preferencias::i().cargar());
-        RaizPrueba::crearObjetosCompartidos();
-        pruebas::esperar(Downloads::i().cargar());
-        ProteccionToken::i().ponerLimite(std::chrono::milliseconds(300));
-        pruebas::esperar(Session::i().cargarLocal());
-        pruebas::esperar(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
-        QVERIFY(Session::i().user().has_value());
+        const QString fallo = RaizPrueba::prepararConCuentaDemo(_demo->origen());
+        QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
         _token = _demo->iniciarSesion();
         pruebas::esperar(Portada::i().cargar());
         QVERIFY(Portada::i().datos().has_value());

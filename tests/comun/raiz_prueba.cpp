@@ -1,13 +1,22 @@
 #include "raiz_prueba.h"
 
 #include "comun.h"
+#include "api.h"
 #include "downloads.h"
+#include "esperar.h"
+#include "preferencias.h"
+#include "preparacion_intro.h"
+#include "proteccion_token.h"
+#include "session.h"
 #include "music_handler.h"
 #include "recursos.h"
 #include "reproductor_falso.h"
 
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace pruebas {
 
@@ -35,6 +44,22 @@ RaizPrueba::RaizPrueba(QSize tamano, const std::function<void(QQuickItem *)> &al
 }
 
 RaizPrueba::~RaizPrueba() = default;
+
+QString RaizPrueba::prepararConCuentaDemo(const QUrl &origen)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
+    Api::i().ponerOrigen(origen);
+    esperar(Preferencias::i().cargar());
+    crearObjetosCompartidos();
+    esperar(Downloads::i().cargar());
+    ProteccionToken::i().ponerLimite(std::chrono::milliseconds(300));
+    esperar(Session::i().cargarLocal());
+    esperar(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
+    if (!Session::i().user())
+        return u"the demo account did not sign in"_s;
+    return {};
+}
 
 void RaizPrueba::crearObjetosCompartidos()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUrl>
+
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSize>
@@ -22,6 +24,10 @@ public:
     // The downloads store and a handler on a silent player, as start-up
     // makes them; the constructor calls it, tests may call it earlier.
     static void crearObjetosCompartidos();
+    // A process signed in with the demo account against `origen`, with the
+    // shared objects, preferences, downloads and stored session loaded as
+    // start-up loads them. Returns what failed, empty when all went well.
+    [[nodiscard]] static QString prepararConCuentaDemo(const QUrl &origen);
 
     [[nodiscard]] QQuickView &vista() { return *_vista; }
     [[nodiscard]] QQuickItem *raiz() const { return _vista->rootObject(); }
