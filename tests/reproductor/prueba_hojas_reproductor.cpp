@@ -9,6 +9,7 @@
 #include "esperar.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -46,6 +47,26 @@ class PruebaHojasReproductor : public QObject
         QTest::qWait(300); // let the enter transition end
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
         return true;
+    }
+
+    // The veil dims the page as much beside the open sheet as above it.
+    // Both points lie high on the empty tab area, clear of a dialog.
+    void veloParejo(const QImage &imagen)
+    {
+        QQuickItem *titulo = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Temporizador de apagado"_s);
+        QVERIFY(titulo);
+        QQuickItem *hoja = titulo;
+        while (hoja && !hoja->inherits("QQuickPopupItem"))
+            hoja = hoja->parentItem();
+        QVERIFY(hoja);
+        const QRectF r = hoja->mapRectToScene(QRectF(0, 0, hoja->width(), hoja->height()));
+        const qreal escala = imagen.width() / qreal(ventana()->width());
+        const QPoint encima(qRound(r.center().x() * escala), qRound(120 * escala));
+        const QPoint alLado(qRound((r.left() - 80) * escala), encima.y());
+        const QColor a = imagen.pixelColor(encima);
+        const QColor b = imagen.pixelColor(alLado);
+        QVERIFY2(pruebas::distancia(a, b) <= 1,
+                 qPrintable(u"above the sheet "_s + a.name() + u", beside it "_s + b.name()));
     }
 
     // Minutes from now to the timer's end, rounded.
@@ -98,7 +119,8 @@ private Q_SLOTS:
         const QString justo = u"Se parará dentro de "_s + QString::number(minutos) + u":00"_s;
         QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", casi)
             || pruebas::conPropiedad(ventana()->contentItem(), "text", justo));
-        pruebas::capturar(ventana(), u"hoja-temporizador"_s);
+        QVERIFY(pruebas::esperarAbierto(pruebas::conPropiedad(ventana()->contentItem(), "text", u"Temporizador de apagado"_s)));
+        veloParejo(pruebas::capturar(ventana(), u"hoja-temporizador"_s));
         QVERIFY(pulsar("texto", u"Desactivar temporizador"_s));
         QTRY_VERIFY(!MusicHandler::i().finTemporizador().has_value());
     }
@@ -110,7 +132,7 @@ private Q_SLOTS:
         // The dialog starts at 20 minutes.
         QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", u"20 minutos"_s));
         QTest::qWait(400);
-        pruebas::capturar(ventana(), u"dialogo-minutos"_s);
+        veloParejo(pruebas::capturar(ventana(), u"dialogo-minutos"_s));
         QVERIFY(pulsar("text", u"Programar"_s));
         QTRY_COMPARE(minutosHastaElFin(), qint64(20));
         QTRY_COMPARE(Avisos::i().texto(), u"La música se parará en 20 minutos"_s);

@@ -89,7 +89,7 @@ T.Drawer {
     // A Drawer without transitions never moves in: its position stays 0.
     enter: Transition { NumberAnimation { property: "position"; to: 1; duration: Tema.duracionMedia; easing.type: Easing.OutCubic } }
     exit: Transition { NumberAnimation { property: "position"; to: 0; duration: Tema.duracionCorta; easing.type: Easing.InCubic } }
-    T.Overlay.modal: Rectangle { color: Tema.velo }
+    T.Overlay.modal: VeloHoja {}
     onClosed: {
         cerrada()
         destroy()
