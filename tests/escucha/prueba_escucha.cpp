@@ -13,6 +13,8 @@
 #include "session.h"
 #include "vistas_prueba.h"
 
+#include "esperar.h"
+
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QQmlEngine>
@@ -241,6 +243,23 @@ private Q_SLOTS:
         QQuickItem *pantalla = nullptr;
         QTRY_VERIFY((pantalla = porNombre(r.raiz(), u"pantallaFavoritas"_s)) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(filaDe(pantalla, *aMarcar) != nullptr, 10000);
+        // The heart a row of `en` shows for the song.
+        const auto corazonDe = [&](QQuickItem *en) -> QString {
+            QQuickItem *f = filaDe(en, *aMarcar);
+            QQuickItem *c = f ? conPropiedad(f, "objectName", u"corazon"_s) : nullptr;
+            return c ? c->property("sugerencia").toString() : QString();
+        };
+        QTRY_COMPARE(corazonDe(pantalla), u"Quitar de favoritas"_s);
+
+        // Back on the album, the heart empties on sign-out and fills again
+        // on sign-in, the song being one of the account's favourites.
+        AppNav::desapilar(AppNav::i().actual());
+        QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
+        pruebas::esperar(Session::i().logout());
+        QTRY_COMPARE(corazonDe(lista), u"Añadir a favoritas"_s);
+        pruebas::esperar(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(Session::i().esFavorita(aMarcar->id()), 10000);
+        QTRY_COMPARE(corazonDe(lista), u"Quitar de favoritas"_s);
     }
 };
 

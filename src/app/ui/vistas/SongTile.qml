@@ -15,9 +15,10 @@ T.ItemDelegate {
     property Component extra: null
     property var contexto: null
 
-    // The shared state the row shows: the current song (followed through
-    // the queue position only, never the playing position) and the
-    // download state, redrawn on every change of the store.
+    // The shared state the row shows, decided here for every song row: the
+    // current song (followed through the queue position only, never the
+    // playing position), the download state, redrawn on every change of
+    // the store, and the favourite mark. A gallery or a test may set them.
     readonly property int _indice: MusicHandler.indice
     readonly property int _descargas: Downloads.revision
     property bool esActual: { _indice; const a = MusicHandler.actual; return !!a && !!cancion && a.id === cancion.id }
@@ -25,7 +26,10 @@ T.ItemDelegate {
     property bool descargada: { _descargas; return !!cancion && Downloads.descargada(cancion.id) }
     property bool bajando: { _descargas; return !!cancion && Downloads.bajando(cancion.id) }
     property real progreso: { _descargas; return cancion ? Math.max(0, Downloads.progresoDe(cancion.id)) : 0 }
-    property bool favorita: { void Session.favoritas; return !!cancion && Session.esFavorita(cancion.id) }
+    // The heart follows every change the session announces (sign-in,
+    // sign-out, a toggle) through one counter: reading `Session.favoritas`
+    // here would build the whole list again for every row.
+    property bool favorita: { Menus.revisionSesion; return !!cancion && Menus.esFavorita(cancion.id) }
     property string portadaLocal: { _descargas; return cancion ? Downloads.rutaPortadaDe(cancion.id) : "" }
     // Opens the song menu (more-options, long press, secondary click).
     property var alMenu: function(c, ctx) { Menus.menuCancion(fila, c, ctx) }
@@ -223,6 +227,7 @@ T.ItemDelegate {
                 }
             }
             Corazon {
+                objectName: "corazon"
                 visible: fila.amplia
                 anchors.verticalCenter: parent.verticalCenter
                 favorita: fila.favorita

@@ -25,7 +25,7 @@ ListView {
         required property int posicion
         width: lista.width
         height: fila.implicitHeight
-        FilaCancion {
+        SongTile {
             id: fila
             width: parent.width
             cancion: filaLista.cancion
