@@ -15,7 +15,6 @@
 #include "sesion_medios.h"
 #include "session.h"
 #include "ventana_guardada.h"
-#include "mpv_dinamico.h"
 #include "reproductor.h"
 
 #include <QDeadlineTimer>
@@ -23,7 +22,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickView>
-#include <QThreadPool>
 
 #include <atomic>
 #include <clocale>
@@ -126,14 +124,6 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos, std::function<st
         for (const QQmlError &e : ventana.errors())
             qCCritical(lcArranque).noquote() << e.toString();
     }
-    // libmpv and its two hundred libraries load on a worker once the first
-    // frame is out, so neither that frame nor the first song waits for them.
-    auto precargada = std::make_shared<bool>(false);
-    QObject::connect(&ventana, &QQuickWindow::frameSwapped, qApp, [precargada] {
-        if (!std::exchange(*precargada, true))
-            QThreadPool::globalInstance()->start([] { (void)MpvDinamico::i(); });
-    }, Qt::QueuedConnection);
-
     // The shell schedules the geometry saves; none while the window is the
     // mini player.
     GuardadoVentana::i().ponerModoMini([] { return AppNav::i().modoMini(); });

@@ -4,6 +4,7 @@
 #include "almacen.h"
 #include "api.h"
 #include "downloads.h"
+#include "mpv_dinamico.h"
 #include "music_handler.h"
 #include "reproductor_mpv.h"
 #include "servicio_api.h"
@@ -63,7 +64,37 @@ private Q_SLOTS:
         Api::i().ponerOrigen(_demo->origen());
     }
 
-    void init() { QCoro::waitFor(Almacen::i().eliminar(u"cola"_s)); }
+    void init()
+    {
+        QCoro::waitFor(Almacen::i().eliminar(u"cola"_s));
+        QCoro::waitFor(Almacen::i().eliminar(u"velocidad"_s));
+    }
+
+    // First of the suite: libmpv is not loaded yet, the restored queue's
+    // open waits for it and the stored speed reaches the player made then.
+    void colaRestauradaEnPausa()
+    {
+        QVERIFY(!MpvDinamico::cargada());
+        QCoro::waitFor(Almacen::i().ponerReal(u"velocidad"_s, 1.25));
+        nlohmann::ordered_json canciones = nlohmann::ordered_json::array();
+        for (const Song &s : std::as_const(_canciones))
+            canciones.push_back(s.toJson());
+        const nlohmann::ordered_json o{{"songs", canciones}, {"index", 1}, {"pos", 7250}, {"origen", "Ayer"}};
+        QCoro::waitFor(Almacen::i().ponerTexto(u"cola"_s, QString::fromStdString(o.dump())));
+        Downloads d(nullptr);
+        QCoro::waitFor(d.cargar());
+        auto h = handler(d);
+        QCoro::waitFor(h->iniciar());
+        QCOMPARE(h->indice(), 1);
+        QCOMPARE(h->origen(), u"Ayer"_s);
+        QVERIFY(!h->sonando());
+        QVERIFY(MpvDinamico::cargada());
+        QCOMPARE(h->velocidad(), 1.25);
+        QCOMPARE(h->reproductor().velocidad(), 1.25);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(h->posicion().count() - 7250) < 60, 10000);
+        QCoro::waitFor(h->play());
+        QTRY_VERIFY_WITH_TIMEOUT(h->posicion() > 7500ms, 10000);
+    }
 
     void suenaBuscaYCambiaDeVelocidad()
     {
@@ -102,25 +133,6 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(h->indice(), 1, 15000);
         QCOMPARE(avisos, QStringList{u"No se pudo reproducir «Perdida»."_s});
         QTRY_VERIFY_WITH_TIMEOUT(h->sonando(), 10000);
-    }
-
-    void colaRestauradaEnPausa()
-    {
-        nlohmann::ordered_json canciones = nlohmann::ordered_json::array();
-        for (const Song &s : std::as_const(_canciones))
-            canciones.push_back(s.toJson());
-        const nlohmann::ordered_json o{{"songs", canciones}, {"index", 1}, {"pos", 7250}, {"origen", "Ayer"}};
-        QCoro::waitFor(Almacen::i().ponerTexto(u"cola"_s, QString::fromStdString(o.dump())));
-        Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
-        auto h = handler(d);
-        QCoro::waitFor(h->iniciar());
-        QCOMPARE(h->indice(), 1);
-        QCOMPARE(h->origen(), u"Ayer"_s);
-        QVERIFY(!h->sonando());
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(h->posicion().count() - 7250) < 60, 10000);
-        QCoro::waitFor(h->play());
-        QTRY_VERIFY_WITH_TIMEOUT(h->posicion() > 7500ms, 10000);
     }
 
     void autoplayConParecidas()

@@ -1,5 +1,6 @@
 // The libmpv player on real files, with mpv's null audio output.
 #include "audio_prueba.h"
+#include "mpv_dinamico.h"
 #include "reproductor_mpv.h"
 #include "salida_audio.h"
 
@@ -53,6 +54,54 @@ private Q_SLOTS:
         _larga = _dir.filePath(u"larga.mp3"_s);
         QVERIFY(pruebas::escribirWav(_corta, 1.0));
         QVERIFY(pruebas::escribirMp3(_larga, 4.0));
+    }
+
+    // First of the suite: libmpv is not loaded yet in this process. Opens,
+    // stops and a speed made while it loads on its worker.
+    void aperturasMientrasCargaLibmpv()
+    {
+        QVERIFY(!MpvDinamico::cargada());
+        struct Apertura {
+            QString error = u"?"_s;
+            bool interrumpida = false;
+            bool hecha = false;
+        };
+        auto abrirEnCurso = [this](Reproductor &r, const QString &ruta, Apertura &a) -> QCoro::Task<> {
+            try {
+                co_await r.abrir(local(ruta), std::nullopt);
+                a.error.clear();
+            } catch (const Reproductor::Error &e) {
+                a.error = e.texto();
+                a.interrumpida = e.interrumpido();
+            }
+            a.hecha = true;
+        };
+        // Two opens race the load: the later one wins, the speed set before
+        // the handle existed holds.
+        ReproductorMpv r({u"null"_s});
+        r.ponerVelocidad(1.25);
+        QCOMPARE(r.velocidad(), 1.25);
+        Apertura primera, segunda;
+        auto a = abrirEnCurso(r, _larga, primera);
+        auto b = abrirEnCurso(r, _corta, segunda);
+        // A stop during the load leaves the other player idle.
+        ReproductorMpv parado({u"null"_s});
+        Apertura tercera;
+        auto c = abrirEnCurso(parado, _larga, tercera);
+        parado.parar();
+        QTRY_VERIFY_WITH_TIMEOUT(primera.hecha && segunda.hecha && tercera.hecha, 15000);
+        QVERIFY(MpvDinamico::cargada());
+        QVERIFY(primera.interrumpida);
+        QCOMPARE(segunda.error, QString());
+        QVERIFY(tercera.interrumpida);
+        QCOMPARE(parado.estado(), Estado::Inactivo);
+        QTRY_VERIFY_WITH_TIMEOUT(r.duracion() && r.duracion()->count() < 1500, 5000);
+        QCOMPARE(r.velocidad(), 1.25);
+        r.reproducir();
+        QVERIFY(r.sonando());
+        QTRY_VERIFY_WITH_TIMEOUT(r.posicion() > 200ms, 5000);
+        // The idle one opens afterwards as usual.
+        QCOMPARE(abrir(parado, local(_corta)), QString());
     }
 
     void reproduceYAvanza()

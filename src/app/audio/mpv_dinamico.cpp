@@ -4,12 +4,17 @@
 
 #include <QLibrary>
 #include <QStringList>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const MpvDinamico *cargar()
+std::atomic_bool hecha = false;
+
+const MpvDinamico *cargarBiblioteca()
 {
     static QLibrary biblioteca;
 #ifdef Q_OS_WIN
@@ -56,6 +61,21 @@ const MpvDinamico *cargar()
 
 const MpvDinamico *MpvDinamico::i()
 {
-    static const MpvDinamico *f = cargar();
+    static const MpvDinamico *f = [] {
+        const MpvDinamico *r = cargarBiblioteca();
+        hecha = true;
+        return r;
+    }();
     return f;
+}
+
+QFuture<const MpvDinamico *> MpvDinamico::cargar()
+{
+    static const QFuture<const MpvDinamico *> futuro = QtConcurrent::run([] { return i(); });
+    return futuro;
+}
+
+bool MpvDinamico::cargada()
+{
+    return hecha;
 }

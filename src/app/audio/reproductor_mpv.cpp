@@ -4,6 +4,7 @@
 #include "mpv_dinamico.h"
 #include "salida_audio.h"
 
+#include <QCoroFuture>
 #include <QCoroSignal>
 #include <QMetaObject>
 #include <QPointer>
@@ -82,8 +83,8 @@ ReproductorMpv::ReproductorMpv(const Opciones &opciones, QObject *padre)
 
 mpv_handle *ReproductorMpv::_handle()
 {
-    // Made on first use, so that start-up neither loads libmpv nor starts
-    // its threads; nothing can be loaded or playing before that.
+    // Made on the first open, so that start-up neither loads libmpv nor
+    // starts its threads; nothing can be loaded or playing before that.
     if (_creado)
         return _mpv;
     _creado = true;
@@ -144,6 +145,13 @@ mpv_handle *ReproductorMpv::_handle()
         double v = _volumen * 100.0;
         mpv()->set_property(_mpv, "volume", MPV_FORMAT_DOUBLE, &v);
     }
+    if (_velocidad != 1.0) {
+        double v = _velocidad;
+        if (const int e = mpv()->set_property(_mpv, "speed", MPV_FORMAT_DOUBLE, &v); e < 0) {
+            qCWarning(lcAudio) << "mpv refused speed" << v << textoError(e);
+            _velocidad = 1.0;
+        }
+    }
     mpv()->set_wakeup_callback(_mpv, despertar, this);
     return _mpv;
 }
@@ -158,8 +166,7 @@ ReproductorMpv::~ReproductorMpv()
 
 QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
 {
-    if (!_handle())
-        throw Error(u"el reproductor de audio no está disponible"_s);
+    const quint64 apertura = ++_aperturas;
     QByteArray destino;
     if (fuente.local) {
         destino = fuente.direccion.toUtf8();
@@ -172,6 +179,18 @@ QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
             throw Error(u"dirección de audio no válida: %1"_s.arg(fuente.direccion));
         destino = url.toEncoded();
     }
+    QPointer<ReproductorMpv> yo = this;
+    if (!_creado) {
+        // libmpv loads on a worker the first time a song is opened; opens
+        // and stops made meanwhile decide which one goes ahead.
+        co_await MpvDinamico::cargar();
+        if (!yo)
+            throw Error(u"reproductor destruido"_s, true);
+        if (apertura != _aperturas)
+            throw Error(u"interrumpida"_s, true);
+    }
+    if (!_handle())
+        throw Error(u"el reproductor de audio no está disponible"_s);
     if (_pendiente >= 0)
         _terminarApertura(u"interrumpida"_s, true);
 
@@ -206,7 +225,6 @@ QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
     }
     _actualizar();
 
-    QPointer<ReproductorMpv> yo = this;
     for (;;) {
         const auto [cual, error, interrumpido] = co_await qCoro(this, &ReproductorMpv::_aperturaTerminada);
         if (!yo)
@@ -248,6 +266,7 @@ void ReproductorMpv::pausar()
 
 void ReproductorMpv::parar()
 {
+    ++_aperturas;
     if (!_mpv)
         return;
     const char *orden[] = {"stop", nullptr};
@@ -288,10 +307,17 @@ void ReproductorMpv::ponerVolumen(double volumen)
 
 void ReproductorMpv::ponerVelocidad(double velocidad)
 {
-    if (!_handle())
-        throw Error(u"el reproductor de audio no está disponible"_s);
     if (!std::isfinite(velocidad) || velocidad <= 0)
         throw Error(u"velocidad no válida"_s);
+    if (!_mpv) {
+        // Applied when the handle is made; mpv's own range, which it would
+        // enforce then.
+        if (velocidad < 0.01 || velocidad > 100.0)
+            throw Error(u"velocidad no válida"_s);
+        _velocidad = velocidad;
+        Q_EMIT evento();
+        return;
+    }
     double v = velocidad;
     if (const int e = mpv()->set_property(_mpv, "speed", MPV_FORMAT_DOUBLE, &v); e < 0)
         throw Error(textoError(e));

@@ -52,11 +52,13 @@ private:
     void _propiedad(quint64 cual, const void *datos);
     void _actualizar();
     void _terminarApertura(const QString &error, bool interrumpido);
-    // The handle, made on first use; null when libmpv is missing or failed.
+    // The handle, made on first use once libmpv is loaded; null when libmpv
+    // is missing or failed.
     mpv_handle *_handle();
 
     Opciones _opciones;
     bool _creado = false;
+    quint64 _aperturas = 0; // opens and stops so far: the latest one wins
     mpv_handle *_mpv = nullptr;
 
     Fase _fase = Fase::Vacio;
