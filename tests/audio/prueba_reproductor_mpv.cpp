@@ -57,7 +57,7 @@ private Q_SLOTS:
     }
 
     // First of the suite: libmpv is not loaded yet in this process. Opens,
-    // stops and a speed made while it loads on its worker.
+    // stops, a speed and a destruction while it loads on its worker.
     void aperturasMientrasCargaLibmpv()
     {
         QVERIFY(!MpvDinamico::cargada());
@@ -89,7 +89,13 @@ private Q_SLOTS:
         Apertura tercera;
         auto c = abrirEnCurso(parado, _larga, tercera);
         parado.parar();
-        QTRY_VERIFY_WITH_TIMEOUT(primera.hecha && segunda.hecha && tercera.hecha, 15000);
+        // A player destroyed meanwhile fails its open as interrupted.
+        auto destruido = std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s});
+        Apertura cuarta;
+        auto d = abrirEnCurso(*destruido, _larga, cuarta);
+        destruido.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(primera.hecha && segunda.hecha && tercera.hecha && cuarta.hecha, 15000);
+        QVERIFY(cuarta.interrumpida);
         QVERIFY(MpvDinamico::cargada());
         QVERIFY(primera.interrumpida);
         QCOMPARE(segunda.error, QString());

@@ -4,7 +4,6 @@
 
 #include <QLibrary>
 #include <QStringList>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 
@@ -67,12 +66,6 @@ const MpvDinamico *MpvDinamico::i()
         return r;
     }();
     return f;
-}
-
-QFuture<const MpvDinamico *> MpvDinamico::cargar()
-{
-    static const QFuture<const MpvDinamico *> futuro = QtConcurrent::run([] { return i(); });
-    return futuro;
 }
 
 bool MpvDinamico::cargada()

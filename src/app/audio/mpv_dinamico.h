@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFuture>
-
 #include <mpv/client.h>
 
 // libmpv's client functions, loaded on first use instead of at start-up:
@@ -24,12 +22,9 @@ struct MpvDinamico {
     decltype(&::mpv_error_string) error_string = nullptr;
 
     // The loaded library, or null (with a warning once) when it cannot be
-    // loaded or lacks a function. Blocks while the library loads.
+    // loaded or lacks a function. The first call loads it, which takes long
+    // enough (a few hundred libraries) that the UI thread must not make it.
     [[nodiscard]] static const MpvDinamico *i();
-    // The same, loaded on a worker thread: the first call starts the load,
-    // every call gives the one future of its result. Loading takes long
-    // enough (a few hundred libraries) that the UI thread must not wait.
-    [[nodiscard]] static QFuture<const MpvDinamico *> cargar();
     // Whether the load has finished, successfully or not.
     [[nodiscard]] static bool cargada();
 };

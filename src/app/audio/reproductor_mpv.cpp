@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -81,18 +82,17 @@ ReproductorMpv::ReproductorMpv(const Opciones &opciones, QObject *padre)
 {
 }
 
-mpv_handle *ReproductorMpv::_handle()
+namespace {
+
+// Loads libmpv and makes a handle with our options; runs on a worker, as
+// both take long enough (a few hundred libraries, then mpv's own threads)
+// to stall the UI.
+mpv_handle *crearHandle(const ReproductorMpv::Opciones &opciones)
 {
-    // Made on the first open, so that start-up neither loads libmpv nor
-    // starts its threads; nothing can be loaded or playing before that.
-    if (_creado)
-        return _mpv;
-    _creado = true;
     if (!MpvDinamico::i())
         return nullptr;
-    const Opciones &opciones = _opciones;
-    _mpv = mpv()->create();
-    if (!_mpv) {
+    mpv_handle *h = mpv()->create();
+    if (!h) {
         qCWarning(lcAudio) << "mpv_create failed (is LC_NUMERIC \"C\"?)";
         return nullptr;
     }
@@ -123,15 +123,25 @@ mpv_handle *ReproductorMpv::_handle()
     for (const auto &[nombre, valor] : ajustes) {
         if (valor.isEmpty())
             continue;
-        if (const int e = mpv()->set_option_string(_mpv, nombre, valor.constData()); e < 0)
+        if (const int e = mpv()->set_option_string(h, nombre, valor.constData()); e < 0)
             qCWarning(lcAudio) << "mpv option" << nombre << textoError(e);
     }
-    if (const int e = mpv()->initialize(_mpv); e < 0) {
+    if (const int e = mpv()->initialize(h); e < 0) {
         qCWarning(lcAudio) << "mpv_initialize failed:" << textoError(e);
-        mpv()->terminate_destroy(_mpv);
-        _mpv = nullptr;
+        mpv()->terminate_destroy(h);
         return nullptr;
     }
+    return h;
+}
+
+} // namespace
+
+void ReproductorMpv::_usarHandle(mpv_handle *h)
+{
+    _creado = true;
+    _mpv = h;
+    if (!_mpv)
+        return;
     mpv()->observe_property(_mpv, TiempoPos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv()->observe_property(_mpv, Duracion, "duration", MPV_FORMAT_DOUBLE);
     mpv()->observe_property(_mpv, Pausa, "pause", MPV_FORMAT_FLAG);
@@ -153,11 +163,20 @@ mpv_handle *ReproductorMpv::_handle()
         }
     }
     mpv()->set_wakeup_callback(_mpv, despertar, this);
-    return _mpv;
+    // Whatever mpv queued before the callback was set.
+    QMetaObject::invokeMethod(this, "_drenar", Qt::QueuedConnection);
 }
 
 ReproductorMpv::~ReproductorMpv()
 {
+    if (!_creado && _creacion) {
+        // Still being made on its worker: whoever finishes it disposes of it.
+        _creacion->then([](mpv_handle *h) {
+            if (h)
+                mpv()->terminate_destroy(h);
+        });
+        return;
+    }
     if (!_mpv)
         return;
     mpv()->set_wakeup_callback(_mpv, nullptr, nullptr);
@@ -181,15 +200,21 @@ QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
     }
     QPointer<ReproductorMpv> yo = this;
     if (!_creado) {
-        // libmpv loads on a worker the first time a song is opened; opens
-        // and stops made meanwhile decide which one goes ahead.
-        co_await MpvDinamico::cargar();
+        // libmpv loads and the handle is made on a worker the first time a
+        // song is opened; of the opens and stops made meanwhile, the latest
+        // one decides.
+        if (!_creacion)
+            _creacion = QtConcurrent::run(crearHandle, _opciones);
+        const QFuture<mpv_handle *> creacion = *_creacion;
+        mpv_handle *h = co_await creacion;
         if (!yo)
             throw Error(u"reproductor destruido"_s, true);
+        if (!_creado)
+            _usarHandle(h);
         if (apertura != _aperturas)
             throw Error(u"interrumpida"_s, true);
     }
-    if (!_handle())
+    if (!_mpv)
         throw Error(u"el reproductor de audio no está disponible"_s);
     if (_pendiente >= 0)
         _terminarApertura(u"interrumpida"_s, true);
@@ -309,6 +334,8 @@ void ReproductorMpv::ponerVelocidad(double velocidad)
 {
     if (!std::isfinite(velocidad) || velocidad <= 0)
         throw Error(u"velocidad no válida"_s);
+    if (_creado && !_mpv)
+        throw Error(u"el reproductor de audio no está disponible"_s);
     if (!_mpv) {
         // Applied when the handle is made; mpv's own range, which it would
         // enforce then.

@@ -2,7 +2,10 @@
 
 #include "reproductor.h"
 
+#include <QFuture>
 #include <QStringList>
+
+#include <optional>
 
 
 struct mpv_handle;
@@ -52,12 +55,13 @@ private:
     void _propiedad(quint64 cual, const void *datos);
     void _actualizar();
     void _terminarApertura(const QString &error, bool interrumpido);
-    // The handle, made on first use once libmpv is loaded; null when libmpv
-    // is missing or failed.
-    mpv_handle *_handle();
+    // Takes the handle made on the worker (null when libmpv is missing or
+    // failed) and starts following it.
+    void _usarHandle(mpv_handle *h);
 
     Opciones _opciones;
     bool _creado = false;
+    std::optional<QFuture<mpv_handle *>> _creacion; // while the handle is being made
     quint64 _aperturas = 0; // opens and stops so far: the latest one wins
     mpv_handle *_mpv = nullptr;
 
