@@ -17,7 +17,12 @@ Item {
     Item {
         id: barra
         objectName: "barraAviso"
-        width: Math.min(Math.max(fila.implicitWidth + 32, 240), Math.min(Tema.anchoAreaAvisos, area.width - 32))
+        // As wide as the text on one line (the row's own implicit width only
+        // follows the width given to the text, so it kept every notice at the
+        // minimum and wrapped short ones); it wraps beyond the maximum.
+        width: Math.min(Math.max(Math.ceil(texto.implicitWidth) + 32
+                                 + (accion.visible ? accion.implicitWidth + fila.spacing : 0), 240),
+                        Math.min(Tema.anchoAreaAvisos, area.width - 32))
         height: Math.max(48, texto.implicitHeight + 28)
         anchors.horizontalCenter: parent.horizontalCenter
         y: area.height - area.margenInferior - height + (Avisos.visible ? 0 : 16)
