@@ -11,6 +11,7 @@
 #include "session.h"
 #include "esperar.h"
 #include "song.h"
+#include "vistas_prueba.h"
 
 #include <QJSValue>
 #include <QJsonDocument>
@@ -93,6 +94,43 @@ private Q_SLOTS:
             QCOMPARE(reproductor->height(), 88.0);
         } else {
             QCOMPARE(inferior->height(), 64.0);
+        }
+    }
+
+    // The library box's button says what it does in a tooltip that covers
+    // none of the tab destinations: beside a compact bar, above otherwise.
+    void sugerenciaDeLaCaja_data()
+    {
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("alLado");
+        QTest::newRow("compact") << 1000 << u"Tu biblioteca"_s << true;
+        QTest::newRow("expanded") << 1280 << u"Encoger la barra (Ctrl+B)"_s << false;
+    }
+    void sugerenciaDeLaCaja()
+    {
+        QFETCH(int, ancho);
+        QFETCH(QString, texto);
+        QFETCH(bool, alLado);
+        RaizPrueba r({ancho, 800});
+        QVERIFY(r.esperarShell());
+        QQuickItem *lateral = r.buscar(u"barraLateral"_s);
+        QQuickItem *boton = r.buscar(u"botonCajaBiblioteca"_s);
+        QVERIFY(lateral && boton);
+        QTRY_COMPARE(lateral->width(), alLado ? 72.0 : 250.0);
+        QCOMPARE(boton->property("sugerencia").toString(), texto);
+        QTest::mouseMove(&r.vista(), pruebas::centro(boton));
+        QQuickItem *etiqueta = nullptr;
+        QTRY_VERIFY((etiqueta = pruebas::conPropiedad(r.vista().contentItem(), "text", texto)) != nullptr
+                    && etiqueta->parentItem() && etiqueta->parentItem()->opacity() == 1.0);
+        const QRectF s = etiqueta->parentItem()->mapRectToScene(
+            QRectF(0, 0, etiqueta->parentItem()->width(), etiqueta->parentItem()->height()));
+        const QRectF b = boton->mapRectToScene(QRectF(0, 0, boton->width(), boton->height()));
+        if (alLado) {
+            QVERIFY2(s.left() >= b.right(), qPrintable(QString::number(s.left())));
+            QVERIFY(s.top() >= b.top() - 1 && s.bottom() <= b.bottom() + 1);
+        } else {
+            QVERIFY2(s.bottom() <= b.top(), qPrintable(QString::number(s.bottom())));
         }
     }
 

@@ -11,6 +11,9 @@ T.AbstractButton {
     property real ladoIcono: Math.round(lado * 0.6)
     property bool relleno: false
     property bool marcado: false
+    // The tooltip beside the button instead of above it (a narrow side bar,
+    // where above would cover the row over it).
+    property bool sugerenciaAlLado: false
     property color colorIcono: marcado ? Tema.acento
                                : (hovered || activeFocus ? Tema.texto : Tema.textoSecundario)
     property color colorFondo: relleno ? Tema.tonal : "transparent"
@@ -55,5 +58,7 @@ T.AbstractButton {
     Sugerencia {
         texto: boton.sugerencia
         visible: boton.hovered && texto !== ""
+        x: boton.sugerenciaAlLado ? boton.width + 6 : Math.round((boton.width - implicitWidth) / 2)
+        y: boton.sugerenciaAlLado ? Math.round((boton.height - implicitHeight) / 2) : -implicitHeight - 6
     }
 }

@@ -128,7 +128,9 @@ Item {
             height: 52
             BotonIcono {
                 id: botonCaja
+                objectName: "botonCajaBiblioteca"
                 x: barra.compacta ? (cabeceraCaja.width - width) / 2 : 8
+                sugerenciaAlLado: barra.compacta
                 anchors.verticalCenter: parent.verticalCenter
                 icono: barra.forzada ? "video_library" : (barra.compacta ? "keyboard_double_arrow_right" : "keyboard_double_arrow_left")
                 sugerencia: barra.forzada ? "Tu biblioteca"
