@@ -19,11 +19,14 @@ BotonIcono {
 
     Rectangle {
         visible: campana.insignia !== ""
-        x: parent.width - width - 3
-        y: 3
-        height: 16
-        width: Math.max(16, numero.implicitWidth + 8)
-        radius: 8
+        // The 2-pixel ring in the page colour eats into the disc: 18 pixels
+        // leave room for "9+".
+        z: 1 // else the bell icon is drawn over the number
+        x: parent.width - width + 1
+        y: 1
+        height: 18
+        width: Math.max(18, Math.ceil(numero.implicitWidth) + 10)
+        radius: 9
         color: Tema.acento
         border.width: 2
         border.color: Tema.fondo
@@ -33,7 +36,7 @@ BotonIcono {
             text: campana.insignia
             color: "white"
             font.family: Tema.fuente
-            font.pixelSize: 10
+            font.pixelSize: 11
             font.weight: 800
         }
     }
