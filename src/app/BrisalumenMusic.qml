@@ -15,7 +15,7 @@ Rectangle {
         anchors.fill: parent
         focus: true
         initialItem: Intro {
-            revela: componenteShell
+            revela: Qt.resolvedUrl("Shell.qml")
         }
         Component.onCompleted: AppNav.raiz = pilaRaiz
 
@@ -28,10 +28,5 @@ Rectangle {
         popExit: Transition {
             NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 180; easing.type: Easing.InCubic }
         }
-    }
-
-    Component {
-        id: componenteShell
-        Shell {}
     }
 }

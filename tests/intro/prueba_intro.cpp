@@ -9,10 +9,15 @@
 #include "proteccion_token.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
+#include "servidor_http.h"
 #include "session.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QQmlEngine>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -154,6 +159,60 @@ private Q_SLOTS:
         QQuickItem *shell = r.buscar(u"shell"_s);
         QCOMPARE(shell->parentItem()->opacity(), 1.0);
         QCOMPARE(shell->parentItem()->scale(), 1.0);
+    }
+
+    // The screen to reveal loads in the background once the scene is up.
+    // One that takes long to arrive keeps the scene until it can be built,
+    // so the reveal never shows an empty page; one that fails to load
+    // still lets the start screen go.
+    void esperaALaPantallaLenta_data()
+    {
+        QTest::addColumn<int>("estado");
+        QTest::newRow("slow screen") << 200;
+        QTest::newRow("screen that fails to load") << 404;
+    }
+    void esperaALaPantallaLenta()
+    {
+        QFETCH(int, estado);
+        PreparacionIntro::setTiemposPorDefecto({200ms, 12s});
+        pruebas::ServidorHttp servidor;
+        auto respuesta = pruebas::Respuesta::con(estado, "text/plain",
+            "import QtQuick\nItem { objectName: \"pantallaLenta\" }\n");
+        respuesta.retraso = 1200ms;
+        servidor.responderRuta("/Lenta.qml", respuesta);
+        QTemporaryDir dir;
+        QFile raiz(dir.filePath(u"raiz.qml"_s));
+        QVERIFY(raiz.open(QIODevice::WriteOnly));
+        raiz.write("import QtQuick\nimport Brisalumen\nIntro { revela: \"" + servidor.url(u"/Lenta.qml"_s).toEncoded()
+                   + "\" }\n");
+        raiz.close();
+        if (estado != 200)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Intro: .*Lenta\\.qml"_s));
+
+        QElapsedTimer reloj;
+        reloj.start();
+        QQuickView vista;
+        vista.engine()->addImportPath(u"qrc:/"_s);
+        vista.setResizeMode(QQuickView::SizeRootObjectToView);
+        vista.resize(800, 600);
+        vista.setSource(QUrl::fromLocalFile(raiz.fileName()));
+        QQuickItem *intro = vista.rootObject();
+        QVERIFY2(intro, qPrintable(vista.errors().value(0).toString()));
+        vista.show();
+        QTRY_VERIFY_WITH_TIMEOUT(intro->property("listo").toBool(), 10000);
+        QVERIFY2(reloj.elapsed() >= 1200, qPrintable(QString::number(reloj.elapsed())));
+        // Asked for once (beside its folder's qmldir).
+        const auto &peticiones = servidor.peticiones();
+        QCOMPARE(std::count_if(peticiones.begin(), peticiones.end(), [](const auto &p) { return p.ruta == "/Lenta.qml"; }), 1);
+        auto *pantalla = intro->property("shell").value<QQuickItem *>();
+        if (estado == 200) {
+            // Built at once beneath the scene, as the reveal starts.
+            QVERIFY(pantalla);
+            QCOMPARE(pantalla->objectName(), u"pantallaLenta"_s);
+        } else {
+            QVERIFY(!pantalla);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(intro->property("terminada").toBool(), 3000);
     }
 
     // A service that answers at once still leaves the scene up for the

@@ -101,6 +101,31 @@ private Q_SLOTS:
         QVERIFY2(reloj.elapsed() >= 300, qPrintable(QString::number(reloj.elapsed())));
     }
 
+    // The screen to reveal still loading holds loading open past the
+    // minimum and past loading steps that are done; resuming waits too.
+    void esperaALaPantalla()
+    {
+        int reanudadas = 0;
+        PreparacionIntro p;
+        p.setTiempos(tiempos(100ms, 5000ms));
+        PreparacionIntro::Pasos pasos;
+        pasos.reanudar = [&] { ++reanudadas; };
+        p.setPasos(pasos);
+        p.setPantallaLista(false);
+        QElapsedTimer reloj;
+        reloj.start();
+        p.empezar();
+        QSignalSpy listo(&p, &PreparacionIntro::listoChanged);
+        // Well past the minimum, nothing else left to load.
+        QVERIFY(!listo.wait(400));
+        QCOMPARE(reanudadas, 0);
+        p.setPantallaLista(true);
+        QVERIFY(listo.wait(5000));
+        QVERIFY(p.listo());
+        QCOMPARE(reanudadas, 1);
+        QVERIFY(reloj.elapsed() >= 400);
+    }
+
     void topeSinRedYTextoSinConexion()
     {
         Puerta nunca;

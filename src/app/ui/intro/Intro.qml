@@ -8,8 +8,11 @@ Item {
     id: intro
     objectName: "intro"
     focus: true
-    // The screen it reveals.
-    property Component revela: null
+    // The screen it reveals. Its types load in the background once the
+    // scene's first frame is out (the first frame needs only the scene);
+    // the scene stays until it is ready to be built.
+    property url revela
+    property Component _pantalla: null
     property real salida: 0
     property bool terminada: false
     readonly property bool listo: preparacion.listo
@@ -18,9 +21,28 @@ Item {
 
     PreparacionIntro {
         id: preparacion
+        pantallaLista: intro.revela.toString() === ""
+                       || (intro._pantalla !== null && intro._pantalla.status !== Component.Loading)
         onListoChanged: if (listo) animacionSalida.start()
     }
     Component.onCompleted: preparacion.empezar()
+
+    function _cargarPantalla() {
+        if (_pantalla || revela.toString() === "")
+            return
+        const c = Qt.createComponent(revela, Component.Asynchronous, intro)
+        const avisar = () => {
+            if (c.status === Component.Error)
+                console.warn("Intro: " + c.errorString())
+        }
+        c.statusChanged.connect(avisar)
+        avisar()
+        _pantalla = c
+    }
+    PrimerCuadro {
+        ventana: intro.Window.window
+        onHechoChanged: if (hecho) intro._cargarPantalla()
+    }
 
     // The shell, beneath the scene from the moment loading is over.
     Loader {
@@ -28,7 +50,7 @@ Item {
         anchors.fill: parent
         active: preparacion.listo
         focus: true
-        sourceComponent: intro.revela
+        sourceComponent: intro._pantalla
         opacity: intro.salida
         scale: 1.06 - 0.06 * (1 - Math.pow(1 - intro.salida, 3))
     }

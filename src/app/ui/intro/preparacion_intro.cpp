@@ -151,6 +151,14 @@ void PreparacionIntro::empezar()
     _tarea.emplace(_preparar());
 }
 
+void PreparacionIntro::setPantallaLista(bool lista)
+{
+    if (lista == _pantallaLista)
+        return;
+    _pantallaLista = lista;
+    Q_EMIT pantallaListaChanged();
+}
+
 void PreparacionIntro::_setTextoEstado(const QString &t)
 {
     if (t == _textoEstado)
@@ -213,6 +221,12 @@ QCoro::Task<> PreparacionIntro::_preparar()
     }
     if (!yo)
         co_return;
+    // The screen to reveal is still loading in the background.
+    while (!_pantallaLista) {
+        co_await qCoro(this, &PreparacionIntro::pantallaListaChanged);
+        if (!yo)
+            co_return;
+    }
 
     _listo = true;
     Q_EMIT listoChanged();

@@ -13,6 +13,8 @@
 // stored sign-in first, then the saved queue, the user's refresh and the home
 // feed together (waited for at most a cap), never shorter than a minimum
 // time on screen. The steps are injectable so the sequence can be tested.
+// Loading is over only once the screen to reveal is ready to be built
+// (`pantallaLista`), so the reveal never shows an empty page.
 class Downloads;
 class MusicHandler;
 
@@ -22,6 +24,7 @@ class PreparacionIntro : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString textoEstado READ textoEstado NOTIFY textoEstadoChanged)
     Q_PROPERTY(bool listo READ listo NOTIFY listoChanged)
+    Q_PROPERTY(bool pantallaLista READ pantallaLista WRITE setPantallaLista NOTIFY pantallaListaChanged)
 
 public:
     using Paso = std::function<QCoro::Task<>()>;
@@ -47,6 +50,8 @@ public:
 
     [[nodiscard]] QString textoEstado() const { return _textoEstado; }
     [[nodiscard]] bool listo() const { return _listo; }
+    [[nodiscard]] bool pantallaLista() const { return _pantallaLista; }
+    void setPantallaLista(bool lista);
 
     void setPasos(Pasos p) { _pasos = std::move(p); }
     void setTiempos(Tiempos t) { _tiempos = t; }
@@ -69,6 +74,7 @@ public:
 Q_SIGNALS:
     void textoEstadoChanged();
     void listoChanged();
+    void pantallaListaChanged();
 
 private:
     QCoro::Task<> _preparar();
@@ -78,6 +84,7 @@ private:
     Tiempos _tiempos;
     QString _textoEstado = textoInicial;
     bool _listo = false;
+    bool _pantallaLista = true;
     bool _empezada = false;
     std::optional<QCoro::Task<>> _tarea;
 };
