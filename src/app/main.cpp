@@ -19,9 +19,12 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QCoroFuture>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QtConcurrent>
 
 #include <atomic>
 #include <clocale>
@@ -54,9 +57,22 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos, std::function<st
     QPointer<QQuickView> v = &ventana;
     avisarPrimerCuadro(ventana);
 
+    // The root view's QML starts loading on the engine's loader thread, and
+    // the fonts on a worker, while the services start: each wait below lets
+    // the event loop serve the loader.
+    QQmlEngine *motor = ventana.engine();
+    // Pictures: Referer for the service's covers, and an on-disk cache.
+    static bl::FabricaRedImagenes fabricaRed;
+    motor->setNetworkAccessManagerFactory(&fabricaRed);
+    motor->addImportPath(u"qrc:/"_s);
+    const QUrl raiz(u"qrc:/Brisalumen/BrisalumenMusic.qml"_s);
+    QPointer<QQmlComponent> precarga = new QQmlComponent(motor, raiz, QQmlComponent::Asynchronous, motor);
+    QFuture<bool> fuentes = QtConcurrent::run(bl::registrarFuentes);
+
     // The platform sides of the services, before anything uses them.
-    bl::registrarServicios();
-    bl::cargarFuentes();
+    co_await bl::registrarServicios();
+    if (!v)
+        co_return;
 
     // The settings come first: the start tab and the window depend on them.
     Preferencias &prefs = Preferencias::i();
@@ -68,6 +84,13 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos, std::function<st
 
     // Audio back-end: libmpv parses numbers with the C locale only.
     std::setlocale(LC_NUMERIC, "C");
+
+    // The UI font, before the window can show: from here on nothing waits
+    // until the root view is set, so its first frame is the start screen's.
+    co_await fuentes;
+    if (!v)
+        co_return;
+    bl::usarFuenteBase();
 
     // Window manager, then the window options, then the show step, which
     // runs on while the rest of the sequence goes on.
@@ -112,14 +135,11 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos, std::function<st
         }(descargas, cancion);
     };
 
-    // The user interface: the root view fills the window.
-    QQmlEngine *motor = ventana.engine();
-    // Pictures: Referer for the service's covers, and an on-disk cache.
-    static bl::FabricaRedImagenes fabricaRed;
-    motor->setNetworkAccessManagerFactory(&fabricaRed);
-    motor->addImportPath(u"qrc:/"_s);
+    // The user interface: the root view fills the window (its types are
+    // those loading since the start).
     ventana.setResizeMode(QQuickView::SizeRootObjectToView);
-    ventana.setSource(QUrl(u"qrc:/Brisalumen/BrisalumenMusic.qml"_s));
+    ventana.setSource(raiz);
+    delete precarga;
     if (ventana.status() == QQuickView::Error) {
         for (const QQmlError &e : ventana.errors())
             qCCritical(lcArranque).noquote() << e.toString();

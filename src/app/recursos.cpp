@@ -34,6 +34,13 @@ QString rutaAsset(QStringView nombre)
 
 bool cargarFuentes()
 {
+    const bool bien = registrarFuentes();
+    usarFuenteBase();
+    return bien;
+}
+
+bool registrarFuentes()
+{
     const QDir dir(carpetaAssets() + u"/fonts"_s);
     const QStringList fuentes = dir.entryList({u"*.otf"_s, u"*.ttf"_s}, QDir::Files);
     bool bien = !fuentes.isEmpty();
@@ -43,10 +50,14 @@ bool cargarFuentes()
             bien = false;
         }
     }
+    return bien;
+}
+
+void usarFuenteBase()
+{
     QFont base(u"Inter"_s);
     base.setPixelSize(14);
     QGuiApplication::setFont(base);
-    return bien;
 }
 
 } // namespace bl

@@ -15,5 +15,9 @@ namespace bl {
 // Loads the bundled UI and icon fonts into the application's font database
 // and makes the UI font the default. Returns false when a font is missing.
 bool cargarFuentes();
+// The two halves of it: adding the fonts may run on any thread (start-up
+// does it on a worker); the default font is set on the GUI thread after.
+bool registrarFuentes();
+void usarFuenteBase();
 
 } // namespace bl

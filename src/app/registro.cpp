@@ -5,11 +5,13 @@
 #include "registro_log.h"
 
 #include <QClipboard>
+#include <QCoroFuture>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QtConcurrent>
 
 #include <functional>
 #include <optional>
@@ -65,21 +67,28 @@ std::optional<QString> almacenPreferencias()
     return std::nullopt;
 }
 
+void informar(const char *nombre, const std::optional<QString> &error)
+{
+    if (error)
+        qCWarning(lcArranque).noquote() << "No se registró" << nombre << u": "_s + *error;
+}
+
 } // namespace
 
-void registrarServicios()
+QCoro::Task<> registrarServicios()
 {
+    // Connecting may have to start a bus first; the GUI thread's event loop
+    // (and the QML loader that waits on it) runs meanwhile.
+    const std::optional<QString> medios = co_await QtConcurrent::run(sesionMultimedia);
+    informar("sesión multimedia", medios);
     const std::pair<const char *, Paso> pasos[] = {
-        {"sesión multimedia", sesionMultimedia},
         {"información del paquete", datosPaquete},
         {"carpetas de la aplicación", carpetasAplicacion},
         {"compartir", compartir},
         {"almacén de preferencias", almacenPreferencias},
     };
-    for (const auto &[nombre, paso] : pasos) {
-        if (const auto error = paso())
-            qCWarning(lcArranque).noquote() << "No se registró" << nombre << u": "_s + *error;
-    }
+    for (const auto &[nombre, paso] : pasos)
+        informar(nombre, paso());
 }
 
 } // namespace bl
