@@ -213,6 +213,35 @@ private Q_SLOTS:
                                  10000);
     }
 
+    // The header's cover keeps its size and its column through resizes
+    // across the stacked layout; the title never lies over it.
+    void portadaTrasRedimensionar()
+    {
+        RaizPrueba &r = *_raiz;
+        QVariantList canciones;
+        for (const auto &c : enElServicio()[u"songs"_s].toArray())
+            canciones << QVariant::fromValue(cancionDe(c));
+        AppNav::i().abrir(QJSValue(u"qrc:/Brisalumen/PantallaLista.qml"_s),
+                          {{u"titulo"_s, u"Descubre"_s}, {u"canciones"_s, canciones}, {u"color"_s, QColor(0xFFFF3D5A)}});
+        QQuickItem *portada = nullptr;
+        QTRY_VERIFY((portada = porNombre(r.raiz(), u"portadaColeccion"_s)) != nullptr);
+        QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
+        const auto cubierta = [&] { return portada->property("item").value<QQuickItem *>(); };
+        QTRY_VERIFY(cubierta() && cubierta()->width() > 100);
+        const qreal lado = cubierta()->width();
+        for (const QSize tamano : {QSize(420, 800), QSize(1400, 900), QSize(700, 900), QSize(1400, 900)}) {
+            r.redimensionar(tamano);
+            QTRY_COMPARE(r.vista().width(), tamano.width());
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE(cubierta()->width(), lado);
+        QQuickItem *titulo = porNombre(r.raiz(), u"tituloColeccion"_s);
+        QVERIFY(titulo);
+        const qreal derecha = cubierta()->mapToScene(QPointF(cubierta()->width(), 0)).x();
+        QTRY_VERIFY2(titulo->mapToScene(QPointF(0, 0)).x() >= derecha,
+                     qPrintable(QString::number(titulo->mapToScene(QPointF(0, 0)).x()) + u" < "_s + QString::number(derecha)));
+    }
+
     // Below 900 px wide the song menu is a bottom sheet with the song's
     // header, even for the mouse; its entries act like the pop-up's.
     void menuComoHojaEnVentanaEstrecha()

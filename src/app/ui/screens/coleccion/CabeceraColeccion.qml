@@ -35,9 +35,19 @@ Item {
             columnSpacing: 24
             rowSpacing: 16
 
-            Loader {
+            // The layout sizes this box, never the loader: a loader that is
+            // given a size resizes its cover, which broke the cover's own
+            // width binding (after a narrow window it stayed 0 wide and the
+            // title lay over its text).
+            Item {
                 Layout.alignment: cabecera._ancha ? Qt.AlignBottom : Qt.AlignHCenter
-                sourceComponent: cabecera.coleccion.portada
+                implicitWidth: cargaPortada.implicitWidth
+                implicitHeight: cargaPortada.implicitHeight
+                Loader {
+                    id: cargaPortada
+                    objectName: "portadaColeccion"
+                    sourceComponent: cabecera.coleccion.portada
+                }
             }
             Column {
                 Layout.fillWidth: true
