@@ -233,6 +233,10 @@ private Q_SLOTS:
             r.redimensionar(tamano);
             QTRY_COMPARE(r.vista().width(), tamano.width());
             QTest::qWait(100);
+            // Stacked, the header grows; the list at its top still shows
+            // the whole cover.
+            QTRY_VERIFY2(cubierta()->mapToScene(QPointF(0, 0)).y() >= 0,
+                         qPrintable(QString::number(cubierta()->mapToScene(QPointF(0, 0)).y())));
         }
         QTRY_COMPARE(cubierta()->width(), lado);
         QQuickItem *titulo = porNombre(r.raiz(), u"tituloColeccion"_s);

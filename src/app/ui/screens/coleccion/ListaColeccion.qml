@@ -10,6 +10,13 @@ ListView {
     property bool _refrescando: false
     readonly property real _tirado: Math.max(0, originY - contentY)
 
+    // A list at its top stays there when the header changes height (side by
+    // side or stacked on a resize, the search field): else the header's top
+    // went out of view by what it grew.
+    property bool _arriba: true
+    onContentYChanged: _arriba = contentY <= originY + 1
+    onOriginYChanged: if (_arriba && !moving) contentY = originY
+
     model: coleccion.modelo
     reuseItems: true
     boundsBehavior: Flickable.DragOverBounds
