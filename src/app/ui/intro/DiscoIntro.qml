@@ -63,6 +63,9 @@ Item {
             sourceSize: Qt.size(256, 256)
             smooth: true
             mipmap: true
+            // Decoded off the GUI thread: the logo is still transparent in
+            // the first frame.
+            asynchronous: true
             visible: false
         }
         RellenoRedondeado {
