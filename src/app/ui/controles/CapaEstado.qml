@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // Hover and press layer of a control, with the ripple that spreads from the
 // point pressed. The ripple is masked to the control's rounded shape only
@@ -33,13 +32,7 @@ Item {
         anchors.fill: parent
         visible: expansion.running
         layer.enabled: expansion.running
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: ondas.width
-                height: ondas.height
-                radius: capa.radio
-            }
-        }
+        layer.effect: MascaraRedondeada { radio: capa.radio }
         Rectangle {
             id: ondaCirculo
             property real cx: 0

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 
 // The slider: a 3-pixel track, bright where it is filled and white at 20 %
 // beyond; a 12-pixel thumb that lifts when pressed, with a 14-pixel halo on
@@ -56,7 +55,7 @@ T.Slider {
             opacity: deslizador.pressed ? 0.16 : (deslizador.hovered || deslizador.visualFocus) ? 0.10 : 0
             Behavior on opacity { NumberAnimation { duration: Tema.duracionEstado } }
         }
-        RectangularGlow {
+        Resplandor {
             anchors.fill: punto
             anchors.topMargin: deslizador.pressed ? 3 : 1
             anchors.bottomMargin: deslizador.pressed ? -3 : -1

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 
 // The modal dialog: a raised rounded panel over a dimmed window, with a
 // title, the content and a row of buttons at the end (`botones`).
@@ -48,7 +47,7 @@ T.Dialog {
     background: Item {
         // A glow with a fixed shader: a blur would compile its shader the
         // first time the panel opens, a visible hitch.
-        RectangularGlow {
+        Resplandor {
             anchors.fill: panel
             anchors.topMargin: 10
             anchors.bottomMargin: -10

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 
 // The pop-up menu: a raised dark panel with rounded corners that grows in
 // from where it opens. Fill it with ElementoMenu and SeparadorMenu.
@@ -45,7 +44,7 @@ T.Menu {
         implicitHeight: 40
         // A glow with a fixed shader: a blur would compile its shader the
         // first time the panel opens, a visible hitch.
-        RectangularGlow {
+        Resplandor {
             anchors.fill: panel
             anchors.topMargin: 6
             anchors.bottomMargin: -6

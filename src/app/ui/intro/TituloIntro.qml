@@ -1,6 +1,5 @@
 import QtQuick
 import Brisalumen
-import Qt5Compat.GraphicalEffects
 
 // "Brisalumen" over "MUSIC" in the brand gradient; rises into place while the
 // letters of "MUSIC" spread.
@@ -39,17 +38,13 @@ Column {
             font.pixelSize: Math.max(16, Math.min(26, 0.05 * titulo.m))
             font.weight: 900
             font.letterSpacing: musica.espaciado
-            visible: false
-        }
-        LinearGradient {
-            anchors.fill: parent
-            source: texto
-            start: Qt.point(0, 0)
-            end: Qt.point(width, height)
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#FF3D5A" }
-                GradientStop { position: 0.52; color: "#B44DFF" }
-                GradientStop { position: 1; color: "#4D7CFF" }
+            layer.enabled: true
+            layer.effect: MascaraRedondeada {
+                degradado: true
+                colorInicio: "#FF3D5A"
+                colorMedio: "#B44DFF"
+                posicionMedio: 0.52
+                colorFin: "#4D7CFF"
             }
         }
     }

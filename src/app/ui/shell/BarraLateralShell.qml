@@ -1,7 +1,6 @@
 import QtQuick
 import Brisalumen
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 
 // The wide layout's side bar: logo, the five tabs, the library box with its
 // entries. 72 wide when compact, 250 expanded.
@@ -70,17 +69,13 @@ Item {
                     font.pixelSize: 11
                     font.weight: 900
                     font.letterSpacing: 3.2
-                    visible: false
-                }
-                LinearGradient {
-                    anchors.fill: parent
-                    source: musica
-                    start: Qt.point(0, 0)
-                    end: Qt.point(width, height)
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Tema.acento }
-                        GradientStop { position: 0.52; color: Tema.violeta }
-                        GradientStop { position: 1; color: Tema.secundario }
+                    layer.enabled: true
+                    layer.effect: MascaraRedondeada {
+                        degradado: true
+                        colorInicio: Tema.acento
+                        colorMedio: Tema.violeta
+                        posicionMedio: 0.52
+                        colorFin: Tema.secundario
                     }
                 }
             }

@@ -1,6 +1,5 @@
 import QtQuick
 import Brisalumen
-import Qt5Compat.GraphicalEffects
 
 // The 40-pixel gradient square with an icon that marks a library entry.
 Item {
@@ -12,21 +11,11 @@ Item {
     implicitWidth: 40
     implicitHeight: 40
 
-    Rectangle {
-        id: forma
+    RellenoRedondeado {
         anchors.fill: parent
-        radius: cuadro.radio
-        visible: false
-    }
-    LinearGradient {
-        anchors.fill: parent
-        source: forma
-        start: Qt.point(0, 0)
-        end: Qt.point(width, height)
-        gradient: Gradient {
-            GradientStop { position: 0; color: cuadro.desde }
-            GradientStop { position: 1; color: cuadro.hasta }
-        }
+        radios: Qt.vector4d(cuadro.radio, cuadro.radio, cuadro.radio, cuadro.radio)
+        colorInicio: cuadro.desde
+        colorFin: cuadro.hasta
     }
     Text {
         anchors.centerIn: parent

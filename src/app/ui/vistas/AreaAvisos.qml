@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Brisalumen
 
 // Where the brief notices show: a floating dark bar at the bottom centre
@@ -31,7 +30,7 @@ Item {
         Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
         Behavior on y { NumberAnimation { duration: Tema.duracionMedia; easing.type: Tema.curvaSalida } }
 
-        RectangularGlow {
+        Resplandor {
             anchors.fill: fondo
             anchors.topMargin: 4
             anchors.bottomMargin: -4

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Brisalumen
 
 // A round user picture: the picture, or the initial on a gradient of one
@@ -20,28 +19,17 @@ Item {
     implicitHeight: implicitWidth
     Accessible.ignored: true
 
-    // The staff ring.
-    Item {
+    // The staff ring: a gradient disc beneath the picture's circle.
+    RellenoRedondeado {
         anchors.fill: parent
         visible: avatar._rol !== ""
-        layer.enabled: visible
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: avatar.width
-                height: avatar.height
-                radius: width / 2
-            }
-        }
-        LinearGradient {
-            anchors.fill: parent
-            start: Qt.point(0, 0)
-            end: avatar._rol === "admin" ? Qt.point(width, height) : Qt.point(width, 0)
-            gradient: Gradient {
-                GradientStop { position: 0; color: avatar._rol === "admin" ? Tema.acento : Tema.secundario }
-                GradientStop { position: 0.52; color: avatar._rol === "admin" ? Tema.violeta : Qt.rgba(0.302 + (0.133 - 0.302) * 0.52, 0.486 + (0.773 - 0.486) * 0.52, 1.0 + (0.369 - 1.0) * 0.52, 1) }
-                GradientStop { position: 1; color: avatar._rol === "admin" ? Tema.secundario : Tema.verde }
-            }
-        }
+        readonly property bool admin: avatar._rol === "admin"
+        radios: Qt.vector4d(width / 2, width / 2, width / 2, width / 2)
+        fin: admin ? Qt.point(width, height) : Qt.point(width, 0)
+        colorInicio: admin ? Tema.acento : Tema.secundario
+        colorMedio: admin ? Tema.violeta : Qt.rgba(0.302 + (0.133 - 0.302) * 0.52, 0.486 + (0.773 - 0.486) * 0.52, 1.0 + (0.369 - 1.0) * 0.52, 1)
+        posicionMedio: 0.52
+        colorFin: admin ? Tema.secundario : Tema.verde
     }
 
     Item {

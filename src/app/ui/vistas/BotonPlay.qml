@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Brisalumen
 
 // The round accent play button, raised, with a pause symbol while playing.
@@ -22,7 +21,7 @@ T.AbstractButton {
     onClicked: if (accion) accion()
 
     background: Item {
-        RectangularGlow {
+        Resplandor {
             anchors.fill: disco
             anchors.topMargin: 3
             anchors.bottomMargin: -3

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Window
 
-// A picture over a diagonal gradient, both clipped to rounded corners and
-// drawn in one pass: no offscreen layer and mask per picture. The picture
-// (an Image, usually hidden) is cropped at its centre to fill the item.
+// A picture over a gradient, both clipped to rounded corners and drawn in
+// one pass: no offscreen layer and mask per picture. The picture (an Image,
+// usually hidden) is cropped at its centre to fill the item; without one it
+// is a rounded gradient.
 ShaderEffect {
     id: relleno
     // The Image to show; its opacity here is opacidadFoto.
@@ -11,10 +12,15 @@ ShaderEffect {
     property real opacidadFoto: 1
     // Top-left, top-right, bottom-right, bottom-left.
     property vector4d radios: Qt.vector4d(0, 0, 0, 0)
-    // The gradient from the top-left to the bottom-right corner, shown
-    // beneath the picture while conFondo.
+    // The gradient from the top-left corner to fin (the bottom-right corner
+    // unless set), with an optional middle stop, shown beneath the picture
+    // while conFondo.
     property color colorInicio: "transparent"
     property color colorFin: "transparent"
+    property color colorMedio: "transparent"
+    // Where the middle stop is, 0 … 1; none when negative.
+    property real posicionMedio: -1
+    property point fin: Qt.point(width, height)
     property bool conFondo: true
 
     readonly property real _dpr: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
@@ -29,6 +35,9 @@ ShaderEffect {
     property real fondo: conFondo ? 1 : 0
     property vector4d color0: Qt.vector4d(colorInicio.r, colorInicio.g, colorInicio.b, colorInicio.a)
     property vector4d color1: Qt.vector4d(colorFin.r, colorFin.g, colorFin.b, colorFin.a)
+    property vector4d color2: posicionMedio >= 0 ? Qt.vector4d(colorMedio.r, colorMedio.g, colorMedio.b, colorMedio.a) : color1
+    property real medio: posicionMedio >= 0 ? Math.min(posicionMedio, 1) : 1
+    property size direccion: Qt.size(fin.x * _dpr, fin.y * _dpr)
 
     fragmentShader: "relleno_redondeado.frag.qsb"
 }

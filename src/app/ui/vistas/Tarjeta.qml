@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Brisalumen
 
 // A card of a strip: the picture with a soft shadow, the title and the
@@ -54,7 +53,7 @@ T.AbstractButton {
             width: tarjeta.anchoImagen
             height: tarjeta.anchoImagen
 
-            RectangularGlow {
+            Resplandor {
                 anchors.fill: parent
                 anchors.topMargin: 4
                 anchors.bottomMargin: -4
@@ -80,13 +79,7 @@ T.AbstractButton {
                 }
                 layer.enabled: !redondeaSola
                 layer.smooth: true
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle {
-                        width: marco.width
-                        height: marco.height
-                        radius: tarjeta.redonda ? width / 2 : Tema.radioTarjeta
-                    }
-                }
+                layer.effect: MascaraRedondeada { radio: cargador.radioMarco }
             }
             BotonPlay {
                 id: play

@@ -11,15 +11,20 @@ layout(std140, binding = 0) uniform buf {
     float opacidad;
     float fondo;
     vec2 tamanoFoto;
+    vec4 color2;
+    float medio;
+    vec2 direccion;
 };
 layout(binding = 1) uniform sampler2D imagen;
 
 void main()
 {
     vec2 p = qt_TexCoord0 * tamano;
-    // The placeholder's diagonal gradient, corner to corner.
-    float t = dot(p, tamano) / max(dot(tamano, tamano), 1.0);
-    vec4 c = mix(color0, color1, clamp(t, 0.0, 1.0));
+    // The gradient from the top-left corner along direccion, with an
+    // optional middle stop at medio (1 when there is none).
+    float t = clamp(dot(p, direccion) / max(dot(direccion, direccion), 1.0), 0.0, 1.0);
+    vec4 c = t < medio ? mix(color0, color2, t / max(medio, 0.0001))
+                       : mix(color2, color1, (t - medio) / max(1.0 - medio, 0.0001));
     vec4 abajo = vec4(c.rgb * c.a, c.a) * fondo;
     // The picture fills the square, cropped at its centre.
     float a = tamano.x / max(tamano.y, 1.0);

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Brisalumen
 
 // A mix's cover: its colours' gradient, up to three covers fanned at the
@@ -34,7 +33,7 @@ Item {
                 x: portada.width - width - (26 * index - 8)
                 y: portada.height - height - (14 * index - 6)
                 z: 3 - index // above the gradient, the first on top
-                RectangularGlow {
+                Resplandor {
                     anchors.fill: parent
                     glowRadius: 8
                     spread: 0

@@ -75,16 +75,11 @@ FocusScope {
                     mipmap: true
                     visible: false
                 }
-                Rectangle {
-                    id: circulo
+                RellenoRedondeado {
                     anchors.fill: parent
-                    radius: width / 2
-                    visible: false
-                }
-                OpacityMask {
-                    anchors.fill: parent
-                    source: logo
-                    maskSource: circulo
+                    foto: logo
+                    radios: Qt.vector4d(width / 2, width / 2, width / 2, width / 2)
+                    conFondo: false
                 }
             }
             Item { width: 1; height: 24 }
