@@ -90,8 +90,14 @@ private Q_SLOTS:
         QCOMPARE(l.error(), s.fallo);
         QCOMPARE(entrado.count(), 0);
 
+        // Enter pressed again and again while the request runs: one request,
+        // and the screen stays busy until its answer.
         s.fallo.clear();
         l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
+        l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
+        l.entrar(u"otra@brisalumen.test"_s, u"x"_s);
+        QCOMPARE(s.correos.size(), 2);
+        QVERIFY(l.cargando());
         Q_EMIT s.responder();
         QTRY_COMPARE(entrado.count(), 1);
         QVERIFY(!l.cargando());

@@ -128,7 +128,7 @@ FocusScope {
                 sugerenciaFinal: logica.mostrar ? "Ocultar contraseña" : "Mostrar contraseña"
                 onAccionFinal: logica.mostrar = !logica.mostrar
                 EnterKey.type: Qt.EnterKeyGo
-                // Enter signs in at any time, also while a request runs.
+                // Enter while a request runs is ignored by the logic.
                 onAccepted: pantalla.entrar()
             }
             Item { width: 1; height: logica.error !== "" ? 12 : 0 }

@@ -71,6 +71,10 @@ void LogicaLogin::entrar(const QString &correo, const QString &contrasena)
 
 QCoro::Task<> LogicaLogin::entrarTarea(QString correo, QString contrasena)
 {
+    // One request at a time: Enter pressed again while one runs, or a click
+    // that reached the button before it turned disabled, does nothing.
+    if (_cargando)
+        co_return;
     if (const auto aviso = validar(correo, contrasena)) {
         _setError(*aviso);
         co_return;
