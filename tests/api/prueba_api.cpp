@@ -561,4 +561,61 @@ void PruebaApi::portada()
     QVERIFY(p.datos()->sections().isEmpty());
 }
 
+// Loads that overlap (the start screen stops waiting before a slow request
+// ends, then the user retries): an older answer never undoes a newer one,
+// and the retry control sends nothing more while a load runs.
+void PruebaApi::portadaSolapada()
+{
+    Portada &p = Portada::i();
+    QSignalSpy cargando(&p, &Portada::cargandoChanged);
+    int numero = 0;
+    // The first request fails late, the second brings a feed at once.
+    _servidor->ponerGuion([&](const pruebas::Peticion &) {
+        Respuesta r = ++numero == 1 ? Respuesta::json(503, R"({"error":"Tarde"})")
+                                    : Respuesta::json(200, R"({"sections":[{"id":"nueva","title":"N"}]})");
+        r.retraso = numero == 1 ? 300ms : 0ms;
+        return r;
+    });
+    auto lenta = p.cargar();
+    QVERIFY(p.cargando());
+    QMetaObject::invokeMethod(&p, "recargar");
+    esperar(p.cargar());
+    QCOMPARE(p.datos()->sections()[0].id(), u"nueva"_s);
+    QVERIFY(p.cargando());
+    esperar(std::move(lenta));
+    QVERIFY(!p.cargando());
+    QCOMPARE(cargando.size(), 2);
+    QCOMPARE(_servidor->peticiones().size(), 2);
+    QVERIFY(!p.error());
+    QCOMPARE(p.datos()->sections()[0].id(), u"nueva"_s);
+
+    // A late feed does not replace a newer one; a newer failure stands.
+    numero = 0;
+    _servidor->ponerGuion([&](const pruebas::Peticion &) {
+        Respuesta r = ++numero == 1 ? Respuesta::json(200, R"({"sections":[{"id":"vieja","title":"V"}]})")
+                                    : Respuesta::json(200, R"({"sections":[{"id":"otra","title":"O"}]})");
+        r.retraso = numero == 1 ? 300ms : 0ms;
+        return r;
+    });
+    auto vieja = p.cargar();
+    esperar(p.cargar());
+    esperar(std::move(vieja));
+    QCOMPARE(p.datos()->sections()[0].id(), u"otra"_s);
+
+    numero = 0;
+    _servidor->ponerGuion([&](const pruebas::Peticion &) {
+        Respuesta r = ++numero == 1 ? Respuesta::json(200, R"({"sections":[{"id":"tarde","title":"T"}]})")
+                                    : Respuesta::json(500, R"({"error":"Roto"})");
+        r.retraso = numero == 1 ? 300ms : 0ms;
+        return r;
+    });
+    auto tarde = p.cargar();
+    esperar(p.cargar());
+    QCOMPARE(p.mensajeError(), u"Roto"_s);
+    esperar(std::move(tarde));
+    // The late feed is still newer than what was shown, but the newer failure stays.
+    QCOMPARE(p.datos()->sections()[0].id(), u"tarde"_s);
+    QCOMPARE(p.mensajeError(), u"Roto"_s);
+}
+
 QTEST_GUILESS_MAIN(PruebaApi)

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void contarEscuchaNuncaFalla();
     void variasALaVez();
     void portada();
+    void portadaSolapada();
 
 private:
     std::unique_ptr<pruebas::ServidorHttp> _servidor;

@@ -23,18 +23,41 @@ Portada *Portada::create(QQmlEngine *, QJSEngine *)
 
 QCoro::Task<> Portada::cargar()
 {
+    const quint64 numero = ++_pedidas;
+    if (++_enCurso == 1)
+        Q_EMIT cargandoChanged();
+    std::optional<HomeData> datos;
+    std::exception_ptr error;
     try {
-        HomeData datos = co_await Api::i().home();
-        _datos = std::move(datos);
-        _error = nullptr;
+        datos = co_await Api::i().home();
     } catch (...) {
-        _error = std::current_exception();
+        error = std::current_exception();
+    }
+    if (--_enCurso == 0)
+        Q_EMIT cargandoChanged();
+    // A feed counts unless a newer one is shown, and clears only an older
+    // failure; a failure counts only when no newer load was started, since
+    // that one will decide.
+    if (datos) {
+        if (numero <= _numeroDatos)
+            co_return;
+        _datos = std::move(datos);
+        _numeroDatos = numero;
+        if (numero > _numeroError)
+            _error = nullptr;
+    } else {
+        if (numero != _pedidas)
+            co_return;
+        _error = error;
+        _numeroError = numero;
     }
     Q_EMIT cambiado();
 }
 
 void Portada::recargar()
 {
+    if (cargando())
+        return;
     [](Portada *p) -> QCoro::Task<> { co_await p->cargar(); }(this);
 }
 

@@ -26,6 +26,8 @@ class Portada : public QObject
     Q_PROPERTY(QVariant datos READ qmlDatos NOTIFY cambiado)
     // The message of the last load's failure, "" when it succeeded.
     Q_PROPERTY(QString error READ qmlError NOTIFY cambiado)
+    // A load is under way (the error view gives way to a progress mark).
+    Q_PROPERTY(bool cargando READ cargando NOTIFY cargandoChanged)
 
 public:
     static Portada &i();
@@ -37,14 +39,20 @@ public:
     // The error's message as a screen shows it.
     [[nodiscard]] std::optional<QString> mensajeError() const;
 
+    [[nodiscard]] bool cargando() const { return _enCurso > 0; }
+
     // Asks the service for the feed. Keeps the old feed on failure; never
-    // fails itself.
+    // fails itself. Loads may overlap (the start screen stops waiting for
+    // one before its request ends): the answer of the latest one decides,
+    // and an older answer never replaces a newer feed or clears its error.
     QCoro::Task<> cargar();
-    // cargar() for views (the retry control), not waited for.
+    // cargar() for views (the retry control), not waited for; does nothing
+    // while a load runs, so repeated clicks send one request.
     Q_INVOKABLE void recargar();
 
 Q_SIGNALS:
     void cambiado();
+    void cargandoChanged();
 
 private:
     explicit Portada(QObject *padre = nullptr);
@@ -53,4 +61,8 @@ private:
 
     std::optional<HomeData> _datos;
     std::exception_ptr _error;
+    int _enCurso = 0;
+    quint64 _pedidas = 0;   // loads started
+    quint64 _numeroDatos = 0; // the load whose feed is shown
+    quint64 _numeroError = 0; // the load whose failure is shown
 };

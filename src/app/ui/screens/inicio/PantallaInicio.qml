@@ -21,13 +21,13 @@ Item {
 
     ErrorReintentar {
         anchors.centerIn: parent
-        visible: !inicio.hayDatos && Portada.error !== ""
+        visible: !inicio.hayDatos && Portada.error !== "" && !Portada.cargando
         error: Portada.error
         alReintentar: () => Portada.recargar()
     }
     MarcaProgreso {
         anchors.centerIn: parent
-        visible: !inicio.hayDatos && Portada.error === ""
+        visible: !inicio.hayDatos && (Portada.error === "" || Portada.cargando)
     }
 
     Flickable {
