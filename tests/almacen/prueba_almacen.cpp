@@ -70,6 +70,7 @@ private Q_SLOTS:
     {
         Almacen::i().vaciar();
         QFile::remove(ruta());
+        QFile::remove(ruta() + u".ilegible"_s);
         Almacen::i().reiniciar();
         QVERIFY(Almacen::i().claves().isEmpty());
     }
@@ -135,8 +136,16 @@ private Q_SLOTS:
         Almacen &a = Almacen::i();
         a.reiniciar();
         QVERIFY(a.claves().isEmpty());
-        // The next change replaces the bad file with a good one.
+        // The next change replaces the bad file with a good one; a copy of
+        // what it held stays beside it.
         QVERIFY(QCoro::waitFor(a.ponerBool(u"autoplay"_s, false)));
+        QFile copia(ruta() + u".ilegible"_s);
+        if (contenido.trimmed().isEmpty()) {
+            QVERIFY(!copia.exists());
+        } else {
+            QVERIFY(copia.open(QIODevice::ReadOnly));
+            QCOMPARE(copia.readAll(), contenido);
+        }
         const json j = leerArchivo();
         QVERIFY(j.is_object());
         QCOMPARE(j.size(), 1u);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -163,8 +164,15 @@ void Almacen::_cargar()
     const QByteArray datos = archivo.readAll();
     const json raiz = json::parse(datos.cbegin(), datos.cend(), nullptr, false);
     if (raiz.is_discarded() || !raiz.is_object()) {
-        if (!datos.trimmed().isEmpty())
-            qCWarning(lcAlmacen) << "Preferences file is not a JSON object; starting empty";
+        if (!datos.trimmed().isEmpty()) {
+            // The next save replaces the file: keep what it held beside it,
+            // so settings, sign-in and queue can still be recovered by hand.
+            const QString copia = *ruta + u".ilegible"_s;
+            QFile::remove(copia);
+            const bool copiado = archivo.copy(copia);
+            qCWarning(lcAlmacen).noquote() << u"Preferences file is not a JSON object; starting empty"_s
+                    + (copiado ? u", its content kept in "_s + QFileInfo(copia).fileName() : QString());
+        }
         return;
     }
     const std::string_view pre(prefijo);
