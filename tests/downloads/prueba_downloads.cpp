@@ -303,6 +303,41 @@ private Q_SLOTS:
         QVERIFY(d.rutaAudio(3));
         QVERIFY(!d.rutaAudio(2));
         QVERIFY(!d.rutaPortada(3));
+        // The index as it was stays beside the one the next change writes.
+        QFile copia(QDir(dir).filePath(u"descargas.json.ilegible"_s));
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        QVERIFY(copia.readAll().contains("sin id"));
+    }
+
+    void indiceCortadoSeGuarda()
+    {
+        const QString dir = Downloads::carpetaPorDefecto();
+        QVERIFY(QDir().mkpath(dir));
+        QFile::remove(QDir(dir).filePath(u"descargas.json.ilegible"_s));
+        QFile audio(QDir(dir).filePath(u"7.mp3"_s));
+        QVERIFY(audio.open(QIODevice::WriteOnly));
+        QFile indice(QDir(dir).filePath(u"descargas.json"_s));
+        QVERIFY(indice.open(QIODevice::WriteOnly));
+        const QByteArray cortado = "[{\"id\":7,\"title\":\"Uno\"},{\"id\":8,\"ti";
+        indice.write(cortado);
+        indice.close();
+        Downloads d(nullptr);
+        QCoro::waitFor(d.cargar());
+        QVERIFY(d.canciones().isEmpty());
+        QFile copia(QDir(dir).filePath(u"descargas.json.ilegible"_s));
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        QCOMPARE(copia.readAll(), cortado);
+        copia.close();
+
+        // A whole index leaves no copy.
+        QVERIFY(QFile::remove(copia.fileName()));
+        QVERIFY(indice.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        indice.write("[{\"id\":7,\"title\":\"Uno\"}]");
+        indice.close();
+        Downloads e(nullptr);
+        QCoro::waitFor(e.cargar());
+        QVERIFY(e.descargada(7));
+        QVERIFY(!copia.exists());
     }
 };
 

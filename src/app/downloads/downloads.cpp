@@ -113,6 +113,7 @@ QCoro::Task<> Downloads::cargar()
 
     QFile f(_indice());
     if (f.open(QIODevice::ReadOnly)) {
+        bool entero = false;
         try {
             const nlohmann::json lista = nlohmann::json::parse(f.readAll().toStdString());
             if (lista.is_array()) {
@@ -123,10 +124,19 @@ QCoro::Task<> Downloads::cargar()
                     _descargadas.append(s);
                     _ids.insert(s.id());
                 }
+                entero = true;
             }
         } catch (const std::exception &e) {
             // Keep what was read before the bad entry.
             qCDebug(lcDescargas) << "index read stopped:" << e.what();
+        }
+        // The next rewrite drops what could not be read, and with it the
+        // only record of those files: keep the old index beside it.
+        if (!entero && f.size() > 0) {
+            const QString copia = _indice() + u".ilegible"_s;
+            QFile::remove(copia);
+            if (!f.copy(copia))
+                qCWarning(lcDescargas) << "cannot keep the unreadable index:" << f.errorString();
         }
     }
     _anunciar();
