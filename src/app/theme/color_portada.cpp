@@ -5,9 +5,11 @@
 #include "song.h"
 #include "red_imagenes.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFutureWatcher>
 #include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QPointer>
@@ -22,6 +24,25 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcTema, "brisalumen.tema")
 
 namespace bl {
+
+namespace {
+
+// The colour is taken from a picture of about a hundred pixels: a huge cover
+// is decoded at a reduced size, not at full size (8000 x 8000 is 256 MB).
+QImage decodificarReducida(const QByteArray &datos)
+{
+    constexpr int kLadoLectura = 1024;
+    QBuffer buffer;
+    buffer.setData(datos);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lector(&buffer);
+    const QSize tamano = lector.size();
+    if (tamano.isValid() && std::max(tamano.width(), tamano.height()) > 2 * kLadoLectura)
+        lector.setScaledSize(tamano.scaled(kLadoLectura, kLadoLectura, Qt::KeepAspectRatio));
+    return lector.read();
+}
+
+} // namespace
 
 ColorPortada::ColorPortada()
     : _origen(origenServicio())
@@ -104,7 +125,7 @@ QCoro::Task<std::optional<QColor>> ColorPortada::derivar(QString portada)
     // Decoding and quantizing take a while on large pictures: off the UI thread.
     auto trabajo = std::make_unique<QFutureWatcher<std::optional<QColor>>>();
     trabajo->setFuture(QtConcurrent::run([datos] {
-        return color::derivarColorDePortada(QImage::fromData(datos));
+        return color::derivarColorDePortada(decodificarReducida(datos));
     }));
     if (!trabajo->isFinished()) {
         const auto hecho = co_await qCoro(trabajo.get(), &QFutureWatcherBase::finished,
