@@ -18,6 +18,8 @@ T.AbstractButton {
     property int lineasSubtitulo: 1
 
     readonly property bool encima: hovered
+    property bool _conPlay: false
+    onHoveredChanged: if (hovered) _conPlay = true
 
     implicitWidth: anchoImagen + 16
     implicitHeight: columna.implicitHeight + 16
@@ -81,18 +83,27 @@ T.AbstractButton {
                 layer.smooth: true
                 layer.effect: MascaraRedondeada { radio: cargador.radioMarco }
             }
-            BotonPlay {
-                id: play
-                visible: !!tarjeta.alReproducir && opacity > 0
-                enabled: tarjeta.hovered
-                diametro: 46
-                reproduciendo: false
-                accion: tarjeta.alReproducir
+            // Built on the first hover: most cards are never hovered.
+            Loader {
                 x: parent.width - width - 8
-                y: parent.height - height - 8 + (tarjeta.hovered ? 0 : 10)
-                opacity: tarjeta.hovered ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: Tema.duracionTarjeta; easing.type: Tema.curvaSalida } }
-                Behavior on y { NumberAnimation { duration: Tema.duracionTarjeta; easing.type: Tema.curvaSalida } }
+                y: parent.height - height - 8
+                active: !!tarjeta.alReproducir && tarjeta._conPlay
+                sourceComponent: BotonPlay {
+                    id: play
+                    property bool _hecho: false
+                    readonly property bool _mostrar: tarjeta.hovered && _hecho
+                    visible: opacity > 0
+                    enabled: tarjeta.hovered
+                    diametro: 46
+                    reproduciendo: false
+                    accion: tarjeta.alReproducir
+                    y: _mostrar ? 0 : 10
+                    opacity: _mostrar ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: Tema.duracionTarjeta; easing.type: Tema.curvaSalida } }
+                    Behavior on y { NumberAnimation { duration: Tema.duracionTarjeta; easing.type: Tema.curvaSalida } }
+                    // Comes in from hidden, as it would have been all along.
+                    Component.onCompleted: _hecho = true
+                }
             }
         }
         Item { width: 1; height: 10 }
