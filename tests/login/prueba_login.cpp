@@ -4,9 +4,12 @@
 #include "logica_login.h"
 #include "preparacion_intro.h"
 #include "raiz_prueba.h"
+#include "vistas_prueba.h"
 
 #include <QCoroSignal>
 #include <QJSValue>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,6 +138,37 @@ private Q_SLOTS:
         Q_EMIT s.responder();
         QTRY_COMPARE(AppNav::profundidad(nav.raiz()), 1);
         LogicaLogin::setEntradaPorDefecto({});
+    }
+
+    // Reached through the sign-in gate's question, the screen has the keys:
+    // what is typed lands in the e-mail field, not in the shell behind it
+    // (where "m" would mute and a space would play).
+    void tecladoTrasLaPregunta()
+    {
+        PreparacionIntro::setTiemposPorDefecto({0ms, 12s});
+        RaizPrueba r({1280, 820});
+        QQuickItem *shell = r.esperarShell();
+        QVERIFY(shell);
+        QVERIFY(r.activa());
+        QTRY_VERIFY(shell->hasActiveFocus());
+        QQmlExpression pedir(qmlContext(shell), shell, u"Menus.exigirSesion(shell)"_s);
+        pedir.evaluate();
+        QVERIFY2(!pedir.hasError(), qPrintable(pedir.error().toString()));
+        QQuickItem *si = nullptr;
+        QTRY_VERIFY((si = pruebas::porNombre(r.vista().contentItem(), u"botonIniciarSesion"_s)) != nullptr);
+        QTRY_COMPARE(si->opacity(), 1.0);
+        QTest::mouseClick(&r.vista(), Qt::LeftButton, {}, pruebas::centro(si));
+
+        QQuickItem *raiz = AppNav::i().raiz();
+        QTRY_COMPARE(AppNav::profundidad(raiz), 2);
+        QTRY_VERIFY(!raiz->property("busy").toBool());
+        QQuickItem *correo = pruebas::porNombre(raiz, u"campoCorreo"_s);
+        QVERIFY(correo);
+        // Once the question has gone, it must not have taken the keys back.
+        QTRY_VERIFY(!pruebas::porNombre(r.vista().contentItem(), u"botonIniciarSesion"_s));
+        QTRY_VERIFY(correo->hasActiveFocus());
+        pruebas::teclear(&r.vista(), "demo m");
+        QCOMPARE(correo->property("text").toString(), u"demo m"_s);
     }
 };
 

@@ -29,6 +29,10 @@ FocusScope {
     }
 
     Keys.onEscapePressed: cerrar()
+    // A stack does not hand its new page the keys, and the shell behind
+    // would take what is typed as shortcuts: the e-mail field takes them
+    // as soon as the page starts to come in.
+    StackView.onActivating: correo.forceActiveFocus()
 
     Rectangle {
         anchors.fill: parent
