@@ -34,6 +34,8 @@ public:
         correos << correo;
         contrasenas << contrasena;
         co_await qCoro(this, &Servicio::responder);
+        if (fallo == u"decodificar"_s)
+            throw std::runtime_error("sign-in answer without a token");
         if (!fallo.isEmpty())
             throw ApiError(fallo, 401, false);
     }
@@ -93,13 +95,21 @@ private Q_SLOTS:
         QCOMPARE(l.error(), s.fallo);
         QCOMPARE(entrado.count(), 0);
 
+        // An answer that does not decode is not a silent nothing.
+        s.fallo = u"decodificar"_s;
+        l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
+        Q_EMIT s.responder();
+        QTRY_VERIFY(!l.cargando());
+        QCOMPARE(l.error(), u"Algo ha fallado."_s);
+        QCOMPARE(entrado.count(), 0);
+
         // Enter pressed again and again while the request runs: one request,
         // and the screen stays busy until its answer.
         s.fallo.clear();
         l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
         l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
         l.entrar(u"otra@brisalumen.test"_s, u"x"_s);
-        QCOMPARE(s.correos.size(), 2);
+        QCOMPARE(s.correos.size(), 3);
         QVERIFY(l.cargando());
         Q_EMIT s.responder();
         QTRY_COMPARE(entrado.count(), 1);

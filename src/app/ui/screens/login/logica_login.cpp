@@ -98,8 +98,9 @@ QCoro::Task<> LogicaLogin::entrarTarea(QString correo, QString contrasena)
         _setCargando(false);
         if (bien)
             Q_EMIT entrado();
-        else if (!otro)
-            _setError(mensaje);
+        else
+            // An answer that does not decode still says something went wrong.
+            _setError(otro ? u"Algo ha fallado."_s : mensaje);
     }
     if (otro)
         std::rethrow_exception(otro);
