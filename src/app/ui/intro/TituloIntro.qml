@@ -38,7 +38,8 @@ Column {
             font.pixelSize: Math.max(16, Math.min(26, 0.05 * titulo.m))
             font.weight: 900
             font.letterSpacing: musica.espaciado
-            layer.enabled: true
+            // Invisible until the title rises: no layer for the first frame.
+            layer.enabled: titulo.avance > 0
             layer.effect: MascaraRedondeada {
                 degradado: true
                 colorInicio: "#FF3D5A"
