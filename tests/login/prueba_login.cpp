@@ -29,11 +29,15 @@ public:
     QStringList correos;
     QStringList contrasenas;
     QString fallo;
+    // Answers for requests running side by side, taken in the order they
+    // were sent; `fallo` when none is left.
+    QStringList respuestas;
     QCoro::Task<> entrar(QString correo, QString contrasena)
     {
         correos << correo;
         contrasenas << contrasena;
         co_await qCoro(this, &Servicio::responder);
+        const QString fallo = respuestas.isEmpty() ? this->fallo : respuestas.takeFirst();
         if (fallo == u"decodificar"_s)
             throw std::runtime_error("sign-in answer without a token");
         if (!fallo.isEmpty())
@@ -103,17 +107,28 @@ private Q_SLOTS:
         QCOMPARE(l.error(), u"Algo ha fallado."_s);
         QCOMPARE(entrado.count(), 0);
 
-        // Enter pressed again and again while the request runs: one request,
-        // and the screen stays busy until its answer.
+        // Enter pressed again while a request runs sends a second one beside
+        // it; the screen stays busy until both have answered, the later
+        // answer decides, and a success closes the screen once.
         s.fallo.clear();
-        l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
-        l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
+        s.respuestas = {u"Correo o contraseña incorrectos."_s, QString()};
+        const qsizetype antes = s.correos.size();
         l.entrar(u"otra@brisalumen.test"_s, u"x"_s);
-        QCOMPARE(s.correos.size(), 3);
-        QVERIFY(l.cargando());
+        l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
+        QCOMPARE(s.correos.size(), antes + 2);
+        QSignalSpy cargando(&l, &LogicaLogin::cargandoChanged);
         Q_EMIT s.responder();
         QTRY_COMPARE(entrado.count(), 1);
         QVERIFY(!l.cargando());
+        QCOMPARE(cargando.count(), 1);
+        QVERIFY(l.error().isEmpty());
+
+        s.respuestas = {QString(), QString()};
+        l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
+        l.entrar(u"demo@brisalumen.test"_s, u"brisalumen"_s);
+        Q_EMIT s.responder();
+        QTRY_VERIFY(!l.cargando());
+        QCOMPARE(entrado.count(), 1);
     }
 
     void pantallaYCaptura()

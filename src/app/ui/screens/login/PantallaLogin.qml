@@ -132,7 +132,7 @@ FocusScope {
                 sugerenciaFinal: logica.mostrar ? "Ocultar contraseña" : "Mostrar contraseña"
                 onAccionFinal: logica.mostrar = !logica.mostrar
                 EnterKey.type: Qt.EnterKeyGo
-                // Enter while a request runs is ignored by the logic.
+                // Enter signs in at any time, also while a request runs.
                 onAccepted: pantalla.entrar()
             }
             Item { width: 1; height: logica.error !== "" ? 12 : 0 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -71,14 +72,11 @@ void LogicaLogin::entrar(const QString &correo, const QString &contrasena)
 
 QCoro::Task<> LogicaLogin::entrarTarea(QString correo, QString contrasena)
 {
-    // One request at a time: Enter pressed again while one runs, or a click
-    // that reached the button before it turned disabled, does nothing.
-    if (_cargando)
-        co_return;
     if (const auto aviso = validar(correo, contrasena)) {
         _setError(*aviso);
         co_return;
     }
+    ++_enCurso;
     _setCargando(true);
     _setError({});
     QPointer<LogicaLogin> yo = this;
@@ -95,12 +93,16 @@ QCoro::Task<> LogicaLogin::entrarTarea(QString correo, QString contrasena)
         otro = std::current_exception();
     }
     if (yo) {
-        _setCargando(false);
-        if (bien)
-            Q_EMIT entrado();
-        else
+        _setCargando(--_enCurso > 0);
+        if (bien) {
+            _setError({});
+            // Closing twice would take the page below the screen with it.
+            if (!std::exchange(_entrado, true))
+                Q_EMIT entrado();
+        } else {
             // An answer that does not decode still says something went wrong.
             _setError(otro ? u"Algo ha fallado."_s : mensaje);
+        }
     }
     if (otro)
         std::rethrow_exception(otro);

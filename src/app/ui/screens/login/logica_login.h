@@ -37,7 +37,9 @@ public:
     [[nodiscard]] static std::optional<QString> validar(const QString &correo, const QString &contrasena);
     static inline const QString textoVacios = QStringLiteral("Escribe tu correo y tu contraseña.");
 
-    // Runs the sign-in; `entrado` announces a success.
+    // Runs the sign-in; `entrado` announces the first success. A request
+    // started while another runs goes alongside it: the screen stays busy
+    // until both have answered, and the later answer decides what is shown.
     Q_INVOKABLE void entrar(const QString &correo, const QString &contrasena);
     QCoro::Task<> entrarTarea(QString correo, QString contrasena);
 
@@ -53,6 +55,8 @@ private:
 
     Entrada _entrada;
     bool _cargando = false;
+    int _enCurso = 0;
+    bool _entrado = false;
     QString _error;
     bool _mostrar = false;
 };
