@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Brisalumen
 
 // The sign-in screen, a full page of the root stack. Accounts are made and
@@ -38,14 +37,26 @@ FocusScope {
         anchors.fill: parent
         color: Tema.fondo
     }
-    RadialGradient {
+    // The violet glow from above the column: an ellipse wider than tall,
+    // a radial gradient circle stretched sideways.
+    Item {
         anchors.fill: parent
-        verticalOffset: -height * 0.42
-        horizontalRadius: Math.max(width, 600) * 0.75
-        verticalRadius: height * 0.7
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#55B44DFF" }
-            GradientStop { position: 1; color: "#0007080D" }
+        clip: true
+        CirculoRadialIntro {
+            id: resplandorLogin
+            readonly property real radioAncho: Math.max(parent.width, 600) * 0.75
+            radio: Math.max(1, parent.height * 0.7)
+            x: parent.width / 2 - radio
+            y: parent.height * 0.08 - radio
+            transform: Scale {
+                origin.x: resplandorLogin.radio
+                origin.y: resplandorLogin.radio
+                xScale: resplandorLogin.radioAncho / resplandorLogin.radio
+            }
+            paradas: [
+                GradientStop { position: 0; color: "#55B44DFF" },
+                GradientStop { position: 1; color: "#00B44DFF" }
+            ]
         }
     }
 
