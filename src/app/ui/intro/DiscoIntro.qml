@@ -56,23 +56,17 @@ Item {
                 GradientStop { position: 1; color: "#00FF3D5A" }
             ]
         }
+        // The logo is round in its own pixels: a plain picture, no mask,
+        // and no mipmaps (trilinear sampling is the slowest shader a
+        // software renderer compiles, and the first frame would wait on it).
         Image {
-            id: imagen
             anchors.fill: parent
             source: "qrc:/Brisalumen/logo.png"
             sourceSize: Qt.size(256, 256)
             smooth: true
-            mipmap: true
             // Decoded off the GUI thread: the logo is still transparent in
             // the first frame.
             asynchronous: true
-            visible: false
-        }
-        RellenoRedondeado {
-            anchors.fill: parent
-            foto: imagen
-            conFondo: false
-            radios: Qt.vector4d(width / 2, width / 2, width / 2, width / 2)
         }
     }
 }

@@ -41,7 +41,6 @@ Item {
             source: "qrc:/Brisalumen/logo.png"
             sourceSize: Qt.size(68, 68)
             smooth: true
-            mipmap: true
         }
         Column {
             anchors.left: logo.right

@@ -82,19 +82,10 @@ FocusScope {
                 height: 96
                 anchors.horizontalCenter: parent.horizontalCenter
                 Image {
-                    id: logo
                     anchors.fill: parent
                     source: "qrc:/Brisalumen/logo.png"
                     sourceSize: Qt.size(192, 192)
                     smooth: true
-                    mipmap: true
-                    visible: false
-                }
-                RellenoRedondeado {
-                    anchors.fill: parent
-                    foto: logo
-                    radios: Qt.vector4d(width / 2, width / 2, width / 2, width / 2)
-                    conFondo: false
                 }
             }
             Item { width: 1; height: 24 }
