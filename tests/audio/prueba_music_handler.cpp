@@ -412,11 +412,35 @@ private Q_SLOTS:
         QCOMPARE(b.h->indice(), 2);
         QVERIFY(!b.p->sonando());
         QVERIFY(b.p->pausas > 0);
-        // A song that opens starts the count again.
+        // A song that plays starts the count again; opening is not enough.
         b.espera(b.h->reproducirDeCola(3));
+        b.p->avanzarA(1s);
         b.p->fallan = {url(5)};
         b.espera(b.h->skipToNext());
         QCOMPARE(b.mensajes.size(), 4);
+        QCOMPARE(b.h->indice(), 4);
+    }
+
+    // Without a working audio output every song opens and then fails: the
+    // run still stops at the third, it does not skip through the queue.
+    void salidaQueNoArrancaParaEnLaTercera()
+    {
+        Banco b;
+        b.lista(canciones(6), 0);
+        for (int i = 0; i < 3; ++i)
+            b.p->fallarReproduccion(u"audio output initialization failed"_s);
+        QCOMPARE(b.mensajes.size(), 3);
+        QCOMPARE(b.h->indice(), 2);
+        QVERIFY(!b.p->sonando());
+        // A position report that has not moved past the opening point is not
+        // playback either.
+        Banco c;
+        c.lista(canciones(6), 0);
+        c.p->fallarReproduccion(u"salida"_s);
+        c.p->avanzarA(0ms);
+        c.p->fallarReproduccion(u"salida"_s);
+        c.p->fallarReproduccion(u"salida"_s);
+        QCOMPARE(c.h->indice(), 2);
     }
 
     void falloEnLaUltimaPausaEnseguida()

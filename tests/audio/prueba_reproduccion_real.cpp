@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -133,6 +134,29 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(h->indice(), 1, 15000);
         QCOMPARE(avisos, QStringList{u"No se pudo reproducir «Perdida»."_s});
         QTRY_VERIFY_WITH_TIMEOUT(h->sonando(), 10000);
+    }
+
+    // An audio output that cannot start: every song opens, then fails.
+    // The handler gives up at the third instead of running down the queue.
+    void salidaQueNoArrancaParaEnLaTercera()
+    {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/brisalumen-prueba");
+        const auto limpiar = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
+        Downloads d(nullptr);
+        QCoro::waitFor(d.cargar());
+        MusicHandler h(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"pulse"_s}), Reloj::sistema(),
+                       servicioApi());
+        QStringList avisos;
+        connect(&h, &MusicHandler::mensajes, this, [&](const QString &t) { avisos.append(t); });
+        QList<Song> cola;
+        for (int i = 0; i < 5; ++i)
+            cola.append(_canciones.at(i % _canciones.size()));
+        QCoro::waitFor(h.reproducirLista(cola, std::nullopt));
+        QTRY_COMPARE_WITH_TIMEOUT(avisos.size(), 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!h.sonando(), 5000);
+        QTest::qWait(1500);
+        QCOMPARE(avisos.size(), 3);
+        QCOMPARE(h.indice(), 2);
     }
 
     void autoplayConParecidas()

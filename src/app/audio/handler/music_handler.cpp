@@ -314,7 +314,7 @@ QCoro::Task<> MusicHandler::_cargar(int i, std::optional<ms> desde, bool reprodu
         co_await _p->abrir(fuente, desde);
         if (!yo)
             co_return;
-        _fallos = 0;
+        _sinSonarDesde = _p->posicion();
         _reanudarEn.reset(); // applied; a later reload starts where the player is
         if (reproducir) {
             _p->reproducir();

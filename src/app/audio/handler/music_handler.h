@@ -257,6 +257,10 @@ private:
     Temporizador *_rampa = nullptr;
     bool _apagando = false;
     int _fallos = 0;
+    // Where the current load opened, until playback has moved past it: only
+    // a song that really plays ends a run of failures (an output that cannot
+    // start fails every song after it has opened).
+    std::optional<ms> _sinSonarDesde;
     Temporizador *_temporizador = nullptr;
     std::optional<ms> _reanudarEn;
     Almacen *_prefs = nullptr;

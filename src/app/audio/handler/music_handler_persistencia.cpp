@@ -178,6 +178,10 @@ void MusicHandler::_cadaPosicion(ms p)
     const auto a = actual();
     if (!a)
         return;
+    if (_sinSonarDesde && p > *_sinSonarDesde) {
+        _sinSonarDesde.reset();
+        _fallos = 0;
+    }
     // The listening report, once per load.
     const auto d = _p->duracion();
     const ms umbral = (!d || *d >= 60s) ? ms(30s) : std::max<ms>(5s, std::chrono::duration_cast<std::chrono::seconds>(*d / 2));
