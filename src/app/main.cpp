@@ -55,6 +55,13 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos, std::function<st
 {
     Q_UNUSED(argumentos);
     QPointer<QQuickView> v = &ventana;
+    // Pictures stay out of the scene graph's shared atlas texture. Covers
+    // and avatars are drawn through a shader, which needs a texture of their
+    // own, so an atlas would only hold a second copy of each (8 MiB at this
+    // window's size, in the process itself under a software renderer). Read
+    // when the window first renders; a value set by hand wins.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_SIZE_LIMIT"))
+        qputenv("QSG_ATLAS_SIZE_LIMIT", "1");
     avisarPrimerCuadro(ventana);
 
     // The root view's QML starts loading on the engine's loader thread, and

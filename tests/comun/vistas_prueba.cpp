@@ -56,6 +56,23 @@ bool traerALaVista(QQuickItem *i, QQuickWindow *ventana)
     return QTest::qWaitFor([&] { return centro(i).y() > 0 && centro(i).y() < ventana->height(); });
 }
 
+QQuickItem *buscarBajando(QQuickItem *vista, const char *propiedad, const QVariant &valor)
+{
+    QPointer<QQuickItem> v = vista;
+    for (;;) {
+        QQuickItem *hallado = nullptr;
+        // Give what came near a few frames to build.
+        (void)QTest::qWaitFor([&] { return v && (hallado = conPropiedad(v, propiedad, valor)) != nullptr; }, 500);
+        if (hallado || !v)
+            return hallado;
+        const qreal y = v->property("contentY").toReal();
+        const qreal maximo = std::max<qreal>(0, v->property("contentHeight").toReal() - v->height());
+        if (y >= maximo)
+            return nullptr;
+        v->setProperty("contentY", std::min(maximo, y + v->height()));
+    }
+}
+
 bool esperarAbierto(QQuickItem *dentro)
 {
     QPointer<QObject> popup;

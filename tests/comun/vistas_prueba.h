@@ -23,6 +23,11 @@ namespace pruebas {
 // Scrolls the nearest vertical flickable above `i` until `i` lies inside
 // the window; false when it never does.
 [[nodiscard]] bool traerALaVista(QQuickItem *i, QQuickWindow *ventana);
+// Scrolls the vertical flickable `vista` down a view at a time, as a user
+// looking for something further down the page would, until a visible item
+// inside it has the property's value (parts of a page build as they come
+// near); that item, or null at the end of the page.
+[[nodiscard]] QQuickItem *buscarBajando(QQuickItem *vista, const char *propiedad, const QVariant &valor);
 // Waits until the pop-up, menu, dialog or sheet holding `dentro` has
 // finished coming in (its enter transition moves and scales what a click
 // would aim at); false when it never does.

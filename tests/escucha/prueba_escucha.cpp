@@ -123,7 +123,10 @@ private Q_SLOTS:
         // An album card opens the album; its play button plays it.
         QVERIFY(!feed.albums().isEmpty());
         const Album album = feed.albums().first();
-        tarjeta = conPropiedad(r.raiz(), "titulo", album.title());
+        // Its strip is further down the page: it builds as it comes near.
+        QQuickItem *feedInicio = porNombre(r.raiz(), u"feedInicio"_s);
+        QVERIFY(feedInicio);
+        tarjeta = pruebas::buscarBajando(feedInicio, "titulo", album.title());
         QVERIFY(tarjeta);
         QVERIFY(pruebas::traerALaVista(tarjeta, ventana));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(tarjeta));
@@ -214,6 +217,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(Session::i().user().has_value(), 10000);
         QCOMPARE(Session::i().user()->username(), u"demo"_s);
         QTRY_COMPARE(AppNav::profundidad(raiz), 1);
+        // The root stack takes no clicks until the login page has faded out.
+        QTRY_VERIFY(!raiz->property("busy").toBool());
 
         // The gate lets the heart through: the song is a favourite, here
         // and on the service.

@@ -190,6 +190,44 @@ private Q_SLOTS:
         QTRY_VERIFY(!c->property("flechaAnteriorVisible").toBool());
     }
 
+    // Strips in a page that scrolls build their cards only once they come
+    // near what the page shows; hidden ones not at all.
+    void carruselCercaDeLaVista()
+    {
+        QObject *f = crear(
+            "Flickable { width: 800; height: 600; contentHeight: columna.height\n"
+            " property alias arriba: arriba; property alias abajo: abajo; property alias oculto: oculto\n"
+            " Column { id: columna; width: 800\n"
+            "  Carrusel { id: arriba; width: 800; alto: 240; model: 20; delegate: Rectangle { width: 176; height: 230 } }\n"
+            "  Carrusel { id: oculto; visible: false; width: 800; alto: 240; model: 20; delegate: Rectangle { width: 176; height: 230 } }\n"
+            "  Item { width: 800; height: 2000 }\n"
+            "  Carrusel { id: abajo; width: 800; alto: 240; model: 20; delegate: Rectangle { width: 176; height: 230 } }\n"
+            " } }");
+        QVERIFY(f);
+        auto tira = [&](const char *nombre) { return f->property(nombre).value<QObject *>(); };
+        auto tarjetas = [&](const char *nombre) {
+            return tira(nombre)->property("lista").value<QObject *>()->property("count").toInt();
+        };
+        QTRY_VERIFY(tira("arriba")->property("cerca").toBool());
+        QCOMPARE(tarjetas("arriba"), 20);
+        // Let a few frames pass: the far and the hidden strips stay empty.
+        QTest::qWait(200);
+        QVERIFY(!tira("abajo")->property("cerca").toBool());
+        QCOMPARE(tarjetas("abajo"), 0);
+        QCOMPARE(tarjetas("oculto"), 0);
+
+        // Half a view above it is near enough.
+        f->setProperty("contentY", 2240 - 600 - 300 + 20);
+        QTRY_VERIFY(tira("abajo")->property("cerca").toBool());
+        QCOMPARE(tarjetas("abajo"), 20);
+        QCOMPARE(tarjetas("oculto"), 0);
+        // Once built, a strip keeps its cards when the page scrolls away.
+        f->setProperty("contentY", 0);
+        QTest::qWait(100);
+        QCOMPARE(tarjetas("abajo"), 20);
+        delete f;
+    }
+
     void aviso()
     {
         QObject *a = crear("AreaAvisos { width: 800; height: 600 }");

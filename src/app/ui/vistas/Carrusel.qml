@@ -5,9 +5,16 @@ import Brisalumen
 // show, on mouse hover only, where there is more to see.
 Item {
     id: carrusel
-    property alias model: lista.model
+    property var model: null
     property alias delegate: lista.delegate
     property real alto: 240
+    // A strip builds its cards only once it comes within half a view of
+    // what the page scrolling it shows: a home feed holds many strips below
+    // the fold, each with its pictures. Outside a vertical Flickable it
+    // builds them at once.
+    readonly property bool cerca: _cerca
+    property bool _cerca: false
+    property Flickable _vista: null
 
     readonly property alias lista: lista
     readonly property real posicion: lista.contentX - lista.originX + lista.leftMargin
@@ -18,6 +25,30 @@ Item {
 
     implicitHeight: alto
     implicitWidth: 400
+
+    Component.onCompleted: {
+        for (let p = parent; p; p = p.parent) {
+            if (p instanceof Flickable && p.flickableDirection !== Flickable.HorizontalFlick) {
+                _vista = p
+                return
+            }
+        }
+        _cerca = true
+    }
+    function _comprobar() {
+        if (_cerca || !_vista || !visible || !_vista.visible)
+            return
+        const y = carrusel.mapToItem(_vista.contentItem, 0, 0).y
+        const margen = _vista.height / 2
+        _cerca = y < _vista.contentY + _vista.height + margen && y + height > _vista.contentY - margen
+    }
+    // Checked after each frame, when positions are final: whatever can
+    // bring the strip near (scrolling, resizing, the layout above it
+    // changing, being shown) draws a frame.
+    Connections {
+        target: carrusel._cerca || !carrusel._vista ? null : carrusel.Window.window
+        function onFrameSwapped() { carrusel._comprobar() }
+    }
 
     function desplazar(sentido) {
         animacion.stop()
@@ -43,6 +74,7 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         cacheBuffer: 400
         reuseItems: true
+        model: carrusel._cerca ? carrusel.model : null
     }
 
     RuedaHorizontal {
