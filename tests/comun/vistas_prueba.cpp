@@ -1,5 +1,6 @@
 #include "vistas_prueba.h"
 
+#include "logica_vistas.h"
 #include "raiz_prueba.h"
 #include "song.h"
 
@@ -45,6 +46,8 @@ QPoint centro(QQuickItem *i)
 
 bool traerALaVista(QQuickItem *i, QQuickWindow *ventana)
 {
+    // A card may lie beyond its strip's visible part too.
+    LogicaVistas::mostrarEntero(i);
     for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
         if (p->inherits("QQuickFlickable") && p->property("flickableDirection").toInt() != 1 /* horizontal */) {
             const QPointF enP = i->mapToItem(p, QPointF(0, 0));

@@ -20,8 +20,8 @@ namespace pruebas {
 [[nodiscard]] QQuickItem *filaDe(QQuickItem *desde, const Song &cancion);
 // The item's centre in window coordinates.
 [[nodiscard]] QPoint centro(QQuickItem *i);
-// Scrolls the nearest vertical flickable above `i` until `i` lies inside
-// the window; false when it never does.
+// Scrolls the flickables holding `i` until it shows whole, its page's with
+// `i` a third of the way down; false when it never lies inside the window.
 [[nodiscard]] bool traerALaVista(QQuickItem *i, QQuickWindow *ventana);
 // Scrolls the vertical flickable `vista` down a view at a time, as a user
 // looking for something further down the page would, until a visible item

@@ -74,8 +74,33 @@ private Q_SLOTS:
         QVERIFY(r.activa());
         MusicHandler &h = MusicHandler::i();
 
-        // A card of the first song strip plays that strip from the card.
         const HomeData feed = *Portada::i().datos();
+        QQuickItem *feedInicio = nullptr;
+        QTRY_VERIFY((feedInicio = porNombre(r.raiz(), u"feedInicio"_s)) != nullptr);
+
+        // Tab walks the home down to the album strip, far below the fold:
+        // the page follows the focus, and the strips build on the way.
+        {
+            QVERIFY(!feed.albums().isEmpty());
+            const QString buscada = feed.albums().first().title();
+            QVERIFY(!conPropiedad(feedInicio, "titulo", buscada));
+            const QRectF zona(feedInicio->mapToScene(QPointF(0, 0)), feedInicio->size());
+            QQuickItem *foco = nullptr;
+            for (int i = 0; i < 400 && !(foco && foco->property("titulo") == buscada); ++i) {
+                QTest::keyClick(ventana, Qt::Key_Tab);
+                foco = ventana->activeFocusItem();
+                if (foco && feedInicio->isAncestorOf(foco)) {
+                    QTRY_VERIFY2(zona.adjusted(-1, -1, 1, 1).contains(
+                                     QRectF(foco->mapToScene(QPointF(0, 0)), foco->size())),
+                                 qPrintable(foco->property("titulo").toString()));
+                }
+            }
+            QVERIFY(foco && foco->property("titulo") == buscada);
+            QVERIFY(feedInicio->property("contentY").toDouble() > 0);
+            feedInicio->setProperty("contentY", 0);
+        }
+
+        // A card of the first song strip plays that strip from the card.
         QVERIFY(!feed.sections().isEmpty());
         const HomeSection seccion = feed.sections().first();
         const Song primera = seccion.songs().at(1);
@@ -123,9 +148,8 @@ private Q_SLOTS:
         // An album card opens the album; its play button plays it.
         QVERIFY(!feed.albums().isEmpty());
         const Album album = feed.albums().first();
-        // Its strip is further down the page: it builds as it comes near.
-        QQuickItem *feedInicio = porNombre(r.raiz(), u"feedInicio"_s);
-        QVERIFY(feedInicio);
+        // Its strip is further down the page (built by now; the search
+        // scrolls to it as a user would).
         tarjeta = pruebas::buscarBajando(feedInicio, "titulo", album.title());
         QVERIFY(tarjeta);
         QVERIFY(pruebas::traerALaVista(tarjeta, ventana));

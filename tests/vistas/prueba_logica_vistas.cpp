@@ -65,6 +65,36 @@ private Q_SLOTS:
         QCOMPARE(destinoFlecha(500, 1000, 5000, -1), 0.0);
     }
 
+    // Scrolling so that a span shows whole: view 0-500 of content 0-2000,
+    // 16 px of margin. -1 stands for "stays where it is".
+    void posicionParaMostrar_data()
+    {
+        QTest::addColumn<double>("desde");
+        QTest::addColumn<double>("hasta");
+        QTest::addColumn<double>("posicion");
+        QTest::addColumn<double>("esperada");
+        QTest::newRow("ya se ve") << 100.0 << 200.0 << 0.0 << -1.0;
+        QTest::newRow("debajo") << 600.0 << 700.0 << 0.0 << 216.0;
+        QTest::newRow("encima") << 300.0 << 400.0 << 500.0 << 284.0;
+        QTest::newRow("cortado por abajo") << 450.0 << 550.0 << 0.0 << 66.0;
+        QTest::newRow("margen justo") << 16.0 << 484.0 << 0.0 << -1.0;
+        QTest::newRow("más largo que la vista") << 800.0 << 1600.0 << 0.0 << 784.0;
+        QTest::newRow("al final, dentro de los límites") << 1950.0 << 1990.0 << 0.0 << 1500.0;
+        QTest::newRow("al principio") << 0.0 << 40.0 << 300.0 << 0.0;
+    }
+    void posicionParaMostrar()
+    {
+        QFETCH(double, desde);
+        QFETCH(double, hasta);
+        QFETCH(double, posicion);
+        QFETCH(double, esperada);
+        const auto r = bl::vistas::posicionParaMostrar(desde, hasta, posicion, 500, 0, 1500, 16);
+        if (esperada < 0)
+            QVERIFY(!r);
+        else
+            QCOMPARE(r.value_or(-1), esperada);
+    }
+
     void colorDelAvatar()
     {
         const QRgb colores[] = {0xffff3d5a, 0xffb44dff, 0xff4d7cff, 0xff22c55e, 0xfff5b83d};

@@ -39,6 +39,19 @@ FocusScope {
         onMensaje: (texto) => Avisos.aviso(texto)
     }
 
+    // What the keyboard focuses scrolls into view (a pointer only focuses
+    // what it is over). The focus reason is known once the change is done.
+    Connections {
+        target: shell.Window.window
+        function onActiveFocusItemChanged() { Qt.callLater(shell._mostrarFoco) }
+    }
+    function _mostrarFoco() {
+        const w = shell.Window.window
+        const i = w ? w.activeFocusItem : null
+        if (i && i.visualFocus)
+            LogicaVistas.mostrarEntero(i)
+    }
+
     function abrirEnRaiz(nombre, propiedades) {
         const url = AppNav.vista(nombre)
         if (url.toString() !== "")

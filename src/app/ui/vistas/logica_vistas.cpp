@@ -1,6 +1,7 @@
 #include "logica_vistas.h"
 
 #include <QCryptographicHash>
+#include <QQuickItem>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,22 @@
 using namespace Qt::StringLiterals;
 
 namespace bl::vistas {
+
+std::optional<double> posicionParaMostrar(double desde, double hasta, double posicion, double visible, double minimo,
+                                          double maximo, double margen)
+{
+    if (visible <= 0 || maximo < minimo)
+        return std::nullopt;
+    double destino = posicion;
+    if (hasta - desde + 2 * margen > visible || desde - margen < posicion)
+        destino = desde - margen;
+    else if (hasta + margen > posicion + visible)
+        destino = hasta + margen - visible;
+    destino = std::clamp(destino, minimo, maximo);
+    if (std::abs(destino - posicion) < 0.5)
+        return std::nullopt;
+    return destino;
+}
 
 namespace {
 constexpr double kTolerancia = 4.0;
@@ -89,4 +106,28 @@ QColor LogicaVistas::colorAvatar(const QVariant &id, const QString &inicial)
 QUrl LogicaVistas::urlArchivo(const QString &ruta)
 {
     return ruta.isEmpty() ? QUrl() : QUrl::fromLocalFile(ruta);
+}
+
+void LogicaVistas::mostrarEntero(QQuickItem *item)
+{
+    constexpr double margen = 16;
+    for (QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        auto *contenido = p->property("contentItem").value<QQuickItem *>();
+        if (!contenido)
+            continue;
+        const QRectF r = item->mapRectToItem(contenido, QRectF(0, 0, item->width(), item->height()));
+        const auto eje = [&](double desde, double hasta, const char *pos, const char *tam, const char *origen,
+                             const char *antes, const char *despues, double visible) {
+            const double minimo = p->property(origen).toDouble() - p->property(antes).toDouble();
+            const double maximo = std::max(minimo, p->property(origen).toDouble() + p->property(tam).toDouble()
+                                                       + p->property(despues).toDouble() - visible);
+            if (const auto d = bl::vistas::posicionParaMostrar(desde, hasta, p->property(pos).toDouble(), visible,
+                                                               minimo, maximo, margen))
+                p->setProperty(pos, *d);
+        };
+        eje(r.left(), r.right(), "contentX", "contentWidth", "originX", "leftMargin", "rightMargin", p->width());
+        eje(r.top(), r.bottom(), "contentY", "contentHeight", "originY", "topMargin", "bottomMargin", p->height());
+    }
 }

@@ -10,8 +10,8 @@
 #include <optional>
 
 // The decisions the shared views make, kept out of QML so they are tested:
-// the wheel of horizontal strips, the strip's arrows, the avatar colour and
-// the unread badge.
+// the wheel of horizontal strips, the strip's arrows, the avatar colour,
+// the unread badge and scrolling to what the keyboard focuses.
 namespace bl::vistas {
 
 // Where a wheel event moves a horizontal strip: the horizontal delta, or
@@ -26,6 +26,13 @@ namespace bl::vistas {
 [[nodiscard]] bool haySiguientes(double posicion, double maximo);
 [[nodiscard]] double destinoFlecha(double posicion, double visible, double maximo, int sentido);
 
+// Where a view scrolled along one axis goes so that the span [desde, hasta]
+// (content coordinates) shows whole with `margen` around it: the nearest
+// position that does, within [minimo, maximo]; nothing when it shows already.
+// A span longer than the view shows from its start.
+[[nodiscard]] std::optional<double> posicionParaMostrar(double desde, double hasta, double posicion, double visible,
+                                                        double minimo, double maximo, double margen);
+
 // One of five colours for a user picture: by the profile's id, else by a
 // stable hash of the initial text.
 [[nodiscard]] QColor colorAvatar(std::optional<qint64> id, const QString &inicial);
@@ -34,6 +41,8 @@ namespace bl::vistas {
 [[nodiscard]] QString textoInsignia(int n);
 
 } // namespace bl::vistas
+
+class QQuickItem;
 
 class LogicaVistas : public QObject
 {
@@ -58,6 +67,10 @@ public:
     // `id` undefined or null for no profile.
     Q_INVOKABLE static QColor colorAvatar(const QVariant &id, const QString &inicial);
     Q_INVOKABLE static QString textoInsignia(int n) { return bl::vistas::textoInsignia(n); }
+    // Scrolls every flickable holding `item`, innermost first (a card's strip,
+    // then its page), until the item shows whole: what Tab moves the focus
+    // to comes into view, and strips further down build as they come near.
+    Q_INVOKABLE static void mostrarEntero(QQuickItem *item);
     // A local file path as an address for Image ("" for none).
     Q_INVOKABLE static QUrl urlArchivo(const QString &ruta);
 
