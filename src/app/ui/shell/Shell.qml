@@ -48,7 +48,8 @@ FocusScope {
     function _mostrarFoco() {
         const w = shell.Window.window
         const i = w ? w.activeFocusItem : null
-        if (i && i.visualFocus)
+        // Controls say visualFocus; text fields only their focus reason.
+        if (i && (i.visualFocus || i.focusReason === Qt.TabFocusReason || i.focusReason === Qt.BacktabFocusReason))
             LogicaVistas.mostrarEntero(i)
     }
 
