@@ -36,17 +36,17 @@ Item {
         _cerca = true
     }
     function _comprobar() {
-        if (_cerca || !_vista || !visible || !_vista.visible)
+        if (_cerca || !_vista)
             return
         const y = carrusel.mapToItem(_vista.contentItem, 0, 0).y
         const margen = _vista.height / 2
         _cerca = y < _vista.contentY + _vista.height + margen && y + height > _vista.contentY - margen
     }
-    // Checked after each frame, when positions are final: whatever can
-    // bring the strip near (scrolling, resizing, the layout above it
-    // changing, being shown) draws a frame.
+    // Checked after each frame while shown, when positions are final:
+    // whatever can bring the strip near (scrolling, resizing, the layout
+    // above it changing, being shown) draws a frame.
     Connections {
-        target: carrusel._cerca || !carrusel._vista ? null : carrusel.Window.window
+        target: carrusel._cerca || !carrusel._vista || !carrusel.visible ? null : carrusel.Window.window
         function onFrameSwapped() { carrusel._comprobar() }
     }
 
