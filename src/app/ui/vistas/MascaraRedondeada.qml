@@ -1,32 +1,18 @@
 import QtQuick
-import QtQuick.Window
 
 // An item's layer clipped to rounded corners, or painted with a gradient
 // through its alpha (text in gradient colours): use it as layer.effect.
 // One fixed shader, no mask texture.
-ShaderEffect {
+EfectoDegradado {
     id: mascara
     property var source: null
     property real radio: 0
-    // Paints the gradient from the top-left corner to fin where the
-    // source is opaque, instead of the source's own colours.
+    // Paints the gradient (colorInicio … colorFin) where the source is
+    // opaque, instead of the source's own colours.
     property bool degradado: false
-    property color colorInicio: "transparent"
-    property color colorFin: "transparent"
-    property color colorMedio: "transparent"
-    // Where the middle stop is, 0 … 1; none when negative.
-    property real posicionMedio: -1
-    property point fin: Qt.point(width, height)
 
-    readonly property real _dpr: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
-    property size tamano: Qt.size(width * _dpr, height * _dpr)
     property real radioPx: radio * _dpr
     property real conDegradado: degradado ? 1 : 0
-    property vector4d color0: Qt.vector4d(colorInicio.r, colorInicio.g, colorInicio.b, colorInicio.a)
-    property vector4d color1: Qt.vector4d(colorFin.r, colorFin.g, colorFin.b, colorFin.a)
-    property vector4d color2: posicionMedio >= 0 ? Qt.vector4d(colorMedio.r, colorMedio.g, colorMedio.b, colorMedio.a) : color1
-    property real medio: posicionMedio >= 0 ? Math.min(posicionMedio, 1) : 1
-    property size direccion: Qt.size(fin.x * _dpr, fin.y * _dpr)
 
     fragmentShader: "mascara_redondeada.frag.qsb"
 }
