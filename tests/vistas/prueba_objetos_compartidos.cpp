@@ -101,7 +101,7 @@ private Q_SLOTS:
                        "property var fraccion: Downloads.progreso[id]\n"
                        "property int guardadas: Downloads.canciones.length\n"
                        "property string error: '-'\n"
-                       "function borrar() { Downloads.borrarVista(id).then((e) => { error = e }) }");
+                       "function borrar() { Downloads.borrarVista(id).then((r) => { error = r.ok ? '' : r.mensaje }) }");
         QVERIFY(o);
         const int antes = o->property("guardadas").toInt();
         auto tarea = Downloads::i().descargar(cancion(41, servidor.origen().resolved(QUrl(u"/41.mp3"_s))));

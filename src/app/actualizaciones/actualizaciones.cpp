@@ -1,6 +1,7 @@
 #include "actualizaciones.h"
 
 #include "configuracion.h"
+#include "resultado_qml.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
@@ -136,27 +137,21 @@ Actualizaciones &Actualizaciones::i()
     return *instancia;
 }
 
-Actualizaciones *Actualizaciones::create(QQmlEngine *motor, QJSEngine *)
+Actualizaciones *Actualizaciones::create(QQmlEngine *, QJSEngine *)
 {
     Actualizaciones &a = i();
-    a._motor = motor;
     QQmlEngine::setObjectOwnership(&a, QQmlEngine::CppOwnership);
     return &a;
 }
 
 namespace {
 
-QCoro::Task<> buscarYLlamar(QPointer<QQmlEngine> motor, QJSValue alTerminar)
+QCoro::Task<QVariant> buscarParaVista()
 {
     const auto encontrada = co_await bl::buscarActualizacion();
-    if (!motor || !alTerminar.isCallable())
-        co_return;
-    alTerminar.call({encontrada ? motor->toScriptValue(*encontrada) : QJSValue(QJSValue::NullValue)});
+    co_return bl::qml::exito(encontrada ? QVariant::fromValue(*encontrada) : QVariant());
 }
 
 } // namespace
 
-void Actualizaciones::buscar(const QJSValue &alTerminar)
-{
-    (void)buscarYLlamar(_motor, alTerminar);
-}
+QCoro::QmlTask Actualizaciones::buscar() { return buscarParaVista(); }

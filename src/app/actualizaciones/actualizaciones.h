@@ -3,7 +3,7 @@
 #include "actualizacion.h"
 
 #include <QCoroTask>
-#include <QJSValue>
+#include <QCoroQmlTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -59,9 +59,9 @@ public:
     static Actualizaciones *create(QQmlEngine *motor, QJSEngine *);
 
     [[nodiscard]] QString versionPropia() const { return bl::versionPropia(); }
-    Q_INVOKABLE void buscar(const QJSValue &alTerminar);
+    // Settles with {ok, valor}: the newer Actualizacion, or null.
+    Q_INVOKABLE QCoro::QmlTask buscar();
 
 private:
     explicit Actualizaciones(QObject *padre = nullptr);
-    QPointer<QQmlEngine> _motor;
 };

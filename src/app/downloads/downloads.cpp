@@ -1,6 +1,7 @@
 #include "downloads.h"
 
 #include "configuracion.h"
+#include "resultado_qml.h"
 
 #include <QCoroNetworkReply>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
-#include "tareas_qml.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -37,16 +37,6 @@ bool esWeb(const QUrl &url)
     return url.isValid() && (e == u"http"_s || e == u"https"_s);
 }
 
-QCoro::Task<QString> textoDe(QCoro::Task<> tarea)
-{
-    try {
-        co_await std::move(tarea);
-    } catch (const ErrorDescarga &e) {
-        co_return e.texto();
-    }
-    co_return QString();
-}
-
 } // namespace
 
 Downloads::Downloads(QObject *padre) : QObject(padre)
@@ -70,7 +60,6 @@ Downloads &Downloads::i()
 
 Downloads *Downloads::create(QQmlEngine *, QJSEngine *)
 {
-    registrarTareasQml();
     Downloads *d = &i();
     QQmlEngine::setObjectOwnership(d, QQmlEngine::CppOwnership);
     return d;
@@ -379,7 +368,7 @@ double Downloads::espacioUsadoVista() const
     }
 }
 
-QCoro::QmlTask Downloads::descargarVista(const Song &cancion) { return textoDe(descargar(cancion)); }
+QCoro::QmlTask Downloads::descargarVista(const Song &cancion) { return bl::qml::resultado(descargar(cancion)); }
 
 QCoro::QmlTask Downloads::descargarVariasVista(const QVariantList &canciones)
 {
@@ -388,8 +377,8 @@ QCoro::QmlTask Downloads::descargarVariasVista(const QVariantList &canciones)
         if (v.canConvert<Song>())
             l.append(v.value<Song>());
     }
-    return textoDe(descargarVarias(std::move(l)));
+    return bl::qml::resultado(descargarVarias(std::move(l)));
 }
 
-QCoro::QmlTask Downloads::borrarVista(qint64 id) { return textoDe(borrar(id)); }
-QCoro::QmlTask Downloads::borrarTodoVista() { return textoDe(borrarTodo()); }
+QCoro::QmlTask Downloads::borrarVista(qint64 id) { return bl::qml::resultado(borrar(id)); }
+QCoro::QmlTask Downloads::borrarTodoVista() { return bl::qml::resultado(borrarTodo()); }

@@ -78,8 +78,8 @@ public:
     // the folder cannot be listed.
     [[nodiscard]] qint64 espacioUsado() const;
 
-    // --- for the views. The waits settle with "" on success, else with the
-    // failure's text (a QmlTask has no failure path).
+    // --- for the views. The waits settle with {ok} or {ok: false, mensaje}
+    // (resultado_qml.h).
     // -1 when the song is not downloading.
     Q_INVOKABLE [[nodiscard]] double progresoDe(qint64 id) const { return progreso(id).value_or(-1.0); }
     // "" when absent.

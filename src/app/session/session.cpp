@@ -4,7 +4,7 @@
 #include "api.h"
 #include "error_decodificacion.h"
 #include "proteccion_token.h"
-#include "tareas_qml.h"
+#include "resultado_qml.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -36,34 +36,6 @@ std::optional<User> leerUsuario(const QString &texto)
     }
 }
 
-QString mensajeDe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiError &e) {
-        return e.mensaje;
-    } catch (const ErrorDecodificacion &e) {
-        return e.mensaje();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return u"Algo ha fallado."_s;
-    }
-}
-
-// Runs a task for a view and tells its callback the outcome.
-QCoro::Task<> paraVista(QPointer<QQmlEngine> motor, QCoro::Task<> tarea, QJSValue alTerminar)
-{
-    QString mensaje;
-    try {
-        co_await std::move(tarea);
-    } catch (...) {
-        mensaje = mensajeDe(std::current_exception());
-    }
-    if (motor && alTerminar.isCallable())
-        alTerminar.call({QJSValue(mensaje)});
-}
-
 } // namespace
 
 Session::Session(QObject *padre)
@@ -77,11 +49,9 @@ Session &Session::i()
     return *instancia;
 }
 
-Session *Session::create(QQmlEngine *motor, QJSEngine *)
+Session *Session::create(QQmlEngine *, QJSEngine *)
 {
-    registrarTareasQml();
     Session &s = i();
-    s._motor = motor;
     QQmlEngine::setObjectOwnership(&s, QQmlEngine::CppOwnership);
     return &s;
 }
@@ -351,18 +321,9 @@ QVariantList Session::qmlFavoritas() const
     return v;
 }
 
-void Session::alternarFavoritaVista(const Song &cancion, const QJSValue &alTerminar)
+QCoro::QmlTask Session::iniciarSesion(const QString &email, const QString &password)
 {
-    auto tarea = [](Song c) -> QCoro::Task<> { co_await Session::i().alternarFavorita(std::move(c)); };
-    (void)paraVista(_motor, tarea(cancion), alTerminar);
+    return bl::qml::resultado(login(email, password));
 }
 
-void Session::iniciarSesion(const QString &email, const QString &password, const QJSValue &alTerminar)
-{
-    (void)paraVista(_motor, login(email, password), alTerminar);
-}
-
-void Session::cerrarSesion(const QJSValue &alTerminar)
-{
-    (void)paraVista(_motor, logout(), alTerminar);
-}
+QCoro::QmlTask Session::cerrarSesion() { return bl::qml::resultado(logout()); }

@@ -7,7 +7,6 @@
 #include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QHash>
-#include <QJSValue>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -77,11 +76,9 @@ public:
     // Called with a song that has just become a favourite.
     std::function<void(const Song &)> alNuevaFavorita;
 
-    // For views. Each calls back when done: alTerminar(mensaje), with the
-    // failure's text, or "" on success.
-    Q_INVOKABLE void alternarFavoritaVista(const Song &cancion, const QJSValue &alTerminar = {});
-    Q_INVOKABLE void iniciarSesion(const QString &email, const QString &password, const QJSValue &alTerminar = {});
-    Q_INVOKABLE void cerrarSesion(const QJSValue &alTerminar = {});
+    // For views: settle with {ok} or {ok: false, mensaje} (resultado_qml.h).
+    Q_INVOKABLE QCoro::QmlTask iniciarSesion(const QString &email, const QString &password);
+    Q_INVOKABLE QCoro::QmlTask cerrarSesion();
 
 Q_SIGNALS:
     void cambiado();
@@ -111,5 +108,4 @@ private:
     // Counts sign-ins and sign-outs, so an answer for an earlier sign-in
     // changes nothing of the present one.
     quint64 _epoca = 0;
-    QPointer<QQmlEngine> _motor;
 };

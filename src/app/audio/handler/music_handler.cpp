@@ -4,7 +4,6 @@
 #include "downloads.h"
 #include "reproductor_mpv.h"
 
-#include "tareas_qml.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -65,7 +64,6 @@ MusicHandler &MusicHandler::i()
 
 MusicHandler *MusicHandler::create(QQmlEngine *, QJSEngine *)
 {
-    registrarTareasQml();
     MusicHandler *h = &i();
     QQmlEngine::setObjectOwnership(h, QQmlEngine::CppOwnership);
     return h;

@@ -2,7 +2,6 @@
 
 #include "app_nav.h"
 #include "enlaces.h"
-#include "tareas_qml.h"
 
 #include <QJSValue>
 #include <QLoggingCategory>
@@ -27,7 +26,6 @@ Pantallas &Pantallas::i()
 
 Pantallas *Pantallas::create(QQmlEngine *, QJSEngine *)
 {
-    registrarTareasQml();
     QJSEngine::setObjectOwnership(&i(), QJSEngine::CppOwnership);
     return &i();
 }

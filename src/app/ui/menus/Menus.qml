@@ -46,11 +46,7 @@ QtObject {
         })
     }
 
-    // A QmlTask's then() gives nothing to chain on: a promise that settles
-    // with the task's value.
-    function promesa(tarea) {
-        return new Promise((resolver) => tarea.then((valor) => resolver(valor)))
-    }
+    function promesa(tarea) { return Tareas.promesa(tarea) }
 
     function _aviso(vista, texto) {
         if (_vive(vista))
@@ -167,9 +163,8 @@ QtObject {
                     _aviso(vista, "Añadida a la cola")
             },
             quitarDescarga: () => promesa(Downloads.borrarVista(cancion.id)),
-            // Settles with "" once downloaded, else with the failure's text.
-            descargar: () => promesa(Downloads.descargarVista(cancion)).then((error) => {
-                _aviso(vista, !error ? "«" + cancion.title + "» ya está en el dispositivo"
+            descargar: () => promesa(Downloads.descargarVista(cancion)).then((r) => {
+                _aviso(vista, r.ok ? "«" + cancion.title + "» ya está en el dispositivo"
                                      : "No se pudo descargar «" + cancion.title + "»")
             }),
             // A screen's task settles only when the screen closes: not awaited.

@@ -42,18 +42,10 @@ Cargando {
                 BotonSeguirPlaylist { playlist: vista._p; alCambiar: () => Menus.refrescarBiblioteca() }
             }
 
-            // A promise that settles with the save's result: a QmlTask's
-            // then() gives nothing back, so returning it would report the
-            // save as done (and as a success) before it even started.
+            // Settles with the save's result once the list has reloaded.
             function _ordenar(lista) {
-                return new Promise((resolver) => {
-                    CargasColeccion.ordenarPlaylist(_p.id, lista.map((c) => c.id)).then((r) => {
-                        if (r.ok && vista)
-                            vista.recargar().then(() => resolver(r))
-                        else
-                            resolver(r)
-                    })
-                })
+                return Tareas.promesa(CargasColeccion.ordenarPlaylist(_p.id, lista.map((c) => c.id))).then((r) =>
+                    r.ok && vista ? vista.recargar().then(() => r) : r)
             }
 
             function _opcion(clave) {
