@@ -49,7 +49,8 @@ std::string recortar(const std::string &s)
 
 } // namespace
 
-Estado::Estado(const Catalogo &catalogo, std::int64_t ahora) : _catalogo(catalogo)
+Estado::Estado(const Catalogo &catalogo, std::int64_t ahora, int mensajesChat)
+    : _catalogo(catalogo), _mensajesChat(mensajesChat)
 {
     const auto n = catalogo.canciones().size();
     _escuchasExtra.assign(n, 0);
@@ -226,9 +227,14 @@ void Estado::generar(std::int64_t ahora)
         }
     }
 
-    // The community chat of the last two days, oldest first.
-    std::int64_t t = ahora - 2 * dia;
-    for (const auto &texto : textos::mensajesChat()) {
+    // The community chat, oldest first: the sample texts over the last two
+    // days, or as many messages as asked, reaching until about now (the
+    // gaps below average some 4,900 s).
+    const auto &muestras = textos::mensajesChat();
+    const std::size_t nChat = _mensajesChat > 0 ? std::size_t(_mensajesChat) : muestras.size();
+    std::int64_t t = _mensajesChat > 0 ? ahora - std::int64_t(nChat) * 4900 : ahora - 2 * dia;
+    for (std::size_t i = 0; i < nChat; ++i) {
+        const auto &texto = muestras[i % muestras.size()];
         Mensaje m;
         m.id = nuevoId();
         m.usuario = r.entero(2, nUsuarios);

@@ -75,7 +75,8 @@ struct Notificacion {
 
 class Estado {
 public:
-    Estado(const Catalogo &catalogo, std::int64_t ahora);
+    // `mensajesChat` generated chat messages; 0 for one of each sample text.
+    Estado(const Catalogo &catalogo, std::int64_t ahora, int mensajesChat = 0);
 
     // Accounts. entrar checks the password against the stored hash.
     [[nodiscard]] std::optional<int> entrar(const std::string &email, const std::string &password) const;
@@ -115,6 +116,7 @@ private:
     void generar(std::int64_t ahora);
 
     const Catalogo &_catalogo;
+    int _mensajesChat = 0;
     std::vector<Usuario> _usuarios;
     std::unordered_map<std::string, int> _tokens; // hash of the token -> user
     std::vector<std::int64_t> _escuchasExtra, _semanaExtra;

@@ -45,7 +45,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption version(QStringLiteral("version-publicada"),
         QStringLiteral("Versión que anuncia /descargas/version.json. Por defecto 1.2.2."), QStringLiteral("X.Y.Z"),
         QStringLiteral("1.2.2"));
-    opciones.addOptions({puerto, semilla, canciones, cache, version});
+    const QCommandLineOption mensajesChat(QStringLiteral("mensajes-chat"),
+        QStringLiteral("Mensajes generados del chat. Por defecto 15, uno por texto de muestra."), QStringLiteral("N"),
+        QStringLiteral("0"));
+    const QCommandLineOption chatUltimos(QStringLiteral("chat-ultimos"),
+        QStringLiteral("Cuántos de los últimos mensajes da una carga completa del chat. Por defecto 50."),
+        QStringLiteral("N"), QStringLiteral("50"));
+    opciones.addOptions({puerto, semilla, canciones, cache, version, mensajesChat, chatUltimos});
     opciones.process(app);
 
     Opciones o;
@@ -68,6 +74,16 @@ int main(int argc, char *argv[])
     o.cache = opciones.isSet(cache) ? opciones.value(cache)
                                     : QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     o.versionPublicada = opciones.value(version).toStdString();
+    if (!numero(opciones.value(mensajesChat), 0, 1000000, v)) {
+        std::fprintf(stderr, "brisalumen-demo: --mensajes-chat debe ser un número de 0 a 1000000\n");
+        return 2;
+    }
+    o.mensajesChat = int(v);
+    if (!numero(opciones.value(chatUltimos), 1, 1000000, v)) {
+        std::fprintf(stderr, "brisalumen-demo: --chat-ultimos debe ser un número de 1 a 1000000\n");
+        return 2;
+    }
+    o.chatUltimos = int(v);
 
     if (sodium_init() < 0) {
         std::fprintf(stderr, "brisalumen-demo: no se pudo iniciar libsodium\n");

@@ -129,8 +129,9 @@ Respuesta chat(Servicio &s, const Peticion &p)
                 lista.push_back(formas::mensaje(s, m, p.usuario));
         }
     } else {
-        // The last 50, oldest first.
-        for (std::size_t i = todos.size() > 50 ? todos.size() - 50 : 0; i < todos.size(); ++i)
+        // The newest ones (50 unless started otherwise), oldest first.
+        const auto n = std::size_t(s.chatUltimos);
+        for (std::size_t i = todos.size() > n ? todos.size() - n : 0; i < todos.size(); ++i)
             lista.push_back(formas::mensaje(s, todos[i], p.usuario));
     }
     Json j = okJson();

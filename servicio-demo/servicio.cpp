@@ -4,10 +4,11 @@
 
 Servicio::Servicio(const Opciones &o)
     : catalogo(o.semilla, o.canciones)
-    , estado(catalogo, ahora())
+    , estado(catalogo, ahora(), o.mensajesChat)
     , medios(o.cache)
     , versionPublicada(o.versionPublicada)
     , versionInicial(o.versionPublicada)
+    , chatUltimos(o.chatUltimos)
 {
     rutasCatalogo(rutas, *this);
     rutasCuenta(rutas, *this);

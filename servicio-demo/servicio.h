@@ -7,6 +7,7 @@
 #include "rutas.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 struct Opciones {
@@ -15,6 +16,8 @@ struct Opciones {
     int canciones = 300;
     QString cache;
     std::string versionPublicada = "1.2.2";
+    int mensajesChat = 0; // generated chat messages; 0: one of each sample text
+    int chatUltimos = 50; // how many of the newest a full chat load gives
 };
 
 // Everything one run of the service holds, shared by the route families.
@@ -34,4 +37,8 @@ public:
     std::string origen; // set once the port is known
     std::string versionPublicada;
     const std::string versionInicial;
+    const int chatUltimos;
+    // Requests answered so far, by path (without the query), for tests that
+    // check what the program asked; GET /__control shows them.
+    std::map<std::string, int> peticiones;
 };

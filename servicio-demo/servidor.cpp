@@ -97,6 +97,7 @@ void Servidor::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
 
 void Servidor::atender(QPointer<QTcpSocket> socket, Peticion p)
 {
+    ++_servicio.peticiones[p.ruta.toStdString()];
     const Fallo f = _servicio.fallos.para(p.ruta, esImagen(p.ruta));
     auto responder = [this, socket, f](Peticion p) {
         if (!socket)
@@ -133,6 +134,7 @@ void Servidor::control(QPointer<QTcpSocket> socket, const Peticion &p)
         Json j = okJson();
         j["fallos"] = _servicio.fallos.describir();
         j["version_publicada"] = _servicio.versionPublicada;
+        j["peticiones"] = _servicio.peticiones;
         escribirRespuesta(socket, p, respuestaJson(j));
         return;
     }

@@ -22,7 +22,7 @@ constexpr int esperaPeticion = 10000;
 
 } // namespace
 
-ServicioDemo::ServicioDemo(quint64 semilla, int canciones, const QString &versionPublicada)
+ServicioDemo::ServicioDemo(quint64 semilla, int canciones, const QString &versionPublicada, const QStringList &otros)
 {
     const QString programa = ejecutableDemo();
     if (programa.isEmpty()) {
@@ -38,6 +38,7 @@ ServicioDemo::ServicioDemo(quint64 semilla, int canciones, const QString &versio
         QStringLiteral("--cache"), _cache.path()};
     if (!versionPublicada.isEmpty())
         argumentos << QStringLiteral("--version-publicada") << versionPublicada;
+    argumentos << otros;
 
     _proceso = std::make_unique<QProcess>();
     _proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -116,6 +117,20 @@ QString ServicioDemo::iniciarSesion(const QString &correo, const QString &contra
 QJsonObject ServicioDemo::obtener(const QString &ruta, const QString &token)
 {
     return pedir("GET", ruta, {}, token);
+}
+
+QJsonObject ServicioDemo::publicar(const QString &ruta, const QJsonObject &cuerpo, const QString &token)
+{
+    return pedir("POST", ruta, cuerpo, token);
+}
+
+int ServicioDemo::peticiones(const QString &ruta)
+{
+    const QJsonObject r = pedir("GET", QStringLiteral("/__control"), {});
+    const QJsonValue cuenta = r.value(QStringLiteral("peticiones")).toObject().value(ruta);
+    if (!r.value(QStringLiteral("ok")).toBool())
+        return -1;
+    return cuenta.toInt(0);
 }
 
 QJsonObject ServicioDemo::cancionCorta()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QStringList>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -41,10 +42,14 @@ namespace pruebas {
 //   "reiniciar": true      clear every fault (and the published version) first
 // An order replaces the keys it names and keeps the others; a malformed one
 // is refused and changes nothing.
+// GET /__control also gives "peticiones": {path: requests answered}, which
+// peticiones() reads (a count never goes back, even on "reiniciar").
 class ServicioDemo {
 public:
-    // versionPublicada empty: the service's default, "1.2.2".
-    explicit ServicioDemo(quint64 semilla = 1, int canciones = 300, const QString &versionPublicada = {});
+    // versionPublicada empty: the service's default, "1.2.2". `otros` go to
+    // the service's command line as they are ({"--mensajes-chat", "2000"}).
+    explicit ServicioDemo(quint64 semilla = 1, int canciones = 300, const QString &versionPublicada = {},
+        const QStringList &otros = {});
     ~ServicioDemo();
     ServicioDemo(const ServicioDemo &) = delete;
     ServicioDemo &operator=(const ServicioDemo &) = delete;
@@ -69,6 +74,12 @@ public:
     // fixture data: obtener(u"/api/v1/songs/1"_s). Gives the JSON answer, or
     // an empty object when there is none.
     [[nodiscard]] QJsonObject obtener(const QString &ruta, const QString &token = {});
+    // A blocking POST with a JSON body, as another client would send it:
+    // publicar(u"/api/v1/chat"_s, {{u"message"_s, u"hola"_s}}, tokenDeOtro).
+    QJsonObject publicar(const QString &ruta, const QJsonObject &cuerpo, const QString &token = {});
+    // How many requests the service has answered at this path (without the
+    // query) since it started, whatever their method; -1 when it cannot say.
+    [[nodiscard]] int peticiones(const QString &ruta);
 
     // The shortest song of the catalogue (a 20-45 s cue in the default one),
     // as the service sends it: tests that play real audio use it to stay fast.

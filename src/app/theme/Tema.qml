@@ -112,4 +112,24 @@ QtObject {
     readonly property var curvaEnfatizada: [0.05, 0.7, 0.1, 1.0, 1.0, 1.0]
     // Material's emphasized accelerate curve, for pages that leave.
     readonly property var curvaEnfatizadaSalida: [0.3, 0.0, 0.8, 0.15, 1.0, 1.0]
+
+    // The community chat.
+    readonly property color burbujaPropia: "#FF3D5A"      // own bubbles: a gradient from this…
+    readonly property color burbujaPropiaFin: "#D9327A"   // …to this, left to right
+    readonly property color burbujaAjena: "#181B26"
+    readonly property color enlaceChat: "#4D7CFF"
+    readonly property color horaPropia: "#B3FFFFFF"       // white at 70 %
+    readonly property color bordeBarraEscribir: "#12FFFFFF" // white at 7 %
+    readonly property color fondoEnDirecto: "#2622C55E"   // green at 15 %
+    readonly property var coloresAutor: ["#FF8FA3", "#8FB3FF", "#C79BFF", "#7FE0B0", "#FFC66E"]
+    readonly property int anchoBurbuja: 560
+    readonly property real fraccionBurbuja: 0.72
+    readonly property int radioBurbuja: 16
+    readonly property int radioBurbujaPico: 4
+    readonly property int tamanoTextoChat: 15
+    readonly property real altoLineaChat: 1.35
+    readonly property int duracionPulso: 1400
+    // The live mark pulses this many times when the chat shows and when
+    // new messages arrive, then rests (nothing redraws while idle).
+    readonly property int pulsosEnDirecto: 3
 }

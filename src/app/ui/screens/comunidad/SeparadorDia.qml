@@ -1,0 +1,42 @@
+import QtQuick
+import Brisalumen
+
+// The day a run of messages was written: the label between two dividers.
+// Without a date the label is empty and only the line shows.
+Item {
+    id: separador
+    property string etiqueta: ""
+
+    implicitHeight: Math.max(texto.implicitHeight, 1) + 24
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: texto.left
+        anchors.leftMargin: 16
+        anchors.rightMargin: separador.etiqueta !== "" ? 12 : 0
+        anchors.verticalCenter: parent.verticalCenter
+        height: 1
+        color: Tema.divisor
+    }
+    Texto {
+        id: texto
+        objectName: "separadorDia"
+        anchors.centerIn: parent
+        encabezado: true
+        text: separador.etiqueta
+        visible: text !== ""
+        width: visible ? implicitWidth : 0
+        font.pixelSize: 12
+        font.weight: 800
+        color: Tema.textoApagado
+    }
+    Rectangle {
+        anchors.left: texto.right
+        anchors.right: parent.right
+        anchors.leftMargin: separador.etiqueta !== "" ? 12 : 0
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        height: 1
+        color: Tema.divisor
+    }
+}
