@@ -19,7 +19,9 @@ T esperar(QCoro::Task<T> &&tarea)
     bool hecho = false;
     std::exception_ptr error;
     std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> resultado{};
-    auto ayudante = [&]() -> QCoro::Task<> {
+    // Named: a coroutine lambda reads its captures from the closure, which
+    // must outlive the coroutine (a temporary one dies at the semicolon).
+    auto cuerpo = [&]() -> QCoro::Task<> {
         try {
             if constexpr (std::is_void_v<T>)
                 co_await std::move(tarea);
@@ -30,7 +32,8 @@ T esperar(QCoro::Task<T> &&tarea)
         }
         hecho = true;
         bucle.quit();
-    }();
+    };
+    auto ayudante = cuerpo();
     if (!hecho)
         bucle.exec();
     if (error)

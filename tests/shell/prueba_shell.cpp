@@ -192,10 +192,12 @@ private Q_SLOTS:
         QTRY_COMPARE(profundidad(pilaDe(1)), 2);
 
         // The pushed page resolves the call when it leaves its stack.
-        auto espera = [&]() -> QCoro::Task<> {
+        // Named, so that its captures outlive the coroutine.
+        auto esperarPagina = [&]() -> QCoro::Task<> {
             resultado = co_await std::move(tarea);
             resuelta = true;
-        }();
+        };
+        auto espera = esperarPagina();
         QVERIFY(!resuelta);
         AppNav::desapilar(pilaDe(1));
         QTRY_VERIFY(resuelta);
