@@ -231,6 +231,7 @@ void PruebaApi::init()
     Api::i().ponerOrigen(_servidor->origen());
     Api::i().ponerToken(std::nullopt);
     Api::i().ponerLimite(10s);
+    Api::i().ponerMaximoRespuesta(64LL * 1024 * 1024);
 }
 
 void PruebaApi::cabeceras_data()
@@ -368,7 +369,7 @@ void PruebaApi::fallo_data()
     QTest::addColumn<int>("codigo");
     QTest::addColumn<bool>("sinConexion");
 
-    enum { Normal, NoResponde, Rechaza, Reinicia, Corta, CierraSinResponder, Tls };
+    enum { Normal, NoResponde, Rechaza, Reinicia, Corta, CierraSinResponder, Tls, Enorme, EnormeSinLongitud };
     const QString sinRed = u"Sin conexión a internet."_s;
     QTest::newRow("nunca responde") << int(NoResponde) << QByteArray() << 0
                                     << u"El servidor tarda demasiado en responder."_s << 0 << true;
@@ -401,8 +402,20 @@ void PruebaApi::fallo_data()
                                    << u"No existe"_s << 404 << false;
     QTest::newRow("401 sin error") << int(Normal) << QByteArray(R"({"ok":true})") << 401 << u"Algo ha fallado."_s
                                    << 401 << false;
+    QTest::newRow("error vacío") << int(Normal) << QByteArray(R"({"@k":false,"error":""})") << 500
+                                 << u"Algo ha fallado."_s << 500 << false;
+    QTest::newRow("error en blanco") << int(Normal) << QByteArray(R"({"ok":false,"error":" \n\t "})") << 200
+                                     << u"Algo ha fallado."_s << 200 << false;
+    QTest::newRow("error con espacios") << int(Normal) << QByteArray(R"({"error":"  No existe\n"})") << 404
+                                        << u"No existe"_s << 404 << false;
     QTest::newRow("error no textual") << int(Normal) << QByteArray(R"({"error":{"x":1}})") << 400
                                       << u"Algo ha fallado."_s << 400 << false;
+    // Over the cap on answers (set to 64 KiB here), announced or not.
+    const QByteArray enorme = QByteArray(R"({"relleno":")") + QByteArray(1 << 20, 'x') + "\"}";
+    QTest::newRow("respuesta enorme") << int(Enorme) << enorme << 200 << u"Respuesta no válida del servidor (200)."_s
+                                      << 200 << false;
+    QTest::newRow("respuesta enorme sin longitud")
+        << int(EnormeSinLongitud) << enorme << 200 << u"Respuesta no válida del servidor (200)."_s << 200 << false;
     // Successes of the same rules, for contrast.
     QTest::newRow("200 sin ok") << int(Normal) << QByteArray(R"({"a":1})") << 200 << u"sin fallo"_s << -1 << false;
     QTest::newRow("ok texto false") << int(Normal) << QByteArray(R"({"ok":"false"})") << 200 << u"sin fallo"_s << -1
@@ -441,6 +454,13 @@ void PruebaApi::fallo()
         break;
     case 6:
         Api::i().ponerOrigen(_servidor->origenHttps());
+        break;
+    case 8:
+        r.sinLongitud = true;
+        r.trozo = 16 * 1024;
+        Q_FALLTHROUGH();
+    case 7:
+        Api::i().ponerMaximoRespuesta(64 * 1024);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "color_de_cancion.h"
 #include "color_portada.h"
 #include "comun.h"
+#include "limite_respuesta.h"
 #include "red_imagenes.h"
 #include "servidor_http.h"
 
@@ -78,6 +79,7 @@ private Q_SLOTS:
         QTest::newRow("no es imagen") << u"texto"_s;
         QTest::newRow("rechazada") << u"rechazada"_s;
         QTest::newRow("tiempo agotado") << u"calla"_s;
+        QTest::newRow("más grande que el máximo") << u"enorme"_s;
     }
 
     // A cover that does not come gives the fallback, is not remembered, and
@@ -93,6 +95,9 @@ private Q_SLOTS:
             s.responderRuta("/c.png", imagenHttp(404, "no está", "text/plain"));
         } else if (caso == u"texto"_s) {
             s.responderRuta("/c.png", imagenHttp(200, "esto no es una imagen", "image/png"));
+        } else if (caso == u"enorme"_s) {
+            ColorPortada::i().setLimite(std::chrono::milliseconds(5000));
+            s.responderRuta("/c.png", imagenHttp(200, QByteArray(bl::maximoImagen + 1024, 'p')));
         } else if (caso == u"calla"_s) {
             s.responderRuta("/c.png", pruebas::Respuesta::modoEspecial(pruebas::Respuesta::Modo::NuncaResponder));
         } else {
@@ -147,6 +152,22 @@ private Q_SLOTS:
         QVERIFY(red->cache());
         QVERIFY(bl::FabricaRedImagenes::carpetaCache(0).startsWith(
             QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+
+        // A picture that never ends (here: four times the cap, in pieces as
+        // over a network) stops being read soon after the cap, announced or not.
+        for (const bool sinLongitud : {false, true}) {
+            pruebas::Respuesta enorme = imagenHttp(200, QByteArray(4 * bl::maximoImagen, 'p'));
+            enorme.sinLongitud = sinLongitud;
+            enorme.trozo = 1 << 20;
+            enorme.pausa = std::chrono::milliseconds(1);
+            s.responderRuta("/enorme.png", enorme);
+            QNetworkReply *e = red->get(QNetworkRequest(s.url(u"/enorme.png"_s)));
+            qint64 recibidos = 0;
+            QObject::connect(e, &QNetworkReply::downloadProgress, e, [&recibidos](qint64 r, qint64) { recibidos = r; });
+            QTRY_VERIFY_WITH_TIMEOUT(e->isFinished(), 10000);
+            QVERIFY(bl::excedida(e));
+            QVERIFY2(recibidos < 2 * bl::maximoImagen, qPrintable(QString::number(recibidos)));
+        }
     }
 
     // What a player wants to show: nothing playing, the song's own colour

@@ -1,6 +1,7 @@
 #include "actualizaciones.h"
 
 #include "configuracion.h"
+#include "limite_respuesta.h"
 #include "resultado_qml.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,7 @@ QCoro::Task<std::optional<Actualizacion>> buscarActualizacion(OpcionesActualizac
 {
     QNetworkRequest peticion(QUrl(opciones.origen + u"/descargas/version.json"_s));
     std::unique_ptr<QNetworkReply, BorrarDespues> respuesta(red().get(peticion));
+    bl::limitarRespuesta(respuesta.get(), bl::maximoArchivoVersion);
 
     // The limit covers the whole exchange, not only silences.
     bool agotado = false;

@@ -207,6 +207,7 @@ QCoro::Task<nlohmann::json> Api::_pedir(QByteArray metodo, QString ruta, std::op
                 respuesta.reset(_red.deleteResource(peticion));
             else
                 respuesta.reset(_red.get(peticion));
+            bl::limitarRespuesta(respuesta.get(), _maximoRespuesta);
             co_await respuesta.get();
         } catch (const std::logic_error &) {
             throw;
@@ -222,6 +223,11 @@ QCoro::Task<nlohmann::json> Api::_pedir(QByteArray metodo, QString ruta, std::op
             throw ApiError(u"El servidor tarda demasiado en responder."_s, 0, true);
         }
         const QVariant estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (bl::excedida(r)) {
+            qCWarning(lcApi).noquote() << metodo << camino << "answer over" << _maximoRespuesta << "bytes: dropped";
+            throw ApiError(u"Respuesta no válida del servidor ("_s + QString::number(estado.toInt()) + u")."_s,
+                           estado.toInt(), false);
+        }
         if (falloDeTransporte(error, estado.isValid())) {
             qCInfo(lcApi).noquote() << metodo << camino << "failed:" << error << r->errorString();
             if (error == QNetworkReply::SslHandshakeFailedError)

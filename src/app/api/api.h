@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api_error.h"
+#include "limite_respuesta.h"
 #include "models.h"
 
 #include <QCoroTask>
@@ -79,6 +80,9 @@ public:
     // The limit on a whole exchange, 20 s; tests shorten it.
     void ponerLimite(std::chrono::milliseconds limite) { _limite = limite; }
     [[nodiscard]] std::chrono::milliseconds limite() const { return _limite; }
+    // The most bytes one answer may bring; a longer one fails as invalid.
+    void ponerMaximoRespuesta(qint64 bytes) { _maximoRespuesta = bytes; }
+    [[nodiscard]] qint64 maximoRespuesta() const { return _maximoRespuesta; }
 
     // Generic requests: the answer's JSON object.
     QCoro::Task<nlohmann::json> get(QString ruta, Consulta query = {});
@@ -159,4 +163,5 @@ private:
     std::optional<QString> _token;
     QUrl _origen;
     std::chrono::milliseconds _limite{20'000};
+    qint64 _maximoRespuesta = bl::maximoRespuestaApi;
 };

@@ -21,8 +21,12 @@ nlohmann::json decodificarRespuesta(int estado, QByteArrayView cuerpo)
 
     const auto error = objeto.find("error");
     QString mensaje = u"Algo ha fallado."_s;
-    if (error != objeto.end() && error->is_string())
-        mensaje = QString::fromStdString(error->get_ref<const std::string &>());
+    // A blank text would leave the error view and the notice empty.
+    if (error != objeto.end() && error->is_string()) {
+        const QString texto = QString::fromStdString(error->get_ref<const std::string &>()).trimmed();
+        if (!texto.isEmpty())
+            mensaje = texto;
+    }
     throw ApiError(mensaje, estado, false);
 }
 

@@ -1,5 +1,7 @@
 #include "color_portada.h"
 
+#include "limite_respuesta.h"
+
 #include "color/color_dinamico.h"
 #include "formato.h"
 #include "song.h"
@@ -106,6 +108,7 @@ QCoro::Task<std::optional<QColor>> ColorPortada::derivar(QString portada)
     QNetworkRequest peticion(direccion);
     ponerReferer(peticion, _origen);
     std::unique_ptr<QNetworkReply> respuesta(_red.get(peticion));
+    bl::limitarRespuesta(respuesta.get(), bl::maximoImagen);
     if (!respuesta->isFinished()) {
         const auto listo = co_await qCoro(respuesta.get(), &QNetworkReply::finished,
                                           std::chrono::milliseconds(plazo.remainingTime()));

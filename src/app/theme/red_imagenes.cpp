@@ -1,6 +1,7 @@
 #include "red_imagenes.h"
 
 #include "configuracion.h"
+#include "limite_respuesta.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -29,7 +30,10 @@ protected:
     {
         QNetworkRequest peticion(original);
         ponerReferer(peticion, _origen);
-        return QNetworkAccessManager::createRequest(op, peticion, datos);
+        QNetworkReply *respuesta = QNetworkAccessManager::createRequest(op, peticion, datos);
+        // A picture over the cap is a failed picture.
+        limitarRespuesta(respuesta, maximoImagen);
+        return respuesta;
     }
 
 private:
