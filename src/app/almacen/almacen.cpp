@@ -1,10 +1,11 @@
 #include "almacen.h"
 
+#include "escritura_segura.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -305,17 +306,10 @@ bool Almacen::_escribir()
             raiz[prefijo + it.key().toStdString()] = aJson(it.value());
         const std::string texto = raiz.dump(1, '\t', false, json::error_handler_t::replace);
 
+        // A save that cannot be known good keeps the old file whole.
         QString error;
-        QDir().mkpath(QFileInfo(*ruta).absolutePath());
-        // The new content goes to a temporary file that replaces the old one
-        // only once complete, so a crash mid-write leaves the old file whole.
-        QSaveFile archivo(*ruta);
-        if (!archivo.open(QIODevice::WriteOnly))
-            error = archivo.errorString();
-        else if (archivo.write(texto.data(), qint64(texto.size())) != qint64(texto.size()))
-            error = archivo.errorString();
-        else if (!archivo.commit())
-            error = archivo.errorString();
+        if (const auto fallo = bl::escribirSeguro(*ruta, QByteArrayView(texto.data(), qsizetype(texto.size()))))
+            error = *fallo;
         ok = error.isEmpty();
         if (!ok)
             qCWarning(lcAlmacen).noquote() << u"Error saving preferences to disk: "_s + error;
