@@ -12,7 +12,7 @@ json cancion(int id, const char *portada = nullptr)
 {
     json c = {{"id", id}, {"title", "c" + std::to_string(id)}};
     if (portada)
-        c["cover"] = portada;
+        c["cover"] = std::string("http://h/") + portada;
     return c;
 }
 
@@ -27,7 +27,7 @@ HomeData feed(bool conParaTi)
     json obras = json::array();
     for (int i = 1; i <= 5; ++i)
         obras.push_back({{"id", 100 + i}, {"name", "Obra " + std::to_string(i)}, {"songCount", 10 * i},
-            {"color", i == 2 ? "nada" : "#102030"}, {"cover", "w" + std::to_string(i)}});
+            {"color", i == 2 ? "nada" : "#102030"}, {"cover", "http://h/w" + std::to_string(i)}});
     return HomeData::fromJson({{"sections", secciones}, {"works", obras}});
 }
 
@@ -69,11 +69,11 @@ private Q_SLOTS:
     {
         const auto mixes = construirMixes(feed(true), true, 3);
         const Mix &descubrimiento = mixes.at(0);
-        QCOMPARE(descubrimiento.portadas, (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+        QCOMPARE(descubrimiento.portadas, (QStringList{u"http://h/a"_s, u"http://h/b"_s, u"http://h/c"_s}));
         QCOMPARE(descubrimiento.canciones.size(), 5);
         QCOMPARE(descubrimiento.cargador, Mix::Cargador::Lista);
         // The favourites mix takes its covers from the "recent" sections.
-        QCOMPARE(mixes.at(1).portadas, (QStringList{u"r1"_s, u"r2"_s}));
+        QCOMPARE(mixes.at(1).portadas, (QStringList{u"http://h/r1"_s, u"http://h/r2"_s}));
         QCOMPARE(mixes.at(1).cargador, Mix::Cargador::Favoritas);
 
         const Mix &obra1 = mixes.at(2);
@@ -81,14 +81,14 @@ private Q_SLOTS:
         QCOMPARE(obra1.obra, 101);
         QCOMPARE(obra1.colores.at(0), QColor(0xFF102030));
         QCOMPARE(obra1.colores.at(1), mezclar(QColor(0xFF102030), QColor(0xFF07080D), 0.5));
-        QCOMPARE(obra1.portadas, QStringList{u"w1"_s});
+        QCOMPARE(obra1.portadas, QStringList{u"http://h/w1"_s});
         // A work whose colour does not parse is drawn in the default blue.
         QCOMPARE(mixes.at(3).colores.at(0), QColor(0xFF4D7CFF));
 
         const Mix &openings = mixes.at(6);
         QCOMPARE(openings.tipo, u"opening"_s);
         QCOMPARE(openings.subtitulo, u"Los mejores, sin parar"_s);
-        QCOMPARE(openings.portadas, QStringList{u"o1"_s});
+        QCOMPARE(openings.portadas, QStringList{u"http://h/o1"_s});
         QCOMPARE(openings.colores.at(0), QColor(0xFF3B6FE0));
     }
 

@@ -128,6 +128,8 @@ void PruebaModelos::reglas_data()
     fila("count nulo", R"({"id":1,"plays":null})", plays, u"0"_s);
     fila("count ausente", R"({"id":1})", plays, u"0"_s);
     fila("count palabra", R"({"id":1,"plays":"mucho"})", plays, u"0"_s);
+    fila("count negativo", R"({"id":1,"plays":-5})", plays, u"0"_s);
+    fila("count mínimo", R"({"id":1,"plays":-9223372036854775808})", plays, u"0"_s);
 
     // texts
     const auto titulo = sonda<Song>([](const Song &s) { return s.title(); });
@@ -140,7 +142,15 @@ void PruebaModelos::reglas_data()
     fila("text por defecto", R"({"id":1})", tipo, u"«other»"_s);
     fila("text? nulo", R"({"id":1,"cover":null})", portada, u"ausente"_s);
     fila("text? número", R"({"id":1,"cover":3})", portada, u"error"_s);
-    fila("text? vacío", R"({"id":1,"cover":""})", portada, u"«»"_s);
+    const auto obra = sonda<Song>([](const Song &s) { return s.work(); });
+    fila("text? vacío", R"({"id":1,"work":""})", obra, u"«»"_s);
+    // picture addresses: web addresses only
+    fila("imagen https", R"({"id":1,"cover":"https://x.test/c.jpg"})", portada, u"«https://x.test/c.jpg»"_s);
+    fila("imagen HTTP mayúsculas", R"({"id":1,"cover":"HTTP://x.test/c.jpg"})", portada, u"«HTTP://x.test/c.jpg»"_s);
+    fila("imagen file", R"({"id":1,"cover":"file:///etc/passwd"})", portada, u"ausente"_s);
+    fila("imagen qrc", R"({"id":1,"cover":"qrc:/Brisalumen/logo.png"})", portada, u"ausente"_s);
+    fila("imagen relativa", R"({"id":1,"cover":"/media/c.jpg"})", portada, u"ausente"_s);
+    fila("imagen vacía", R"({"id":1,"cover":""})", portada, u"ausente"_s);
 
     // episode: the text form of any value
     const auto episodio = sonda<Song>([](const Song &s) { return s.episode(); });
@@ -176,10 +186,12 @@ void PruebaModelos::reglas_data()
     fila("pública texto false", R"({"id":1,"isPublic":"false"})", publica, u"true"_s);
     const auto mosaico = sonda<Playlist>([](const Playlist &p) { return p.mosaic(); });
     const auto imagen = sonda<Playlist>([](const Playlist &p) { return p.image(); });
-    fila("mosaico mezclado", R"({"id":1,"mosaic":["a",3,null,"b"]})", mosaico, u"[a,b]"_s);
+    fila("mosaico mezclado", R"({"id":1,"mosaic":["http://h/a",3,null,"https://h/b"]})", mosaico,
+         u"[http://h/a,https://h/b]"_s);
+    fila("mosaico sin web", R"({"id":1,"mosaic":["file:///a","http://h/b","data:x"]})", mosaico, u"[http://h/b]"_s);
     fila("mosaico texto", R"({"id":1,"mosaic":"a"})", mosaico, u"error"_s);
-    fila("imagen del mosaico", R"({"id":1,"mosaic":["a",3,null,"b"]})", imagen, u"«a»"_s);
-    fila("imagen portada", R"({"id":1,"cover":"c","mosaic":["a"]})", imagen, u"«c»"_s);
+    fila("imagen del mosaico", R"({"id":1,"mosaic":["http://h/a",3,null,"http://h/b"]})", imagen, u"«http://h/a»"_s);
+    fila("imagen portada", R"({"id":1,"cover":"http://h/c","mosaic":["http://h/a"]})", imagen, u"«http://h/c»"_s);
     fila("imagen ninguna", R"({"id":1,"mosaic":[]})", imagen, u"ausente"_s);
     const auto usuarioDueno = sonda<Playlist>([](const Playlist &p) { return p.ownerUsername(); });
     fila("dueño por usuario", R"({"id":1,"owner":"Ana Pérez","ownerUsername":"ana"})", usuarioDueno, u"«ana»"_s);
@@ -363,11 +375,11 @@ void PruebaModelos::cancionGuardadaVuelve()
 
 void PruebaModelos::usuarioGuardadoVuelve()
 {
-    const User u = User::fromJson(leerJson(R"({"id":"3","username":"ana","email":"a@b.c","avatar":"av",
+    const User u = User::fromJson(leerJson(R"({"id":"3","username":"ana","email":"a@b.c","avatar":"https://h/av.png",
         "role":"admin","stats":{"favorites":1,"playlists":"2","plays":3},"extra":true})"));
     const nlohmann::ordered_json j = u.toJson();
     QCOMPARE(QString::fromStdString(j.dump()),
-             uR"({"id":3,"username":"ana","displayName":"ana","email":"a@b.c","avatar":"av","banner":null,)"
+             uR"({"id":3,"username":"ana","displayName":"ana","email":"a@b.c","avatar":"https://h/av.png","banner":null,)"
              uR"("role":"admin","stats":{"favorites":1,"playlists":2,"plays":3}})"_s);
     const User v = User::fromJson(j);
     QVERIFY(v.toJson() == j);

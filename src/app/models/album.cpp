@@ -11,7 +11,7 @@ Album Album::fromJson(const nlohmann::json &o)
     Album a;
     a._id = identificador(o, "id");
     a._title = texto(o, "title");
-    a._cover = textoOpcional(o, "cover");
+    a._cover = direccionImagen(o, "cover");
     a._year = enteroOpcional(o, "year");
     a._work = textoOpcional(o, "work");
     a._color = textoOpcional(o, "color");

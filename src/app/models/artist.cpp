@@ -10,6 +10,6 @@ Artist Artist::fromJson(const nlohmann::json &o)
     Artist a;
     a._name = textoRequerido(o, "name");
     a._songCount = cuenta(o, "songCount");
-    a._cover = textoOpcional(o, "cover");
+    a._cover = direccionImagen(o, "cover");
     return a;
 }

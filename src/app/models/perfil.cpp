@@ -14,7 +14,7 @@ Perfil Perfil::fromJson(const nlohmann::json &o)
     p._id = identificador(o, "id");
     p._username = textoRequerido(o, "username");
     p._displayName = texto(o, "displayName", p._username);
-    p._avatar = textoOpcional(o, "avatar");
+    p._avatar = direccionImagen(o, "avatar");
     p._role = texto(o, "role", u"user"_s);
     return p;
 }
@@ -40,7 +40,7 @@ PerfilCompleto PerfilCompleto::fromJson(const nlohmann::json &o)
     const Json &u = objetoRequerido(o, "user");
     p._user = Perfil::fromJson(u);
     p._bio = textoOpcional(u, "bio");
-    p._banner = textoOpcional(u, "banner");
+    p._banner = direccionImagen(u, "banner");
     p._isMe = bandera(u, "isMe");
     if (const Json *stats = objetoOpcional(u, "stats")) {
         for (auto it = stats->begin(); it != stats->end(); ++it)

@@ -12,7 +12,7 @@ Playlist Playlist::fromJson(const nlohmann::json &o)
     p._id = identificador(o, "id");
     p._title = texto(o, "title");
     p._description = textoOpcional(o, "description");
-    p._cover = textoOpcional(o, "cover");
+    p._cover = direccionImagen(o, "cover");
     // Only an explicit false makes a playlist private.
     const Json *publica = campo(o, "isPublic");
     p._isPublic = !(publica && publica->is_boolean() && !publica->get<bool>());
@@ -24,8 +24,11 @@ Playlist Playlist::fromJson(const nlohmann::json &o)
     p._followers = cuenta(o, "followers");
     if (const Json *mosaico = arreglo(o, "mosaic")) {
         for (const Json &item : *mosaico) {
-            if (item.is_string())
-                p._mosaic.append(aTexto(item.get_ref<const std::string &>()));
+            if (!item.is_string())
+                continue;
+            const QString direccion = aTexto(item.get_ref<const std::string &>());
+            if (esDireccionWeb(direccion))
+                p._mosaic.append(direccion);
         }
     }
     p._isOwner = bandera(o, "isOwner");

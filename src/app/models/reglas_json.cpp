@@ -1,5 +1,7 @@
 #include "reglas_json.h"
 
+#include <QUrl>
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -123,6 +125,20 @@ std::optional<QString> textoOpcional(const Json &objeto, std::string_view clave)
     if (!v->is_string())
         fallar(clave, "no es un texto");
     return aTexto(v->get_ref<const std::string &>());
+}
+
+bool esDireccionWeb(const QString &direccion)
+{
+    const QString esquema = QUrl(direccion).scheme().toLower();
+    return esquema == u"http"_s || esquema == u"https"_s;
+}
+
+std::optional<QString> direccionImagen(const Json &objeto, std::string_view clave)
+{
+    std::optional<QString> texto = textoOpcional(objeto, clave);
+    if (!texto || !esDireccionWeb(*texto))
+        return std::nullopt;
+    return texto;
 }
 
 QString formaTexto(const Json *valor)

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -50,14 +51,20 @@ void exigirObjeto(const Json &valor, std::string_view que);
 {
     return entero(campo(objeto, clave));
 }
+// A count is never below 0: "-2 canciones" is nothing a view should show.
 [[nodiscard]] inline qint64 cuenta(const Json &objeto, std::string_view clave)
 {
-    return entero(campo(objeto, clave)).value_or(0);
+    return std::max<qint64>(0, entero(campo(objeto, clave)).value_or(0));
 }
 
 [[nodiscard]] QString texto(const Json &objeto, std::string_view clave, const QString &defecto = {});
 [[nodiscard]] QString textoRequerido(const Json &objeto, std::string_view clave);
 [[nodiscard]] std::optional<QString> textoOpcional(const Json &objeto, std::string_view clave);
+// A picture's address: an optional text kept only when it is an http or
+// https address (a file:// or other address would load a local file and
+// hand it on over the media session), else absent.
+[[nodiscard]] bool esDireccionWeb(const QString &direccion);
+[[nodiscard]] std::optional<QString> direccionImagen(const Json &objeto, std::string_view clave);
 
 // The text form of any value: a text as it is, anything else as written in
 // JSON (12 gives "12"), a missing value "null".

@@ -12,7 +12,7 @@ Song Song::fromJson(const nlohmann::json &o)
     s._id = identificador(o, "id");
     s._title = texto(o, "title");
     s._artist = texto(o, "artist");
-    s._cover = textoOpcional(o, "cover");
+    s._cover = direccionImagen(o, "cover");
     s._url = texto(o, "url");
     s._duration = enteroOpcional(o, "duration");
     s._type = texto(o, "type", u"other"_s);

@@ -13,8 +13,8 @@ User User::fromJson(const nlohmann::json &o)
     u._username = textoRequerido(o, "username");
     u._displayName = texto(o, "displayName", u._username);
     u._email = texto(o, "email");
-    u._avatar = textoOpcional(o, "avatar");
-    u._banner = textoOpcional(o, "banner");
+    u._avatar = direccionImagen(o, "avatar");
+    u._banner = direccionImagen(o, "banner");
     u._role = texto(o, "role", u"user"_s);
     if (const Json *stats = objetoOpcional(o, "stats")) {
         u._favorites = cuenta(*stats, "favorites");

@@ -12,7 +12,7 @@ Work Work::fromJson(const nlohmann::json &o)
     w._id = identificador(o, "id");
     w._name = texto(o, "name");
     w._color = texto(o, "color", u"#1e4d9c"_s);
-    w._cover = textoOpcional(o, "cover");
+    w._cover = direccionImagen(o, "cover");
     w._songCount = cuenta(o, "songCount");
     return w;
 }
