@@ -2,6 +2,7 @@
 // the failures that must leave nothing behind.
 #include "configuracion.h"
 #include "downloads.h"
+#include "firma_audio.h"
 #include "servidor_http.h"
 
 #include <QCoroTask>
@@ -138,6 +139,55 @@ private Q_SLOTS:
         QTest::newRow("404") << archivo(404, "no") << u"HTTP 404"_s;
         QTest::newRow("500 sin cuerpo") << archivo(500, "") << u"HTTP 500"_s;
         QTest::newRow("cortada a medias") << cortada(archivo(200, audio(200000), 4, 20ms), 60000) << QString();
+        // A 200 that is not audio must not become a song that never plays.
+        const QByteArray pagina = "<!DOCTYPE html><html><body>Mantenimiento</body></html>";
+        QTest::newRow("página web") << Respuesta::con(200, "text/html; charset=utf-8", pagina)
+                                    << u"El servidor no envió audio"_s;
+        QTest::newRow("JSON") << Respuesta::json(200, R"({"ok":false,"error":"x"})") << u"El servidor no envió audio"_s;
+        QTest::newRow("página sin tipo") << archivo(200, pagina, 3, 10ms) << u"El archivo descargado no es audio"_s;
+        QTest::newRow("unos bytes sin firma") << archivo(200, "hola") << u"El archivo descargado no es audio"_s;
+    }
+
+    void firmaAudio_data()
+    {
+        QTest::addColumn<QByteArray>("inicio");
+        QTest::addColumn<bool>("audio");
+        // Whole literals: these signatures hold zero bytes.
+        const auto bytes = [](const auto &literal) { return QByteArray(literal, sizeof(literal) - 1); };
+        QTest::newRow("ID3") << bytes("ID3\x04\x00\x00\x00\x00\x00\x00\x00\x00") << true;
+        QTest::newRow("MP3 sin etiqueta") << bytes("\xFF\xFB\x90\x64\x00\x00\x00\x00") << true;
+        QTest::newRow("AAC ADTS") << bytes("\xFF\xF1\x50\x80\x00\x1F\xFC") << true;
+        QTest::newRow("Ogg") << bytes("OggS\x00\x02\x00\x00") << true;
+        QTest::newRow("FLAC") << bytes("fLaC\x00\x00\x00\x22") << true;
+        QTest::newRow("WAV") << bytes("RIFF\x24\x08\x00\x00WAVEfmt ") << true;
+        QTest::newRow("M4A") << bytes("\x00\x00\x00\x20" "ftypM4A ") << true;
+        QTest::newRow("WebM") << bytes("\x1A\x45\xDF\xA3\x9F\x42\x86\x81") << true;
+        QTest::newRow("AVI") << bytes("RIFF\x24\x08\x00\x00" "AVI LIST") << false;
+        QTest::newRow("sincronía reservada") << bytes("\xFF\xE9\x00\x00\x00\x00") << false;
+        QTest::newRow("HTML") << bytes("<html><head>") << false;
+        QTest::newRow("JSON") << bytes("{\"ok\":false}") << false;
+        QTest::newRow("PNG") << bytes("\x89PNG\r\n\x1A\n") << false;
+        QTest::newRow("vacío") << QByteArray() << false;
+    }
+    void firmaAudio()
+    {
+        QFETCH(QByteArray, inicio);
+        QFETCH(bool, audio);
+        QCOMPARE(bl::empiezaComoAudio(inicio), audio);
+    }
+
+    void restosSeBorranAlCargar()
+    {
+        const QString dir = Downloads::carpetaPorDefecto();
+        QVERIFY(QDir().mkpath(dir));
+        for (const char *n : {"5.mp3.part", "descargas.json.nuevo", "6.img.nuevo", "6.mp3"}) {
+            QFile f(QDir(dir).filePath(QString::fromLatin1(n)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("resto");
+        }
+        Downloads d(nullptr);
+        QCoro::waitFor(d.cargar());
+        QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), QStringList{u"6.mp3"_s});
     }
     void fallosNoDejanNada()
     {

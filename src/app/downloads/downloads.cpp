@@ -1,6 +1,9 @@
 #include "downloads.h"
 
 #include "configuracion.h"
+#include "escritura_segura.h"
+#include "firma_audio.h"
+#include "limite_respuesta.h"
 #include "resultado_qml.h"
 
 #include <QCoroNetworkReply>
@@ -12,7 +15,6 @@
 
 #include <QPointer>
 #include <QQmlEngine>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <nlohmann/json.hpp>
@@ -99,6 +101,15 @@ QCoro::Task<> Downloads::cargar()
         qCWarning(lcDescargas) << "cannot create" << _dir;
     _descargadas.clear();
     _ids.clear();
+
+    // Partial files of downloads cut short by a crash or a kill: nothing
+    // resumes them, and each may be megabytes. Also the temporary copies of
+    // an index or cover save that never finished.
+    const QFileInfoList restos = QDir(_dir).entryInfoList({u"*.part"_s, u"*.nuevo"_s}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &resto : restos) {
+        if (!QFile::remove(resto.absoluteFilePath()))
+            qCWarning(lcDescargas).noquote() << u"Cannot remove the leftover "_s + resto.fileName();
+    }
 
     QFile f(_indice());
     if (f.open(QIODevice::ReadOnly)) {
@@ -196,6 +207,8 @@ QCoro::Task<> Downloads::descargar(Song cancion)
             throw ErrorDescarga(r->errorString());
         if (estado.toInt() != 200)
             throw ErrorDescarga(u"HTTP "_s + QString::number(estado.toInt()));
+        if (bl::tipoNoEsAudio(r->header(QNetworkRequest::ContentTypeHeader).toByteArray()))
+            throw ErrorDescarga(u"El servidor no envió audio"_s);
         const QVariant largo = r->header(QNetworkRequest::ContentLengthHeader);
         const qint64 esperado = largo.isValid() ? largo.toLongLong() : 0;
 
@@ -205,6 +218,13 @@ QCoro::Task<> Downloads::descargar(Song cancion)
         QElapsedTimer reloj;
         reloj.start();
         qint64 recibidos = 0;
+        QByteArray inicio;
+        bool firmaVista = false;
+        const auto comprobarFirma = [&] {
+            firmaVista = true;
+            if (!bl::empiezaComoAudio(inicio))
+                throw ErrorDescarga(u"El archivo descargado no es audio"_s);
+        };
         for (;;) {
             QByteArray trozo = r->readAll();
             if (trozo.isEmpty()) {
@@ -215,6 +235,11 @@ QCoro::Task<> Downloads::descargar(Song cancion)
                     co_return;
                 if (trozo.isEmpty())
                     continue;
+            }
+            if (!firmaVista) {
+                inicio += trozo.first(std::min(trozo.size(), bl::bytesFirmaAudio - inicio.size()));
+                if (inicio.size() >= bl::bytesFirmaAudio)
+                    comprobarFirma();
             }
             if (archivo.write(trozo) != trozo.size())
                 throw ErrorDescarga(archivo.errorString());
@@ -229,6 +254,8 @@ QCoro::Task<> Downloads::descargar(Song cancion)
             throw ErrorDescarga(r->errorString());
         if (esperado >= 1 && recibidos != esperado)
             throw ErrorDescarga(u"Descarga incompleta"_s);
+        if (!firmaVista)
+            comprobarFirma();
         if (!archivo.flush())
             throw ErrorDescarga(archivo.errorString());
         archivo.close();
@@ -270,12 +297,13 @@ QCoro::Task<> Downloads::_bajarPortada(const Song &cancion)
     peticion.setTransferTimeout(inactividadMs);
     peticion.setRawHeader("Referer", QByteArray(bl::config::origen) + '/');
     std::unique_ptr<QNetworkReply> r(_cliente.get(peticion));
+    bl::limitarRespuesta(r.get(), bl::maximoImagen);
     co_await qCoro(r.get()).waitForFinished();
     if (r->error() != QNetworkReply::NoError || r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         co_return;
-    QSaveFile f(_portada(cancion.id()));
-    if (!f.open(QIODevice::WriteOnly) || f.write(r->readAll()) < 0 || !f.commit())
-        qCDebug(lcDescargas) << "cover of" << cancion.id() << "not written";
+    const QByteArray portada = r->readAll();
+    if (const auto error = bl::escribirSeguro(_portada(cancion.id()), portada))
+        qCWarning(lcDescargas).noquote() << u"Cover of %1 not written: %2"_s.arg(cancion.id()).arg(*error);
 }
 
 QCoro::Task<> Downloads::descargarVarias(QList<Song> canciones)
@@ -337,12 +365,13 @@ QCoro::Task<> Downloads::_guardarIndice()
     nlohmann::ordered_json lista = nlohmann::ordered_json::array();
     for (const Song &s : std::as_const(_descargadas))
         lista.push_back(s.toJson());
-    // Written whole to a temporary file and renamed: a crash mid-write
-    // never leaves a truncated index behind.
-    QSaveFile f(_indice());
+    // Known good before it replaces the old index: neither a crash nor a
+    // full disk leaves a truncated or empty index behind.
     const std::string texto = lista.dump();
-    if (!f.open(QIODevice::WriteOnly) || f.write(texto.data(), qint64(texto.size())) < 0 || !f.commit())
-        throw ErrorDescarga(u"No se pudo guardar el índice de descargas: "_s + f.errorString());
+    if (const auto error = bl::escribirSeguro(_indice(), QByteArrayView(texto.data(), qsizetype(texto.size())))) {
+        qCWarning(lcDescargas).noquote() << u"Error saving the downloads index: "_s + *error;
+        throw ErrorDescarga(u"No se pudo guardar el índice de descargas: "_s + *error);
+    }
     co_return;
 }
 
