@@ -318,17 +318,29 @@ private Q_SLOTS:
     }
 #else
     // No secret store at all: the sign-in lasts for the run, nothing of the
-    // token is written, and the next start is signed out.
+    // new token is written, the user is told why once, and the encrypted
+    // token of an earlier run stays for a later run whose keyring opens.
     void sinAlmacenSecreto()
     {
         ProteccionToken::i().ponerLimite(300ms);
-        pruebas::esperar(Almacen::i().ponerTexto(u"token"_s, u"v1:de-una-sesion-anterior"_s));
+        const QString anterior = u"v1:de-una-sesion-anterior"_s;
+        pruebas::esperar(Almacen::i().ponerTexto(u"token"_s, anterior));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Secret store unavailable"_s));
         Session s(nullptr);
+        QSignalSpy avisos(&s, &Session::avisoPendienteChanged);
+        pruebas::esperar(s.cargarLocal());
+        QVERIFY(!s.conectado());
+        QCOMPARE(avisos.count(), 1);
+        QCOMPARE(s.tomarAviso(), Session::avisoSinLlavero);
+        QCOMPARE(s.tomarAviso(), QString());
+        QCOMPARE(Almacen::i().leerTexto(u"token"_s), anterior);
+
         pruebas::esperar(s.login(correo, clave));
         QVERIFY(s.conectado());
         QVERIFY(Api::i().token());
-        QVERIFY(!Almacen::i().contiene(u"token"_s));
+        // Told once per run, not again at the sign-in.
+        QCOMPARE(avisos.count(), 1);
+        QCOMPARE(Almacen::i().leerTexto(u"token"_s), anterior);
         QVERIFY(!archivoAlmacen().contains(Api::i().token()->toUtf8()));
         pruebas::esperar(s.refrescar());
         QVERIFY(s.conectado());
@@ -339,6 +351,8 @@ private Q_SLOTS:
         pruebas::esperar(otra.cargarLocal());
         QVERIFY(!otra.conectado());
         QCOMPARE(Api::i().token(), std::nullopt);
+        QCOMPARE(otra.tomarAviso(), Session::avisoSinLlavero);
+        QCOMPARE(Almacen::i().leerTexto(u"token"_s), anterior);
     }
 #endif
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <exception>
 #include <limits>
 
@@ -105,9 +106,11 @@ QCoro::Task<> Session::_guardarToken(const QString &token)
     if (protegido) {
         co_await a->ponerTexto(kToken, *protegido);
     } else {
-        // No secret store: the token lives in memory for this run only,
-        // and an older stored one must not come back at the next start.
-        co_await a->eliminar(kToken);
+        // No secret store: the token lives in memory for this run only. An
+        // older stored one is kept as it is: it is encrypted, and a later
+        // run whose keyring opens may still sign in with it.
+        qCWarning(lcSesion) << "No secret store: the sign-in is kept for this run only";
+        _avisar(avisoSinLlavero);
     }
 }
 
@@ -130,6 +133,11 @@ QCoro::Task<> Session::cargarLocal()
         co_return;
     const quint64 epoca = _epoca;
     const auto token = co_await ProteccionToken::i().recuperar(*guardado);
+    if (!token && ProteccionToken::i().sinAlmacenSecreto()) {
+        // The stored token stays: the keyring may open again next time.
+        qCWarning(lcSesion) << "The secret store did not answer: the stored sign-in is kept but not used";
+        _avisar(avisoSinLlavero);
+    }
     if (!token || epoca != _epoca)
         co_return;
     Api::i().ponerToken(*token);
@@ -185,6 +193,25 @@ QCoro::Task<> Session::logout()
         // Signing out works without the service.
     }
     co_await _olvidar();
+}
+
+const QString Session::avisoSinLlavero
+    = u"No se pudo abrir el llavero del sistema; la sesión se guardará solo mientras la app esté abierta."_s;
+
+void Session::_avisar(const QString &texto)
+{
+    if (_avisoDado || _avisoPendiente == texto)
+        return;
+    _avisoPendiente = texto;
+    Q_EMIT avisoPendienteChanged();
+}
+
+QString Session::tomarAviso()
+{
+    if (_avisoPendiente.isEmpty())
+        return {};
+    _avisoDado = true;
+    return std::exchange(_avisoPendiente, QString());
 }
 
 QCoro::Task<> Session::_olvidar()

@@ -68,6 +68,11 @@ public:
     QCoro::Task<> refrescarAvisos();
     Q_INVOKABLE void avisosLeidos();
 
+    // A notice for the user that start-up could not show yet (why the stored
+    // sign-in was not restored); handed out once, then "".
+    Q_INVOKABLE QString tomarAviso();
+    static const QString avisoSinLlavero;
+
     // Optimistic: the heart changes at once and goes back when the service
     // fails, whose error then reaches the caller. Gives the new state.
     QCoro::Task<bool> alternarFavorita(Song cancion);
@@ -82,8 +87,13 @@ public:
 
 Q_SIGNALS:
     void cambiado();
+    // tomarAviso has a notice to give.
+    void avisoPendienteChanged();
 
 private:
+    void _avisar(const QString &texto);
+    QString _avisoPendiente;
+    bool _avisoDado = false;
     QCoro::Task<Almacen *> _almacen();
     QCoro::Task<> _olvidar();
     void _guardarUsuario(const User &usuario);
