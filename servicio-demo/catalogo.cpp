@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -270,4 +271,22 @@ const Artista *Catalogo::artistaPorNombre(const std::string &nombre) const
             return &a;
     }
     return nullptr;
+}
+
+void Catalogo::contaminar(const std::string &canario)
+{
+    const std::string trampas[] = {
+        "<b>Negrita</b> ",
+        "<img src=\"" + canario + "/img/titulo.png\" width=\"900\" height=\"900\">",
+        "<font color=\"red\" size=\"7\">ROJO</font> ",
+        "<a href=\"" + canario + "/enlace\">enlace</a> &amp; ",
+        "<h1>Grande</h1>&lt;",
+    };
+    constexpr std::size_t n = std::size(trampas);
+    for (std::size_t i = 0; i < _canciones.size(); ++i)
+        _canciones[i].titulo = trampas[i % n] + _canciones[i].titulo;
+    for (std::size_t i = 0; i < _albumes.size(); ++i)
+        _albumes[i].titulo = trampas[(i + 1) % n] + _albumes[i].titulo;
+    for (std::size_t i = 0; i < _artistas.size(); ++i)
+        _artistas[i].nombre = trampas[(i + 2) % n] + _artistas[i].nombre;
 }

@@ -74,6 +74,10 @@ public:
     [[nodiscard]] const Artista *artista(int id) const;
     [[nodiscard]] const Artista *artistaPorNombre(const std::string &nombre) const;
 
+    // Rewrites song and album titles and artist names with markup, entity
+    // and picture tags whose addresses point at `canario`.
+    void contaminar(const std::string &canario);
+
 private:
     void generar(int canciones);
 

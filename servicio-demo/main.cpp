@@ -51,7 +51,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption chatUltimos(QStringLiteral("chat-ultimos"),
         QStringLiteral("Cuántos de los últimos mensajes da una carga completa del chat. Por defecto 50."),
         QStringLiteral("N"), QStringLiteral("50"));
-    opciones.addOptions({puerto, semilla, canciones, cache, version, mensajesChat, chatUltimos});
+    const QCommandLineOption hostil(QStringLiteral("hostil"),
+        QStringLiteral("Títulos y nombres con etiquetas e imágenes que apuntan a ORIGEN (para pruebas)."),
+        QStringLiteral("ORIGEN"));
+    opciones.addOptions({puerto, semilla, canciones, cache, version, mensajesChat, chatUltimos, hostil});
     opciones.process(app);
 
     Opciones o;
@@ -84,6 +87,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     o.chatUltimos = int(v);
+    o.hostil = opciones.value(hostil).toStdString();
 
     if (sodium_init() < 0) {
         std::fprintf(stderr, "brisalumen-demo: no se pudo iniciar libsodium\n");

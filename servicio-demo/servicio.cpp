@@ -10,6 +10,8 @@ Servicio::Servicio(const Opciones &o)
     , versionInicial(o.versionPublicada)
     , chatUltimos(o.chatUltimos)
 {
+    if (!o.hostil.empty())
+        catalogo.contaminar(o.hostil);
     rutasCatalogo(rutas, *this);
     rutasCuenta(rutas, *this);
     rutasPlaylists(rutas, *this);

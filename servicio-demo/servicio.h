@@ -18,6 +18,9 @@ struct Opciones {
     std::string versionPublicada = "1.2.2";
     int mensajesChat = 0; // generated chat messages; 0: one of each sample text
     int chatUltimos = 50; // how many of the newest a full chat load gives
+    // Not empty: names and titles carry markup and picture tags pointing
+    // at this origin (a hostile catalogue, for tests).
+    std::string hostil;
 };
 
 // Everything one run of the service holds, shared by the route families.

@@ -44,6 +44,7 @@ T.Button {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            textFormat: Text.PlainText
             text: boton.text
             font: boton.font
             color: boton._tinta

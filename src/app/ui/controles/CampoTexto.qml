@@ -66,6 +66,7 @@ T.TextField {
 
         // The label: inside the field at rest, small above the text when floated.
         Text {
+            textFormat: Text.PlainText
             id: textoEtiqueta
             visible: campo._conEtiqueta
             text: campo.etiqueta
@@ -82,6 +83,7 @@ T.TextField {
 
     // The hint shows only when there is no label, or under a floated one.
     Text {
+        textFormat: Text.PlainText
         visible: campo.text.length === 0 && campo.preeditText.length === 0
                  && (!campo._conEtiqueta || campo.activeFocus)
         text: campo.placeholderText

@@ -35,6 +35,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            textFormat: Text.PlainText
             text: chip.text
             font: chip.font
             color: chip.checked ? Tema.sobreAcento : Tema.textoSecundario

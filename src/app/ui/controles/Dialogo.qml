@@ -23,6 +23,7 @@ T.Dialog {
 
 
     header: Text {
+        textFormat: Text.PlainText
         visible: dialogo.title !== ""
         text: dialogo.title
         font: Tema.titularPequeno

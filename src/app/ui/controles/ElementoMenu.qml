@@ -33,6 +33,7 @@ T.MenuItem {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            textFormat: Text.PlainText
             text: elemento.text
             font: elemento.font
             color: elemento._tinta

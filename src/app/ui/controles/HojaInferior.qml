@@ -51,6 +51,7 @@ T.Drawer {
             id: columna
             width: parent.width
             Text {
+                textFormat: Text.PlainText
                 visible: hoja.titulo !== ""
                 text: hoja.titulo
                 font: Tema.tituloMediano

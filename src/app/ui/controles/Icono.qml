@@ -3,6 +3,7 @@ import QtQuick
 // One Material icon, named by its ligature ("play_arrow") or by its code
 // point (0xe037). Sized by `lado`, coloured by `color`.
 Text {
+    textFormat: Text.PlainText
     id: icono
     property string nombre: ""
     property int codigo: 0

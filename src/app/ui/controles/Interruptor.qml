@@ -54,6 +54,7 @@ T.Switch {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         leftPadding: interruptor.mirrored ? interruptor.indicator.width + interruptor.spacing : 0
         rightPadding: interruptor.mirrored ? 0 : interruptor.indicator.width + interruptor.spacing
         text: interruptor.text

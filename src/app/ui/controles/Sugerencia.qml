@@ -23,6 +23,7 @@ T.ToolTip {
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
 
     contentItem: Text {
+        textFormat: Text.PlainText
         id: etiqueta
         text: sugerencia.text
         font: Tema.cuerpoPequeno

@@ -21,6 +21,7 @@ Item {
     Component.onCompleted: a.text = texto
 
     component Linea: Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         color: "#8E97AA"
         font.family: "Inter"

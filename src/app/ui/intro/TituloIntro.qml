@@ -13,6 +13,7 @@ Column {
     spacing: 0
 
     Text {
+        textFormat: Text.PlainText
         id: marca
         objectName: "tituloMarca"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -32,6 +33,7 @@ Column {
         width: texto.implicitWidth
         height: texto.implicitHeight
         Text {
+            textFormat: Text.PlainText
             id: texto
             text: "MUSIC"
             font.family: "Inter"

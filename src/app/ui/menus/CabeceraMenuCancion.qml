@@ -23,6 +23,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: cabecera.cancion ? cabecera.cancion.title : ""
             color: Tema.texto
@@ -32,6 +33,7 @@ Item {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: cabecera.cancion ? AccionesCancion.lineaCabecera(cabecera.cancion) : ""
             visible: text !== ""

@@ -37,8 +37,9 @@ Dialogo {
                 id: textos
                 width: parent.width - publica.width - 12
                 anchors.verticalCenter: parent.verticalCenter
-                Text { text: "Pública"; color: Tema.texto; font: Tema.cuerpoGrande }
+                Text { textFormat: Text.PlainText; text: "Pública"; color: Tema.texto; font: Tema.cuerpoGrande }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: "Cualquiera podrá verla y seguirla"
                     color: Tema.textoApagado

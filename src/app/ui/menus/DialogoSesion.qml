@@ -18,6 +18,7 @@ Dialogo {
 
     title: "Inicia sesión"
     contentItem: Text {
+        textFormat: Text.PlainText
         text: dialogo.motivo
         wrapMode: Text.Wrap
         color: Tema.textoSecundario

@@ -48,8 +48,9 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
-        Text { width: parent.width; text: fila.titulo; color: Tema.texto; font: Tema.cuerpoGrande; elide: Text.ElideRight }
+        Text { textFormat: Text.PlainText; width: parent.width; text: fila.titulo; color: Tema.texto; font: Tema.cuerpoGrande; elide: Text.ElideRight }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: fila.subtitulo !== ""
             text: fila.subtitulo

@@ -60,6 +60,7 @@ T.Drawer {
         header: Column {
             width: lista.width
             Text {
+                textFormat: Text.PlainText
                 text: "Añadir a una playlist"
                 font: Tema.tituloMediano
                 color: Tema.texto

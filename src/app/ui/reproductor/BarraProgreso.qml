@@ -27,6 +27,7 @@ Item {
     Component {
         id: textoIzquierdo
         Text {
+            textFormat: Text.PlainText
             text: LogicaReproductor._tiempo(Math.round(barra._valor))
             font: Tema.cuerpoPequeno
             color: Tema.textoApagado
@@ -37,6 +38,7 @@ Item {
     Component {
         id: textoDerecho
         Text {
+            textFormat: Text.PlainText
             id: derecho
             text: LogicaReproductor.textoTotal(barra._total, barra._valor, barra._restante)
             font: Tema.cuerpoPequeno

@@ -23,6 +23,7 @@ BotonIcono {
             color: boton.colorIcono
         }
         Text {
+            textFormat: Text.PlainText
             id: texto
             anchors.centerIn: parent
             visible: !boton._normal

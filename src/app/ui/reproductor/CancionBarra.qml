@@ -32,6 +32,7 @@ Item {
             width: parent.width - portada.width - corazon.width - 24
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 objectName: "tituloBarra"
                 width: Math.min(implicitWidth, parent.width)
                 text: parte.cancion ? parte.cancion.title : ""
@@ -48,6 +49,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: parte.cancion ? parte.cancion.subtitle : ""
                 visible: text !== ""

@@ -3,6 +3,7 @@ import Brisalumen
 
 // What is left of the sleep timer, redrawn every second while shown.
 Text {
+    textFormat: Text.PlainText
     id: cuenta
     // The end time, or undefined while the timer waits for the end of the song.
     property var fin: undefined

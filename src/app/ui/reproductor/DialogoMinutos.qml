@@ -23,6 +23,7 @@ Dialogo {
     contentItem: Column {
         spacing: 12
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: LogicaReproductor.textoMinutos(dialogo._minutos)

@@ -36,6 +36,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            textFormat: Text.PlainText
             text: fila.texto
             color: fila.color
             font: Tema.cuerpoGrande

@@ -9,6 +9,7 @@ HojaReproductor {
     readonly property real _velocidad: MusicHandler.velocidad
 
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: LogicaReproductor.textoVelocidad(hoja._velocidad)

@@ -35,6 +35,7 @@ Rectangle {
         x: 16
         spacing: 12
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: "Hay una versión nueva de la app: " + aviso.version
             font: Tema.cuerpoMediano

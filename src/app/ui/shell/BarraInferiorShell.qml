@@ -52,6 +52,7 @@ Rectangle {
                     Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
                     Behavior on color { ColorAnimation { duration: 150 } }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: destino.seleccionado && destino.modelData.sel ? destino.modelData.sel : destino.modelData.icono
                         font.family: Tema.fuenteIconos
@@ -60,6 +61,7 @@ Rectangle {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: pastilla.bottom
                     anchors.topMargin: 4

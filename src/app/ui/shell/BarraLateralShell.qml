@@ -51,6 +51,7 @@ Item {
             Behavior on opacity { NumberAnimation { duration: 150 } }
             spacing: -1
             Text {
+                textFormat: Text.PlainText
                 text: "Brisalumen"
                 font.family: Tema.fuente
                 font.pixelSize: 17
@@ -62,6 +63,7 @@ Item {
                 width: musica.implicitWidth
                 height: musica.implicitHeight
                 Text {
+                    textFormat: Text.PlainText
                     id: musica
                     text: "MUSIC"
                     font.family: Tema.fuente
@@ -137,6 +139,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.left: botonCaja.right
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
@@ -213,6 +216,7 @@ Item {
                             radius: width / 2
                             color: Tema.superficieAlta
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: entrada.modelData.titulo.charAt(0).toUpperCase()
                                 font.family: Tema.fuente

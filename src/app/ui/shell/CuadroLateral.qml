@@ -18,6 +18,7 @@ Item {
         colorFin: cuadro.hasta
     }
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: cuadro.icono
         font.family: Tema.fuenteIconos

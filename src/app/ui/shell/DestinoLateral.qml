@@ -45,6 +45,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: simbolo
         x: 24
         anchors.verticalCenter: parent.verticalCenter
@@ -60,6 +61,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         x: 64
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - x - 16

@@ -48,6 +48,7 @@ Item {
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: item.titulo
             elide: Text.ElideRight
@@ -57,6 +58,7 @@ Item {
             color: Tema.texto
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text !== ""
             text: item.subtitulo

@@ -11,6 +11,7 @@ Item {
         anchors.centerIn: parent
         spacing: 14
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: pagina.icono
             font.family: Tema.fuenteIconos
@@ -18,6 +19,7 @@ Item {
             color: Tema.textoTenue
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: pagina.titulo
             font.family: Tema.fuente

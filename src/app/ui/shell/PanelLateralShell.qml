@@ -27,6 +27,7 @@ Rectangle {
         width: panel._ancho
         height: 56
         Text {
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.leftMargin: 18
             anchors.verticalCenter: parent.verticalCenter

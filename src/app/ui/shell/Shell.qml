@@ -86,6 +86,17 @@ FocusScope {
     Component.onCompleted: {
         AppNav.teclaGlobal = estado
         forceActiveFocus()
+        _avisoSesion()
+    }
+    // Why the session is kept for this run only, told once.
+    function _avisoSesion() {
+        const texto = Session.tomarAviso()
+        if (texto)
+            Avisos.aviso(texto)
+    }
+    Connections {
+        target: Session
+        function onAvisoPendienteChanged() { shell._avisoSesion() }
     }
 
     Item {

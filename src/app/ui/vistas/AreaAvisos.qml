@@ -56,6 +56,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 id: texto
                 objectName: "textoAviso"
                 width: parent.width - (accion.visible ? accion.width + parent.spacing : 0) - 8

@@ -51,6 +51,7 @@ Item {
             conFondo: foto.status !== Image.Ready
         }
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: foto.status !== Image.Ready
             text: avatar.inicial

@@ -31,6 +31,7 @@ BotonIcono {
         border.width: 2
         border.color: Tema.fondo
         Text {
+            textFormat: Text.PlainText
             id: numero
             anchors.centerIn: parent
             text: campana.insignia

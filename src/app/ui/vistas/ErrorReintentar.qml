@@ -31,6 +31,7 @@ Item {
             color: Tema.textoApagado
         }
         Text {
+            textFormat: Text.PlainText
             width: Math.min(implicitWidth, 420)
             anchors.horizontalCenter: parent.horizontalCenter
             text: vista.texto

@@ -18,6 +18,7 @@ Rectangle {
     color: Qt.rgba(_tinta.r, _tinta.g, _tinta.b, 0.2)
 
     Text {
+        textFormat: Text.PlainText
         id: texto
         anchors.centerIn: parent
         text: etiqueta._admin ? "ADMIN" : etiqueta._mod ? "MOD" : ""

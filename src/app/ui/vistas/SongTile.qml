@@ -85,6 +85,7 @@ T.ItemDelegate {
             width: 30
             height: parent.height
             Text {
+                textFormat: Text.PlainText
                 objectName: "numero"
                 anchors.centerIn: parent
                 visible: !fila.esActual
@@ -127,6 +128,7 @@ T.ItemDelegate {
             spacing: 3
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "titulo"
                 width: parent.width
                 text: fila.cancion ? fila.cancion.title : ""
@@ -194,6 +196,7 @@ T.ItemDelegate {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "obra"
                 visible: fila.columnaObra
                 width: 190
@@ -207,6 +210,7 @@ T.ItemDelegate {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 id: escuchas
                 objectName: "escuchas"
                 visible: fila.columnaEscuchas
@@ -234,6 +238,7 @@ T.ItemDelegate {
                 alAlternar: fila.alAlternarFavorita
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "duracion"
                 visible: fila.columnaDuracion
                 width: 52

@@ -108,6 +108,7 @@ T.AbstractButton {
         }
         Item { width: 1; height: 10 }
         Text {
+            textFormat: Text.PlainText
             width: tarjeta.anchoImagen
             text: tarjeta.titulo
             font.family: Tema.fuente
@@ -119,6 +120,7 @@ T.AbstractButton {
         }
         Item { width: 1; height: 3 }
         Text {
+            textFormat: Text.PlainText
             width: tarjeta.anchoImagen
             visible: text !== ""
             text: tarjeta.subtitulo

@@ -11,6 +11,7 @@ Item {
     implicitWidth: texto.implicitWidth + (verTodo.visible ? verTodo.implicitWidth + 12 : 0)
 
     Text {
+        textFormat: Text.PlainText
         id: texto
         anchors.left: parent.left
         anchors.right: verTodo.visible ? verTodo.left : parent.right

@@ -29,6 +29,7 @@ Item {
         onClicked: if (barra._pila) barra._pila.pop()
     }
     Text {
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.leftMargin: 60
         anchors.right: parent.right

@@ -54,6 +54,7 @@ Item {
                 Layout.alignment: Qt.AlignBottom
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: cabecera.coleccion.etiqueta !== ""
                     text: cabecera.coleccion.etiqueta
@@ -62,6 +63,7 @@ Item {
                     font: Tema.etiquetaMediana
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "tituloColeccion"
                     width: parent.width
                     text: cabecera.coleccion.titulo
@@ -73,6 +75,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: cabecera.coleccion.descripcion.trim() !== ""
                     text: cabecera.coleccion.descripcion
@@ -84,6 +87,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "lineaInfo"
                     width: parent.width
                     text: { cabecera.coleccion.modelo.cuenta; return cabecera.coleccion.modelo.lineaInfo(cabecera.coleccion.subtitulo) }

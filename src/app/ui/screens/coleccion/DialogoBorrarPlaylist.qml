@@ -8,6 +8,7 @@ Dialogo {
     signal confirmado()
     title: "¿Borrar la playlist?"
     contentItem: Text {
+        textFormat: Text.PlainText
         text: "«" + dialogo.titulo + "» se borrará para siempre."
         wrapMode: Text.Wrap
         color: Tema.textoSecundario

@@ -32,9 +32,9 @@ Dialogo {
                 maximumLength: 1000
             }
             Interruptor { id: publica; width: parent.width; text: "Pública"; checked: dialogo.playlist ? dialogo.playlist.isPublic : true }
-            Text { width: parent.width; text: "Cualquiera puede verla, seguirla y buscarla"; color: Tema.textoApagado; font: Tema.cuerpoPequeno; wrapMode: Text.Wrap }
+            Text { textFormat: Text.PlainText; width: parent.width; text: "Cualquiera puede verla, seguirla y buscarla"; color: Tema.textoApagado; font: Tema.cuerpoPequeno; wrapMode: Text.Wrap }
             Interruptor { id: colaborativa; width: parent.width; text: "Colaborativa"; checked: dialogo.playlist ? dialogo.playlist.collaborative : false }
-            Text { width: parent.width; text: "Quien pueda verla puede añadir canciones (y quitar las suyas)"; color: Tema.textoApagado; font: Tema.cuerpoPequeno; wrapMode: Text.Wrap }
+            Text { textFormat: Text.PlainText; width: parent.width; text: "Quien pueda verla puede añadir canciones (y quitar las suyas)"; color: Tema.textoApagado; font: Tema.cuerpoPequeno; wrapMode: Text.Wrap }
         }
     }
     botones: [

@@ -48,6 +48,7 @@ ListView {
         height: lista.coleccion.modelo.cuenta === 0 ? 160 : 0
         visible: lista.coleccion.modelo.cuenta === 0
         Text {
+            textFormat: Text.PlainText
             objectName: "textoSinCoincidencias"
             anchors.centerIn: parent
             width: parent.width - 48
@@ -67,6 +68,7 @@ ListView {
         Component {
             id: textoVacio
             Text {
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: lista.coleccion.textoVacio

@@ -15,6 +15,7 @@ Item {
         colores: [portada.color, LogicaColecciones.haciaFondo(portada.color, 0.6)]
     }
     Text {
+        textFormat: Text.PlainText
         x: 18
         width: parent.width - 36
         anchors.bottom: parent.bottom

@@ -24,6 +24,7 @@ Item {
             onClicked: reorden.cerrar()
         }
         Text {
+            textFormat: Text.PlainText
             x: 60
             anchors.verticalCenter: parent.verticalCenter
             text: "Ordenar canciones"
@@ -81,8 +82,8 @@ Item {
                     anchors.leftMargin: 12
                     anchors.right: asa.left
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { width: parent.width; text: fila.cancion.title; color: Tema.texto; font: Tema.cuerpoGrande; elide: Text.ElideRight }
-                    Text { width: parent.width; text: fila.cancion.subtitle; color: Tema.textoApagado; font: Tema.cuerpoPequeno; elide: Text.ElideRight }
+                    Text { textFormat: Text.PlainText; width: parent.width; text: fila.cancion.title; color: Tema.texto; font: Tema.cuerpoGrande; elide: Text.ElideRight }
+                    Text { textFormat: Text.PlainText; width: parent.width; text: fila.cancion.subtitle; color: Tema.textoApagado; font: Tema.cuerpoPequeno; elide: Text.ElideRight }
                 }
                 Icono {
                     id: asa

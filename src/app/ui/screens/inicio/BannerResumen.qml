@@ -16,8 +16,9 @@ Rectangle {
         x: 20
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 40
-        Text { text: "Tu resumen"; color: "white"; font: Tema.tituloGrande }
+        Text { textFormat: Text.PlainText; text: "Tu resumen"; color: "white"; font: Tema.tituloGrande }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: "Tus minutos, tu canción número 1 y tu racha, en historias"
             color: "#E6FFFFFF"

@@ -28,6 +28,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "saludo"
             anchors.verticalCenter: parent.verticalCenter
             visible: cabecera._unaLinea
@@ -38,8 +39,8 @@ Item {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             visible: !cabecera._unaLinea
-            Text { text: cabecera._saludo; color: Tema.textoApagado; font: Tema.cuerpoMediano }
-            Text { text: cabecera._nombre; color: Tema.texto; font: Tema.titularPequeno }
+            Text { textFormat: Text.PlainText; text: cabecera._saludo; color: Tema.textoApagado; font: Tema.cuerpoMediano }
+            Text { textFormat: Text.PlainText; text: cabecera._nombre; color: Tema.texto; font: Tema.titularPequeno }
         }
     }
     Row {

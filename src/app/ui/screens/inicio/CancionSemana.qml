@@ -34,8 +34,9 @@ Item {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Text { text: "CANCIÓN DE LA SEMANA"; color: "white"; font: Tema.etiquetaPequena }
+            Text { textFormat: Text.PlainText; text: "CANCIÓN DE LA SEMANA"; color: "white"; font: Tema.etiquetaPequena }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: tarjeta.cancion ? tarjeta.cancion.title : ""
                 color: "white"
@@ -45,6 +46,7 @@ Item {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: tarjeta.cancion ? tarjeta.cancion.subtitle : ""
                 color: "#E0FFFFFF"

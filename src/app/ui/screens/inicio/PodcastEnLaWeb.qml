@@ -11,8 +11,8 @@ Rectangle {
         anchors.left: icono.right
         anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter
-        Text { text: "Brisalumen Podcast"; color: Tema.texto; font: Tema.tituloMediano }
-        Text { text: "Se escucha en la web"; color: Tema.textoApagado; font: Tema.cuerpoPequeno }
+        Text { textFormat: Text.PlainText; text: "Brisalumen Podcast"; color: Tema.texto; font: Tema.tituloMediano }
+        Text { textFormat: Text.PlainText; text: "Se escucha en la web"; color: Tema.textoApagado; font: Tema.cuerpoPequeno }
     }
     Icono { anchors.right: parent.right; anchors.rightMargin: 18; anchors.verticalCenter: parent.verticalCenter; nombre: "open_in_new"; lado: 20; color: Tema.textoSecundario }
     MouseArea { id: zona; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: Enlaces.abrirFuera("/podcast") }

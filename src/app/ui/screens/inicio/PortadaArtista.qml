@@ -17,6 +17,7 @@ Rectangle {
         colores: [portada._color, LogicaColecciones.haciaFondo(portada._color, 0.6)]
     }
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: portada.nombre.length > 0 ? portada.nombre.charAt(0).toUpperCase() : "?"
         color: "white"

@@ -48,6 +48,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             z: 5
             x: 10
             y: 10
@@ -68,7 +69,7 @@ Item {
             height: 18
             radius: 4
             color: "#B3000000"
-            Text { id: mixTexto; anchors.centerIn: parent; text: "MIX"; color: "white"; font: Tema.etiquetaPequena }
+            Text { textFormat: Text.PlainText; id: mixTexto; anchors.centerIn: parent; text: "MIX"; color: "white"; font: Tema.etiquetaPequena }
         }
     }
 }

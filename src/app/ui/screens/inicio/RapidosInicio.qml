@@ -51,6 +51,7 @@ Grid {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.left: imagen.right
                 anchors.leftMargin: 10
                 anchors.right: parent.right

@@ -90,6 +90,7 @@ FocusScope {
             }
             Item { width: 1; height: 24 }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -99,6 +100,7 @@ FocusScope {
             }
             Item { width: 1; height: 10 }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -139,6 +141,7 @@ FocusScope {
             }
             Item { width: 1; height: logica.error !== "" ? 12 : 0 }
             Text {
+                textFormat: Text.PlainText
                 objectName: "textoError"
                 width: parent.width
                 visible: logica.error !== ""
@@ -183,6 +186,7 @@ FocusScope {
             }
             Item { width: 1; height: 20 }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "¿Todavía no tienes cuenta?"
