@@ -101,29 +101,35 @@ QCoro::Task<std::optional<Actualizacion>> buscarActualizacion(OpcionesActualizac
         co_return std::nullopt;
 
     const QByteArray cuerpo = respuesta->readAll();
-    const nlohmann::json raiz = nlohmann::json::parse(cuerpo.cbegin(), cuerpo.cend(), nullptr, false);
+    co_return leerArchivoVersion(cuerpo, opciones.versionPropia, opciones.origen);
+}
+
+std::optional<Actualizacion> leerArchivoVersion(QByteArrayView cuerpo, const QString &versionPropia,
+    const QString &origen)
+{
+    const nlohmann::json raiz = nlohmann::json::parse(cuerpo.begin(), cuerpo.end(), nullptr, false);
     if (raiz.is_discarded() || !raiz.is_object())
-        co_return std::nullopt;
+        return std::nullopt;
     const auto archivos = raiz.find("archivos");
     if (archivos == raiz.end() || !archivos->is_object())
-        co_return std::nullopt;
+        return std::nullopt;
     const auto windows = archivos->find("windows");
     if (windows == archivos->end() || !windows->is_object())
-        co_return std::nullopt;
+        return std::nullopt;
     const auto version = windows->find("version");
     if (version == windows->end() || !version->is_string())
-        co_return std::nullopt;
+        return std::nullopt;
     const QString publicada = QString::fromStdString(version->get<std::string>());
-    if (!esMasNueva(publicada, opciones.versionPropia))
-        co_return std::nullopt;
+    if (!esMasNueva(publicada, versionPropia))
+        return std::nullopt;
     const auto nombre = windows->find("nombre");
     if (nombre == windows->end() || !nombre->is_string())
-        co_return std::nullopt;
+        return std::nullopt;
 
     // The file name is one path segment, whatever it holds ("/" included).
     const QString segmento = QString::fromLatin1(
         QUrl::toPercentEncoding(QString::fromStdString(nombre->get<std::string>())));
-    co_return Actualizacion(publicada, opciones.origen + u"/descargas/"_s + segmento);
+    return Actualizacion(publicada, origen + u"/descargas/"_s + segmento);
 }
 
 } // namespace bl

@@ -2,6 +2,7 @@
 
 #include "actualizacion.h"
 
+#include <QByteArrayView>
 #include <QCoroTask>
 #include <QCoroQmlTask>
 #include <QObject>
@@ -43,10 +44,14 @@ struct OpcionesActualizacion {
 QCoro::Task<std::optional<Actualizacion>> buscarActualizacion(
     OpcionesActualizacion opciones = OpcionesActualizacion::porDefecto());
 
+// The reading of the published file: a newer version than `versionPropia`
+// with its installer's address under `origen`, or nothing.
+[[nodiscard]] std::optional<Actualizacion> leerArchivoVersion(QByteArrayView cuerpo, const QString &versionPropia,
+    const QString &origen);
+
 } // namespace bl
 
-// The update check for views: Actualizaciones.buscar(function (a) { ... })
-// calls back with the Actualizacion, or null when there is none.
+// The update check for views.
 class Actualizaciones : public QObject
 {
     Q_OBJECT

@@ -163,8 +163,8 @@ void Almacen::_cargar()
     if (!archivo.open(QIODevice::ReadOnly))
         return;
     const QByteArray datos = archivo.readAll();
-    const json raiz = json::parse(datos.cbegin(), datos.cend(), nullptr, false);
-    if (raiz.is_discarded() || !raiz.is_object()) {
+    auto contenido = leerContenido(datos);
+    if (!contenido) {
         if (!datos.trimmed().isEmpty()) {
             // The next save replaces the file: keep what it held beside it,
             // so settings, sign-in and queue can still be recovered by hand.
@@ -176,14 +176,24 @@ void Almacen::_cargar()
         }
         return;
     }
+    _valores = std::move(*contenido);
+}
+
+std::optional<QMap<QString, Almacen::Valor>> Almacen::leerContenido(QByteArrayView datos)
+{
+    const json raiz = json::parse(datos.begin(), datos.end(), nullptr, false);
+    if (raiz.is_discarded() || !raiz.is_object())
+        return std::nullopt;
+    QMap<QString, Valor> valores;
     const std::string_view pre(prefijo);
     for (auto it = raiz.begin(); it != raiz.end(); ++it) {
         const std::string &nombre = it.key();
         if (nombre.size() <= pre.size() || nombre.compare(0, pre.size(), pre) != 0)
             continue;
         if (auto valor = desdeJson(it.value()))
-            _valores.insert(QString::fromStdString(nombre.substr(pre.size())), std::move(*valor));
+            valores.insert(QString::fromStdString(nombre.substr(pre.size())), std::move(*valor));
     }
+    return valores;
 }
 
 std::optional<bool> Almacen::leerBool(const QString &clave) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QCoroTask>
 #include <QLoggingCategory>
 #include <QMap>
@@ -64,6 +65,9 @@ public:
     [[nodiscard]] static QString nombreCarpetaSeguro(const QString &nombre);
     // The file in that folder, or absent with it.
     [[nodiscard]] static std::optional<QString> rutaArchivo();
+    // The values a file holds (the entries with the prefix whose values are
+    // of the five kinds); nothing when it is not a JSON object.
+    [[nodiscard]] static std::optional<QMap<QString, Valor>> leerContenido(QByteArrayView datos);
     // Prefix of every entry name in the file; other entries are ignored.
     static constexpr char prefijo[] = "brisalumen.";
 

@@ -1,6 +1,7 @@
 #include "downloads.h"
 
 #include "configuracion.h"
+#include "error_decodificacion.h"
 #include "escritura_segura.h"
 #include "firma_audio.h"
 #include "limite_respuesta.h"
@@ -94,6 +95,23 @@ QString Downloads::_portada(qint64 id) const
     return QDir(_dir).filePath(QString::number(id) + u".img"_s);
 }
 
+Downloads::LecturaIndice Downloads::leerIndice(QByteArrayView datos)
+{
+    LecturaIndice lectura;
+    const nlohmann::json lista = nlohmann::json::parse(datos.begin(), datos.end(), nullptr, false);
+    if (lista.is_discarded() || !lista.is_array())
+        return lectura;
+    try {
+        for (const nlohmann::json &e : lista)
+            lectura.canciones.append(Song::fromJson(e));
+        lectura.entero = true;
+    } catch (const ErrorDecodificacion &e) {
+        // Keep what was read before the bad entry.
+        qCDebug(lcDescargas) << "index read stopped:" << e.what();
+    }
+    return lectura;
+}
+
 QCoro::Task<> Downloads::cargar()
 {
     _dir = carpetaPorDefecto();
@@ -113,22 +131,13 @@ QCoro::Task<> Downloads::cargar()
 
     QFile f(_indice());
     if (f.open(QIODevice::ReadOnly)) {
-        bool entero = false;
-        try {
-            const nlohmann::json lista = nlohmann::json::parse(f.readAll().toStdString());
-            if (lista.is_array()) {
-                for (const nlohmann::json &e : lista) {
-                    const Song s = Song::fromJson(e);
-                    if (!QFileInfo::exists(_audio(s.id())) || _ids.contains(s.id()))
-                        continue;
-                    _descargadas.append(s);
-                    _ids.insert(s.id());
-                }
-                entero = true;
-            }
-        } catch (const std::exception &e) {
-            // Keep what was read before the bad entry.
-            qCDebug(lcDescargas) << "index read stopped:" << e.what();
+        const LecturaIndice lectura = leerIndice(f.readAll());
+        const bool entero = lectura.entero;
+        for (const Song &s : lectura.canciones) {
+            if (!QFileInfo::exists(_audio(s.id())) || _ids.contains(s.id()))
+                continue;
+            _descargadas.append(s);
+            _ids.insert(s.id());
         }
         // The next rewrite drops what could not be read, and with it the
         // only record of those files: keep the old index beside it.

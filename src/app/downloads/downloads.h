@@ -96,6 +96,14 @@ public:
     // The folder inside the application-support folder.
     [[nodiscard]] static QString carpetaPorDefecto();
 
+    // The songs an index file lists, in order, up to the first entry that
+    // cannot be read; `entero` says whether the whole file was read.
+    struct LecturaIndice {
+        QList<Song> canciones;
+        bool entero = false;
+    };
+    [[nodiscard]] static LecturaIndice leerIndice(QByteArrayView datos);
+
 Q_SIGNALS:
     void cambiado();
 
