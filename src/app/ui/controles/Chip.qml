@@ -24,6 +24,20 @@ T.AbstractButton {
     Accessible.name: text !== "" ? text : sugerencia
     Accessible.checkable: true
     Accessible.checked: checked
+    // Enter activates as Space does, and a screen reader's press does
+    // exactly what a click does (a checkable control changes state too).
+    function _activar() {
+        if (!enabled)
+            return
+        if (checkable) {
+            toggle()
+            toggled()
+        }
+        clicked()
+    }
+    Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) _activar() }
+    Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) _activar() }
+    Accessible.onPressAction: _activar()
 
     contentItem: Row {
         spacing: chip.spacing

@@ -16,6 +16,20 @@ T.Switch {
     font: Tema.cuerpoMediano
 
     Accessible.name: text !== "" ? text : sugerencia
+    // Enter activates as Space does, and a screen reader's press does
+    // exactly what a click does (a checkable control changes state too).
+    function _activar() {
+        if (!enabled)
+            return
+        if (checkable) {
+            toggle()
+            toggled()
+        }
+        clicked()
+    }
+    Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) _activar() }
+    Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) _activar() }
+    Accessible.onPressAction: _activar()
 
     indicator: Rectangle {
         implicitWidth: 52

@@ -17,6 +17,7 @@ Item {
     Keys.onSpacePressed: fila.elegida()
     Accessible.role: Accessible.Button
     Accessible.name: titulo
+    Accessible.onPressAction: fila.elegida()
 
     Rectangle {
         anchors.fill: parent

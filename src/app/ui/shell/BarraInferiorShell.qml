@@ -38,6 +38,7 @@ Rectangle {
                 Accessible.onPressAction: AppNav.cambiarPestana(index)
                 Keys.onSpacePressed: AppNav.cambiarPestana(index)
                 Keys.onReturnPressed: AppNav.cambiarPestana(index)
+                Keys.onEnterPressed: AppNav.cambiarPestana(index)
 
                 Rectangle {
                     id: pastilla

@@ -19,6 +19,7 @@ Item {
     Accessible.onPressAction: elegido()
     Keys.onSpacePressed: elegido()
     Keys.onReturnPressed: elegido()
+    Keys.onEnterPressed: elegido()
 
     Rectangle {
         anchors.fill: parent

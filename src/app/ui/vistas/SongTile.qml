@@ -55,6 +55,20 @@ T.ItemDelegate {
     hoverEnabled: true
     Accessible.role: Accessible.ListItem
     Accessible.name: cancion ? (cancion.subtitle !== "" ? cancion.title + ", " + cancion.subtitle : cancion.title) : ""
+    // Enter activates as Space does, and a screen reader's press does
+    // exactly what a click does (a checkable control changes state too).
+    function _activar() {
+        if (!enabled)
+            return
+        if (checkable) {
+            toggle()
+            toggled()
+        }
+        clicked()
+    }
+    Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) _activar() }
+    Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) _activar() }
+    Accessible.onPressAction: _activar()
 
     function abrirMenu(x, y) {
         if (alMenu)

@@ -29,6 +29,20 @@ T.AbstractButton {
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: subtitulo !== "" ? titulo + ", " + subtitulo : titulo
+    // Enter activates as Space does, and a screen reader's press does
+    // exactly what a click does (a checkable control changes state too).
+    function _activar() {
+        if (!enabled)
+            return
+        if (checkable) {
+            toggle()
+            toggled()
+        }
+        clicked()
+    }
+    Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) _activar() }
+    Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) _activar() }
+    Accessible.onPressAction: _activar()
 
     onClicked: if (alTocar) alTocar()
     onPressAndHold: if (alMenu) alMenu()

@@ -1,0 +1,123 @@
+#include "comun.h"
+#include "raiz_prueba.h"
+#include "recursos.h"
+#include "song.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+// Every control and view that reacts to a click, focused from the
+// keyboard: Return, the keypad's Enter and Space each activate it once,
+// and a screen reader's press action does exactly what a click does.
+class PruebaActivacion : public QObject
+{
+    Q_OBJECT
+
+    QQuickView *_vista = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(bl::cargarFuentes());
+        pruebas::RaizPrueba::crearObjetosCompartidos(); // song rows read them
+    }
+
+    void init()
+    {
+        _vista = new QQuickView;
+        _vista->engine()->addImportPath(u"qrc:/"_s);
+        _vista->resize(900, 400);
+        pruebas::apartarPuntero();
+        _vista->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_vista));
+    }
+
+    void cleanup()
+    {
+        delete _vista;
+        _vista = nullptr;
+    }
+
+    void activa_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QByteArray>("senal");
+        QTest::addColumn<bool>("marcable");
+        QTest::addColumn<int>("tecla"); // 0: the accessible press action
+
+        const QList<std::tuple<const char *, QByteArray, QByteArray, bool>> controles{
+            {"botón", "BotonRelleno { text: \"Guardar\" }", "clicked()", false},
+            {"botón de contorno", "BotonContorno { text: \"Seguir\" }", "clicked()", false},
+            {"botón de icono", "BotonIcono { icono: \"close\"; sugerencia: \"Cerrar\" }", "clicked()", false},
+            {"chip", "Chip { text: \"Opening\" }", "clicked()", true},
+            {"interruptor", "Interruptor { text: \"Pública\" }", "clicked()", true},
+            {"play", "BotonPlay {}", "clicked()", false},
+            {"corazón", "Corazon {}", "clicked()", false},
+            {"tarjeta", "Tarjeta { titulo: \"Mix\"; anchoImagen: 100 }", "clicked()", false},
+            {"fila de canción",
+             "SongTile { width: 800; cancion: cancionDePrueba }", "clicked()", false},
+            {"destino lateral", "DestinoLateral { width: 200; etiqueta: \"Inicio\"; icono: \"home\" }", "elegido()", false},
+            {"entrada lateral", "ItemLateral { width: 240; titulo: \"Descargas\" }", "elegido()", false},
+            {"fila de hoja", "FilaHoja { width: 300; texto: \"Normal\" }", "elegida()", false},
+            {"fila de playlist", "FilaPlaylist { width: 300; titulo: \"Nueva playlist\" }", "elegida()", false},
+        };
+        const QList<std::pair<const char *, int>> teclas{
+            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}, {"acción", 0}};
+        for (const auto &[nombre, qml, senal, marcable] : controles) {
+            for (const auto &[tecla, codigo] : teclas)
+                QTest::addRow("%s, %s", nombre, tecla) << qml << senal << marcable << codigo;
+        }
+    }
+
+    void activa()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QByteArray, senal);
+        QFETCH(bool, marcable);
+        QFETCH(int, tecla);
+
+        // A song for the row, handed in as a record.
+        nlohmann::json j{{"id", 7}, {"title", "Cielo"}, {"artist", "Aoi"}, {"duration", 95}};
+        QQmlComponent c(_vista->engine());
+        c.setData("import QtQuick\nimport Brisalumen\nItem { property var cancionDePrueba\n" + qml + " }",
+                  QUrl(u"qrc:/prueba.qml"_s));
+        QVERIFY2(c.isReady(), qPrintable(c.errorString()));
+        QScopedPointer<QObject> o(c.createWithInitialProperties(
+            {{u"cancionDePrueba"_s, QVariant::fromValue(Song::fromJson(j))}}));
+        QVERIFY2(o, qPrintable(c.errorString()));
+        auto *raiz = qobject_cast<QQuickItem *>(o.get());
+        raiz->setParentItem(_vista->contentItem());
+        QVERIFY(!raiz->childItems().isEmpty());
+        QQuickItem *control = raiz->childItems().first();
+
+        QSignalSpy activado(control, QByteArray("2" + senal).constData());
+        QVERIFY(activado.isValid());
+        const bool antes = control->property("checked").toBool();
+
+        control->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasActiveFocus());
+        if (tecla) {
+            QTest::keyClick(_vista, Qt::Key(tecla), tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        } else {
+            QAccessibleInterface *ia = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(ia && ia->actionInterface());
+            QVERIFY(ia->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            ia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCOMPARE(activado.count(), 1);
+        if (marcable)
+            QCOMPARE(control->property("checked").toBool(), !antes);
+    }
+};
+
+QTEST_MAIN(PruebaActivacion)
+#include "prueba_activacion.moc"
