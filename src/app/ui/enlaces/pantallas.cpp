@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -40,24 +42,106 @@ QCoro::QmlTask Pantallas::_abrir(const QString &nombre, const QVariantMap &propi
     return AppNav::i().abrirPagina(QJSValue(direccion.toString()), propiedades);
 }
 
-QCoro::QmlTask Pantallas::abrirCancion(qint64 id) { return _abrir(u"PantallaCancion"_s, {{u"idCancion"_s, id}}); }
-QCoro::QmlTask Pantallas::abrirPlaylist(qint64 id) { return _abrir(u"PantallaPlaylist"_s, {{u"idPlaylist"_s, id}}); }
-QCoro::QmlTask Pantallas::abrirAlbum(qint64 id) { return _abrir(u"PantallaAlbum"_s, {{u"idAlbum"_s, id}}); }
-QCoro::QmlTask Pantallas::abrirArtista(const QString &nombre)
+QVariant Pantallas::campo(const QVariant &registro, const QString &nombre)
 {
-    return _abrir(u"PantallaArtista"_s, {{u"nombre"_s, nombre}});
+    if (registro.metaType().id() == QMetaType::QVariantMap)
+        return registro.toMap().value(nombre);
+    if (registro.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue js = registro.value<QJSValue>();
+        return js.isObject() && js.hasProperty(nombre) ? js.property(nombre).toVariant() : QVariant();
+    }
+    const QMetaObject *mo = registro.metaType().metaObject();
+    if (!mo || !(registro.metaType().flags() & QMetaType::IsGadget))
+        return {};
+    const int i = mo->indexOfProperty(nombre.toUtf8().constData());
+    return i < 0 ? QVariant() : mo->property(i).readOnGadget(registro.constData());
 }
-QCoro::QmlTask Pantallas::abrirObra(const QString &obra) { return _abrir(u"PantallaObra"_s, {{u"obra"_s, obra}}); }
-QCoro::QmlTask Pantallas::abrirTipo(const QString &tipo) { return _abrir(u"PantallaTipo"_s, {{u"tipo"_s, tipo}}); }
+
+qint64 Pantallas::idDe(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return v.toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        return d == std::floor(d) && d >= 1 && d < 9e15 ? qint64(d) : 0;
+    }
+    case QMetaType::QString: {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        return ok && n > 0 ? n : 0;
+    }
+    default:
+        break;
+    }
+    const QVariant id = campo(v, u"id"_s);
+    return id.isValid() && id.metaType() != v.metaType() ? idDe(id) : 0;
+}
+
+QString Pantallas::textoDe(const QVariant &v, const QStringList &campos)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QString:
+        return v.toString().trimmed();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return v.toString();
+    default:
+        break;
+    }
+    for (const QString &c : campos) {
+        const QVariant valor = campo(v, c);
+        if (valor.metaType().id() == QMetaType::QString && !valor.toString().trimmed().isEmpty())
+            return valor.toString().trimmed();
+    }
+    return {};
+}
+
+QCoro::QmlTask Pantallas::abrirCancion(const QVariant &cancion)
+{
+    return _abrir(u"PantallaCancion"_s, {{u"idCancion"_s, idDe(cancion)}});
+}
+QCoro::QmlTask Pantallas::abrirPlaylist(const QVariant &playlist)
+{
+    return _abrir(u"PantallaPlaylist"_s, {{u"idPlaylist"_s, idDe(playlist)}});
+}
+QCoro::QmlTask Pantallas::abrirAlbum(const QVariant &album)
+{
+    return _abrir(u"PantallaAlbum"_s, {{u"idAlbum"_s, idDe(album)}});
+}
+QCoro::QmlTask Pantallas::abrirArtista(const QVariant &artista)
+{
+    return _abrir(u"PantallaArtista"_s, {{u"nombre"_s, textoDe(artista, {u"name"_s, u"artist"_s})}});
+}
+// The work screen finds what it lacks (the name from an id, the id from a
+// name) itself.
+QCoro::QmlTask Pantallas::abrirObra(const QVariant &obra)
+{
+    QVariant dada = obra;
+    if (obra.metaType() == QMetaType::fromType<QJSValue>())
+        dada = obra.value<QJSValue>().toVariant();
+    return _abrir(u"PantallaObra"_s, {{u"obra"_s, dada}});
+}
+QCoro::QmlTask Pantallas::abrirTipo(const QVariant &tipo)
+{
+    return _abrir(u"PantallaTipo"_s, {{u"tipo"_s, textoDe(tipo, {u"type"_s, u"tipo"_s})}});
+}
 
 QCoro::QmlTask Pantallas::abrirLista(const QString &titulo, const QVariant &canciones, const QVariant &color)
 {
     return _abrir(u"PantallaLista"_s, {{u"titulo"_s, titulo}, {u"canciones"_s, canciones}, {u"color"_s, color}});
 }
 
-QCoro::QmlTask Pantallas::abrirPerfil(const QString &usuario)
+QCoro::QmlTask Pantallas::abrirPerfil(const QVariant &usuario)
 {
-    return _abrir(u"PantallaPerfil"_s, {{u"usuario"_s, usuario}});
+    return _abrir(u"PantallaPerfil"_s, {{u"usuario"_s, textoDe(usuario, {u"username"_s, u"name"_s})}});
 }
 QCoro::QmlTask Pantallas::abrirFavoritas() { return _abrir(u"PantallaFavoritas"_s); }
 QCoro::QmlTask Pantallas::abrirHistorial() { return _abrir(u"PantallaHistorial"_s); }

@@ -3,6 +3,7 @@
 #include <QCoroQmlTask>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -28,14 +29,18 @@ public:
     // The screen of the module named `nombre` with its inputs.
     Q_INVOKABLE QCoro::QmlTask _abrir(const QString &nombre, const QVariantMap &propiedades = {});
 
-    Q_INVOKABLE QCoro::QmlTask abrirCancion(qint64 id);
-    Q_INVOKABLE QCoro::QmlTask abrirPlaylist(qint64 id);
-    Q_INVOKABLE QCoro::QmlTask abrirAlbum(qint64 id);
-    Q_INVOKABLE QCoro::QmlTask abrirArtista(const QString &nombre);
-    Q_INVOKABLE QCoro::QmlTask abrirObra(const QString &obra);
-    Q_INVOKABLE QCoro::QmlTask abrirTipo(const QString &tipo);
+    // Callers hand over what they hold: a number, a text or a record (a
+    // map or a catalogue value) for each screen's input. A screen whose
+    // input names nothing still opens and shows its error view.
+    Q_INVOKABLE QCoro::QmlTask abrirCancion(const QVariant &cancion);
+    Q_INVOKABLE QCoro::QmlTask abrirPlaylist(const QVariant &playlist);
+    Q_INVOKABLE QCoro::QmlTask abrirAlbum(const QVariant &album);
+    Q_INVOKABLE QCoro::QmlTask abrirArtista(const QVariant &artista);
+    // A Work, its id, or its name.
+    Q_INVOKABLE QCoro::QmlTask abrirObra(const QVariant &obra);
+    Q_INVOKABLE QCoro::QmlTask abrirTipo(const QVariant &tipo);
     Q_INVOKABLE QCoro::QmlTask abrirLista(const QString &titulo, const QVariant &canciones, const QVariant &color);
-    Q_INVOKABLE QCoro::QmlTask abrirPerfil(const QString &usuario);
+    Q_INVOKABLE QCoro::QmlTask abrirPerfil(const QVariant &usuario);
     Q_INVOKABLE QCoro::QmlTask abrirFavoritas();
     Q_INVOKABLE QCoro::QmlTask abrirHistorial();
     Q_INVOKABLE QCoro::QmlTask abrirDescargas();
@@ -43,6 +48,15 @@ public:
     // A link of the service opens its song, playlist, album or user inside
     // the program; anything else goes to the system browser.
     Q_INVOKABLE QCoro::QmlTask abrirEnlace(const QString &enlace);
+
+    // The id in a number, a text of digits, or a record's "id"; 0 when
+    // there is none.
+    [[nodiscard]] static qint64 idDe(const QVariant &v);
+    // A text itself, a number written out, or the first non-empty field of
+    // a record among `campos`; "" when there is none.
+    [[nodiscard]] static QString textoDe(const QVariant &v, const QStringList &campos);
+    // A field of a record (a map or a catalogue value); invalid when absent.
+    [[nodiscard]] static QVariant campo(const QVariant &registro, const QString &nombre);
 
 private:
     Pantallas() = default;

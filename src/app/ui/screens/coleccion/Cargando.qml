@@ -25,7 +25,15 @@ Item {
                 resolver()
                 return
             }
-            cargar().then((r) => {
+            // A load that cannot even start (an input it cannot use) is a
+            // failure to show, not a request that never ends.
+            let tarea
+            try {
+                tarea = cargar()
+            } catch (e) {
+                tarea = Tareas.fallo("")
+            }
+            Tareas.promesa(tarea).then((r) => {
                 if (cargando && pedido === cargando._pedido) {
                     if (r && r.ok) {
                         cargando._valor = r.valor

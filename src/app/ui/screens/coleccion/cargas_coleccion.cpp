@@ -2,6 +2,8 @@
 
 #include "api.h"
 #include "error_decodificacion.h"
+#include "pantallas.h"
+#include "portada.h"
 #include "preferencias.h"
 #include "resultado_qml.h"
 
@@ -37,9 +39,9 @@ CargasColeccion *CargasColeccion::create(QQmlEngine *, QJSEngine *)
 QCoro::QmlTask CargasColeccion::cancion(qint64 id) { return _cancion(id); }
 QCoro::QmlTask CargasColeccion::playlist(qint64 id) { return _playlist(id); }
 QCoro::QmlTask CargasColeccion::album(qint64 id) { return _album(id); }
-QCoro::QmlTask CargasColeccion::artista(const QString &nombre) { return _canciones(nombre, 0, {}); }
-QCoro::QmlTask CargasColeccion::obra(qint64 id) { return _canciones({}, id, {}); }
-QCoro::QmlTask CargasColeccion::tipo(const QString &tipo) { return _canciones({}, 0, tipo); }
+QCoro::QmlTask CargasColeccion::artista(const QString &nombre) { return _canciones(nombre.trimmed(), 0, {}); }
+QCoro::QmlTask CargasColeccion::obra(const QVariant &obra) { return _obra(obra); }
+QCoro::QmlTask CargasColeccion::tipo(const QString &tipo) { return _canciones({}, 0, tipo.trimmed()); }
 QCoro::QmlTask CargasColeccion::favoritas() { return _favoritas(); }
 QCoro::QmlTask CargasColeccion::historial(bool conSesion) { return _historial(conSesion); }
 QCoro::QmlTask CargasColeccion::duplicarPlaylist(qint64 id) { return _duplicar(id); }
@@ -93,6 +95,9 @@ QCoro::Task<QVariant> CargasColeccion::_album(qint64 id)
 
 QCoro::Task<QVariant> CargasColeccion::_canciones(QString artista, qint64 obra, QString tipo)
 {
+    // Without a name the request would list the whole catalogue.
+    if (artista.isEmpty() && obra <= 0 && tipo.isEmpty())
+        co_return fallo(u"No encontrado."_s);
     try {
         FiltroCanciones filtro;
         if (!artista.isEmpty())
@@ -103,6 +108,49 @@ QCoro::Task<QVariant> CargasColeccion::_canciones(QString artista, qint64 obra, 
             filtro.tipo = tipo;
         const auto r = co_await Api::i().canciones(100, filtro);
         co_return exito(QVariantMap{{u"songs"_s, comoVariantes(r.songs)}, {u"total"_s, r.total}});
+    }
+    BL_FALLOS
+}
+
+QCoro::Task<QVariant> CargasColeccion::_obra(QVariant dada)
+{
+    qint64 id = Pantallas::idDe(dada);
+    QString nombre = Pantallas::textoDe(Pantallas::campo(dada, u"name"_s), {});
+    QString color = Pantallas::textoDe(Pantallas::campo(dada, u"color"_s), {});
+    QString portada = Pantallas::textoDe(Pantallas::campo(dada, u"cover"_s), {});
+    if (id == 0 && dada.metaType().id() == QMetaType::QString)
+        nombre = dada.toString().trimmed();
+    // The feed's works fill in what the caller did not hand over.
+    if (Portada::i().datos()) {
+        for (const Work &w : Portada::i().datos()->works()) {
+            const bool es = id > 0 ? w.id() == id : (!nombre.isEmpty() && w.name().compare(nombre, Qt::CaseInsensitive) == 0);
+            if (!es)
+                continue;
+            id = w.id();
+            if (nombre.isEmpty())
+                nombre = w.name();
+            if (color.isEmpty())
+                color = w.color();
+            if (portada.isEmpty())
+                portada = w.cover().value_or(QString());
+            break;
+        }
+    }
+    if (id <= 0)
+        co_return fallo(u"Obra no encontrada."_s);
+    try {
+        FiltroCanciones filtro;
+        filtro.obra = id;
+        const auto r = co_await Api::i().canciones(100, filtro);
+        if (nombre.isEmpty() && !r.songs.isEmpty()) {
+            nombre = r.songs.first().work().value_or(QString());
+            if (color.isEmpty())
+                color = r.songs.first().color().value_or(QString());
+        }
+        if (nombre.isEmpty())
+            co_return fallo(u"Obra no encontrada."_s);
+        const QVariantMap obra{{u"id"_s, id}, {u"name"_s, nombre}, {u"color"_s, color}, {u"cover"_s, portada}};
+        co_return exito(QVariantMap{{u"songs"_s, comoVariantes(r.songs)}, {u"total"_s, r.total}, {u"obra"_s, obra}});
     }
     BL_FALLOS
 }

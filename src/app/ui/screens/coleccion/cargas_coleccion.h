@@ -30,7 +30,10 @@ public:
     Q_INVOKABLE QCoro::QmlTask album(qint64 id);
     // valor: {songs, total}; the 100 most played of an artist, work or type.
     Q_INVOKABLE QCoro::QmlTask artista(const QString &nombre);
-    Q_INVOKABLE QCoro::QmlTask obra(qint64 id);
+    // A work given as a record, an id or a name; valor also holds the
+    // work as {id, name, color, cover}, what was not given found in the
+    // home feed's works or in the songs.
+    Q_INVOKABLE QCoro::QmlTask obra(const QVariant &obra);
     Q_INVOKABLE QCoro::QmlTask tipo(const QString &tipo);
     // valor: the favourite songs.
     Q_INVOKABLE QCoro::QmlTask favoritas();
@@ -53,6 +56,7 @@ private:
     static QCoro::Task<QVariant> _playlist(qint64 id);
     static QCoro::Task<QVariant> _album(qint64 id);
     static QCoro::Task<QVariant> _canciones(QString artista, qint64 obra, QString tipo);
+    static QCoro::Task<QVariant> _obra(QVariant obra);
     static QCoro::Task<QVariant> _favoritas();
     static QCoro::Task<QVariant> _historial(bool conSesion);
     static QCoro::Task<QVariant> _ordenar(qint64 id, QList<qint64> ids);

@@ -4,6 +4,7 @@ import Brisalumen
 // "Tus mixes": built afresh whenever the feed or the session changes.
 Carrusel {
     id: tira
+    objectName: "mixesInicio"
     property bool conSesion: false
     property var datos: null
     readonly property var _mixes: { datos; return AccionesInicio.mixes(conSesion) }
