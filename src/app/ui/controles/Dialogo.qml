@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Brisalumen
 
 // The modal dialog: a raised rounded panel over a dimmed window, with a
 // title, the content and a row of buttons at the end (`botones`).
@@ -20,6 +21,9 @@ T.Dialog {
     topPadding: 16
     bottomPadding: 8
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    // Qt hands the keys to the window's root when it closes; they go back
+    // to what had them, or to the shell.
+    Component.onCompleted: Foco.vigilar(dialogo)
 
 
     header: Text {

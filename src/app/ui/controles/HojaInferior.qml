@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Brisalumen
 
 // The modal bottom sheet of narrow windows: rounded top corners, a drag
 // handle, dragged down or tapped outside to close.
@@ -19,6 +20,9 @@ T.Drawer {
     focus: true
     padding: 0
     bottomPadding: 12
+    // Qt hands the keys to the window's root when it closes; they go back
+    // to what had them, or to the shell.
+    Component.onCompleted: Foco.vigilar(hoja)
 
 
     background: Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Brisalumen
 
 // The pop-up menu: a raised dark panel with rounded corners that grows in
 // from where it opens. Fill it with ElementoMenu and SeparadorMenu.
@@ -17,6 +18,9 @@ T.Menu {
     overlap: 1
     modal: false
     dim: false
+    // Qt hands the keys to the window's root when it closes; they go back
+    // to what had them, or to the shell.
+    Component.onCompleted: Foco.vigilar(menu)
 
     delegate: ElementoMenu {}
 

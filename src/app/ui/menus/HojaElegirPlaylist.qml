@@ -20,6 +20,9 @@ T.Drawer {
     dim: true
     focus: true
     padding: 0
+    // Qt hands the keys to the window's root when it closes; they go back
+    // to what had them, or to the shell.
+    Component.onCompleted: Foco.vigilar(hoja)
 
     background: Rectangle {
         color: Tema.relleno

@@ -1,5 +1,7 @@
 #include "app_nav.h"
 
+#include "foco.h"
+
 #include <QCoroSignal>
 
 #include <algorithm>
@@ -175,12 +177,14 @@ QCoro::Task<QVariant> AppNav::abrirPagina(QJSValue pantalla, QVariantMap propied
         qCWarning(lcNav) << "abrir sin pila de pestaña" << _pestana;
         co_return QVariant();
     }
+    const Foco::Recuerdo foco = Foco::tomar(pila->window());
     QPointer<QQuickItem> pagina = apilar(pila, pantalla, propiedades);
     if (!pagina)
         co_return QVariant();
     auto *espera = new EsperaPagina(pila, pagina, profundidad(pila));
     const QVariant r = co_await qCoro(espera, &EsperaPagina::terminada);
     espera->deleteLater();
+    Foco::i().devolver(foco, pagina);
     co_return r;
 }
 
@@ -207,7 +211,18 @@ QQuickItem *AppNav::abrirEnRaiz(const QJSValue &pantalla, const QVariantMap &pro
 {
     if (!_raiz)
         return nullptr;
-    return apilar(_raiz, pantalla, propiedades);
+    const Foco::Recuerdo foco = Foco::tomar(_raiz->window());
+    QQuickItem *pagina = apilar(_raiz, pantalla, propiedades);
+    if (!pagina)
+        return nullptr;
+    // The page leaves the root stack: the keys go back to what had them.
+    auto *espera = new EsperaPagina(_raiz, pagina, profundidad(_raiz));
+    QPointer<QQuickItem> sale = pagina;
+    connect(espera, &EsperaPagina::terminada, espera, [espera, foco, sale] {
+        Foco::i().devolver(foco, sale);
+        espera->deleteLater();
+    });
+    return pagina;
 }
 
 QUrl AppNav::vista(const QString &nombre)

@@ -85,6 +85,7 @@ FocusScope {
 
     Component.onCompleted: {
         AppNav.teclaGlobal = estado
+        Foco.ambito = shell
         forceActiveFocus()
         _avisoSesion()
     }

@@ -1,0 +1,148 @@
+#include "foco.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+bool esCampoTexto(const QQuickItem *i)
+{
+    return i->inherits("QQuickTextInput") || i->inherits("QQuickTextEdit");
+}
+
+// A control tells how it got the keys; an item that is no control only
+// takes them from the keyboard.
+Qt::FocusReason motivoDe(const QQuickItem *i)
+{
+    const QVariant motivo = i->property("focusReason");
+    return motivo.isValid() ? Qt::FocusReason(motivo.toInt()) : Qt::TabFocusReason;
+}
+
+// Keys worth giving back: to what the keyboard focused, or a text field.
+bool conservable(const QQuickItem *i)
+{
+    const Qt::FocusReason m = motivoDe(i);
+    return m == Qt::TabFocusReason || m == Qt::BacktabFocusReason || m == Qt::ShortcutFocusReason
+           || esCampoTexto(i);
+}
+
+QQuickWindow *ventanaDe(QObject *o)
+{
+    if (auto *i = qobject_cast<QQuickItem *>(o))
+        return i->window();
+    if (auto *i = qvariant_cast<QQuickItem *>(o->property("parent")))
+        return i->window();
+    return qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow());
+}
+
+bool dentro(const QQuickItem *i, const QQuickItem *zona)
+{
+    return zona && (i == zona || zona->isAncestorOf(i));
+}
+
+} // namespace
+
+Foco &Foco::i()
+{
+    static Foco *unico = new Foco;
+    return *unico;
+}
+
+Foco *Foco::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&i(), QJSEngine::CppOwnership);
+    return &i();
+}
+
+void Foco::setAmbito(QQuickItem *a)
+{
+    if (a == _ambito)
+        return;
+    _ambito = a;
+    Q_EMIT ambitoChanged();
+}
+
+void Foco::vigilar(QObject *emergente)
+{
+    if (!emergente)
+        return;
+    // Pop-ups are private Qt types: reached through their signals' names.
+    connect(emergente, SIGNAL(aboutToShow()), this, SLOT(_alMostrar()), Qt::UniqueConnection);
+    connect(emergente, SIGNAL(closed()), this, SLOT(_alCerrar()), Qt::UniqueConnection);
+}
+
+void Foco::_alMostrar()
+{
+    QObject *e = sender();
+    if (!e)
+        return;
+    if (!_recuerdos.contains(e))
+        connect(e, &QObject::destroyed, this, [this, e] { _recuerdos.remove(e); });
+    _recuerdos.insert(e, tomar(ventanaDe(e)));
+}
+
+void Foco::_alCerrar()
+{
+    QObject *e = sender();
+    const auto it = e ? _recuerdos.constFind(e) : _recuerdos.constEnd();
+    if (it == _recuerdos.constEnd())
+        return;
+    devolver(*it);
+    _recuerdos.erase(it);
+}
+
+Foco::Recuerdo Foco::tomar(QQuickWindow *ventana)
+{
+    Recuerdo r;
+    r.ventana = ventana;
+    r.item = ventana ? ventana->activeFocusItem() : nullptr;
+    if (r.item) {
+        r.motivo = motivoDe(r.item);
+        r.conservar = conservable(r.item);
+    }
+    return r;
+}
+
+void Foco::devolver(const Recuerdo &r, QQuickItem *saliente)
+{
+    QPointer<QQuickItem> sale = saliente;
+    QTimer::singleShot(0, this, [this, r, sale] { _devolver(r, sale); });
+}
+
+void Foco::_devolver(const Recuerdo &r, QQuickItem *saliente)
+{
+    QQuickWindow *w = r.ventana;
+    if (!w)
+        return;
+    // The keys are lost when they are nowhere, on something hidden, on the
+    // leaving view or on a container (the window's root, a stack, a scope)
+    // rather than on a control or a field.
+    QQuickItem *ahora = w->activeFocusItem();
+    // Qt may also give them back to a control the mouse had focused: that
+    // one only takes Space from the shortcuts.
+    const bool perdido = !ahora || !ahora->isVisible() || dentro(ahora, saliente)
+                         || (!ahora->activeFocusOnTab() && !esCampoTexto(ahora))
+                         || (ahora == r.item && !r.conservar);
+    if (!perdido)
+        return;
+    QQuickItem *antes = r.item;
+    if (antes && r.conservar && antes->window() == w && antes->isVisible() && antes->isEnabled()
+        && !dentro(antes, saliente)) {
+        antes->forceActiveFocus(r.motivo);
+        return;
+    }
+    // A page above the shell keeps its own keys.
+    if (!_ambito || _ambito->window() != w || !_ambito->isVisible())
+        return;
+    _ambito->forceActiveFocus(Qt::OtherFocusReason);
+    // The scope hands them on to the control it last held; one the mouse
+    // had focused gives them up to its own scope, still inside the shell.
+    for (int vez = 0; vez < 8; ++vez) {
+        QQuickItem *a = w->activeFocusItem();
+        if (!a || a == _ambito || !a->activeFocusOnTab() || conservable(a))
+            break;
+        a->setFocus(false);
+    }
+}
