@@ -272,6 +272,7 @@ private Q_SLOTS:
     // signing in on the login screen the shortcuts work at once.
     void atajosTrasIniciarSesion()
     {
+        pruebas::esperar(Session::i().logout());
         QVERIFY(!Session::i().user());
         QVERIFY(pulsar("sugerencia", u"Añadir a favoritas"_s));
         QVERIFY(pulsar("objectName", u"botonIniciarSesion"_s));
