@@ -49,7 +49,7 @@ std::string recortar(const std::string &s)
 
 } // namespace
 
-Estado::Estado(const Catalogo &catalogo, std::int64_t ahora, int mensajesChat)
+Estado::Estado(const Catalogo &catalogo, std::int64_t ahora, int mensajesChat, int minimoPlaylists)
     : _catalogo(catalogo), _mensajesChat(mensajesChat)
 {
     const auto n = catalogo.canciones().size();
@@ -57,6 +57,36 @@ Estado::Estado(const Catalogo &catalogo, std::int64_t ahora, int mensajesChat)
     _semanaExtra.assign(n, 0);
     _favoritasExtra.assign(n, 0);
     generar(ahora);
+    const auto publicas = std::count_if(playlists.begin(), playlists.end(),
+        [](const auto &par) { return par.second.publica; });
+    if (minimoPlaylists > publicas)
+        sumarPlaylists(ahora, minimoPlaylists - int(publicas));
+}
+
+// After everything else and from a generator of their own, so the rest of
+// the generated state is the same with or without them.
+void Estado::sumarPlaylists(std::int64_t ahora, int cuantas)
+{
+    Aleatorio r(semillaDe(_catalogo.semilla(), 7));
+    const int total = int(_catalogo.canciones().size());
+    const int nUsuarios = int(_usuarios.size());
+    const auto &titulos = textos::titulosPlaylist();
+    for (int k = 0; k < cuantas; ++k) {
+        Playlist p;
+        p.id = nuevoId();
+        p.titulo = titulos[std::size_t(k) % titulos.size()] + " (" + std::to_string(k / int(titulos.size()) + 2) + ")";
+        p.duenoId = r.entero(2, nUsuarios);
+        p.creada = ahora - r.entero(1, 700) * dia;
+        std::set<int> dentro;
+        for (int n = r.entero(4, 30); n > 0 && int(dentro.size()) < total; --n) {
+            const int id = r.entero(1, total);
+            if (dentro.insert(id).second)
+                p.canciones.emplace_back(id, p.duenoId);
+        }
+        p.seguidoresBase = int(std::exp(r.real() * 6.0));
+        const int id = p.id;
+        playlists[id] = std::move(p);
+    }
 }
 
 void Estado::generar(std::int64_t ahora)

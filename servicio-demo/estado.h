@@ -76,7 +76,9 @@ struct Notificacion {
 class Estado {
 public:
     // `mensajesChat` generated chat messages; 0 for one of each sample text.
-    Estado(const Catalogo &catalogo, std::int64_t ahora, int mensajesChat = 0);
+    // `minimoPlaylists`: how many public community playlists at least; beyond
+    // the generated ones, numbered extras are added (a large explorer).
+    Estado(const Catalogo &catalogo, std::int64_t ahora, int mensajesChat = 0, int minimoPlaylists = 0);
 
     // Accounts. entrar checks the password against the stored hash.
     [[nodiscard]] std::optional<int> entrar(const std::string &email, const std::string &password) const;
@@ -114,6 +116,7 @@ public:
 
 private:
     void generar(std::int64_t ahora);
+    void sumarPlaylists(std::int64_t ahora, int cuantas);
 
     const Catalogo &_catalogo;
     int _mensajesChat = 0;

@@ -39,6 +39,9 @@ int main(int argc, char *argv[])
         QStringLiteral("Semilla del catálogo generado. Por defecto 1."), QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption canciones(QStringLiteral("canciones"),
         QStringLiteral("Número de canciones del catálogo. Por defecto 300."), QStringLiteral("N"), QStringLiteral("300"));
+    const QCommandLineOption playlists(QStringLiteral("playlists"),
+        QStringLiteral("Playlists públicas de la comunidad, como mínimo (se añaden numeradas). Por defecto las generadas."),
+        QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption cache(QStringLiteral("cache"),
         QStringLiteral("Carpeta donde se guarda el audio generado. Por defecto la caché del usuario."),
         QStringLiteral("CARPETA"));
@@ -54,7 +57,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption hostil(QStringLiteral("hostil"),
         QStringLiteral("Títulos y nombres con etiquetas e imágenes que apuntan a ORIGEN (para pruebas)."),
         QStringLiteral("ORIGEN"));
-    opciones.addOptions({puerto, semilla, canciones, cache, version, mensajesChat, chatUltimos, hostil});
+    opciones.addOptions({puerto, semilla, canciones, playlists, cache, version, mensajesChat, chatUltimos, hostil});
     opciones.process(app);
 
     Opciones o;
@@ -74,6 +77,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     o.canciones = int(v);
+    if (!numero(opciones.value(playlists), 0, 100000, v)) {
+        std::fprintf(stderr, "brisalumen-demo: --playlists debe ser un número de 0 a 100000\n");
+        return 2;
+    }
+    o.playlists = int(v);
     o.cache = opciones.isSet(cache) ? opciones.value(cache)
                                     : QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     o.versionPublicada = opciones.value(version).toStdString();

@@ -4,7 +4,7 @@
 
 Servicio::Servicio(const Opciones &o)
     : catalogo(o.semilla, o.canciones)
-    , estado(catalogo, ahora(), o.mensajesChat)
+    , estado(catalogo, ahora(), o.mensajesChat, o.playlists)
     , medios(o.cache)
     , versionPublicada(o.versionPublicada)
     , versionInicial(o.versionPublicada)

@@ -14,6 +14,7 @@ struct Opciones {
     quint16 puerto = 8765;
     std::uint64_t semilla = 1;
     int canciones = 300;
+    int playlists = 0; // public community playlists at least (0: as generated)
     QString cache;
     std::string versionPublicada = "1.2.2";
     int mensajesChat = 0; // generated chat messages; 0: one of each sample text

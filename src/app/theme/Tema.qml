@@ -17,6 +17,8 @@ QtObject {
     readonly property color verde: "#22C55E"
     readonly property color ambar: "#F5B83D"
     readonly property color panelOscuro: "#0C0E15"
+    readonly property color plata: "#C0C6D4"           // second place of a chart
+    readonly property color bronce: "#CD8B5A"          // third place of a chart
     readonly property color relleno: "#181B26"          // text inputs, hovered cards
     readonly property color superficieAlta: "#212533"   // notices, menus, placeholders
     readonly property color superficieMaxima: "#2A2F3F" // tooltips, pressed tonal buttons
@@ -90,6 +92,8 @@ QtObject {
     readonly property int anchoCabeceraLado: 720
     readonly property int anchoSaludoUnaLinea: 600
     readonly property int anchoDuraciones: 520
+    readonly property int anchoCeldaPlaylist: 176      // the playlist explorer's grid
+    readonly property int anchoPuesto: 44              // a chart's place column
 
     // Durations (ms).
     readonly property int duracionAviso: 2000

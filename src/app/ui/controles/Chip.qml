@@ -8,11 +8,15 @@ T.AbstractButton {
     property string icono: ""
     property string sugerencia: ""
     property color colorMarcado: Tema.acento
+    // A selected chip shows a check in place of its icon unless this is off
+    // (chips whose icon names what they choose keep it, in white).
+    property bool marcaAlElegir: true
+    readonly property bool _conMarca: checked && marcaAlElegir
 
     checkable: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Tema.altoChip
-    leftPadding: checked || icono !== "" ? 8 : 14
+    leftPadding: _conMarca || icono !== "" ? 8 : 14
     rightPadding: 14
     spacing: 6
     focusPolicy: Qt.StrongFocus
@@ -42,8 +46,8 @@ T.AbstractButton {
     contentItem: Row {
         spacing: chip.spacing
         Icono {
-            visible: chip.checked || chip.icono !== ""
-            nombre: chip.checked ? "check" : chip.icono
+            visible: chip._conMarca || chip.icono !== ""
+            nombre: chip._conMarca ? "check" : chip.icono
             lado: 18
             color: chip.checked ? Tema.sobreAcento : Tema.textoSecundario
             anchors.verticalCenter: parent.verticalCenter

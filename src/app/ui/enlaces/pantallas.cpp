@@ -146,6 +146,8 @@ QCoro::QmlTask Pantallas::abrirPerfil(const QVariant &usuario)
 QCoro::QmlTask Pantallas::abrirFavoritas() { return _abrir(u"PantallaFavoritas"_s); }
 QCoro::QmlTask Pantallas::abrirHistorial() { return _abrir(u"PantallaHistorial"_s); }
 QCoro::QmlTask Pantallas::abrirDescargas() { return _abrir(u"PantallaDescargas"_s); }
+QCoro::QmlTask Pantallas::abrirNotificaciones() { return _abrir(u"PantallaNotificaciones"_s); }
+QCoro::QmlTask Pantallas::abrirExplorarPlaylists() { return _abrir(u"PantallaExplorarPlaylists"_s); }
 
 QCoro::QmlTask Pantallas::abrirEnlace(const QString &enlace)
 {

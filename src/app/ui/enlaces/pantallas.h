@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE QCoro::QmlTask abrirFavoritas();
     Q_INVOKABLE QCoro::QmlTask abrirHistorial();
     Q_INVOKABLE QCoro::QmlTask abrirDescargas();
+    Q_INVOKABLE QCoro::QmlTask abrirNotificaciones();
+    Q_INVOKABLE QCoro::QmlTask abrirExplorarPlaylists();
 
     // A link of the service opens its song, playlist, album or user inside
     // the program; anything else goes to the system browser.

@@ -5,11 +5,7 @@ import Brisalumen
 BotonIcono {
     id: campana
     property int sinLeer: 0
-    property var alPulsar: function() {
-        const v = AppNav.vista("PantallaNotificaciones")
-        if (v.toString() !== "")
-            AppNav.abrir(v, {})
-    }
+    property var alPulsar: function() { Pantallas.abrirNotificaciones() }
 
     readonly property string insignia: LogicaVistas.textoInsignia(sinLeer)
 

@@ -1,0 +1,26 @@
+import QtQuick
+import Brisalumen
+
+// A strip of song cards (cover, title, artist or work): tapping a card or
+// its play button plays the strip from it; its menu is the song menu.
+Carrusel {
+    id: tira
+    property var canciones: []
+    property string origen: ""
+    alto: 236
+    model: canciones
+    delegate: Tarjeta {
+        id: tarjeta
+        required property var modelData
+        required property int index
+        titulo: modelData.title
+        subtitulo: LogicaPerfil.autorCancion(modelData)
+        anchoImagen: 150
+        imagen: Component {
+            CoverCancion { cancion: tarjeta.modelData; lado: 150; radio: 8 }
+        }
+        alTocar: () => MusicHandler.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
+        alReproducir: () => MusicHandler.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
+        alMenu: () => Menus.menuCancion(tarjeta, tarjeta.modelData, null)
+    }
+}
