@@ -6,12 +6,16 @@
 //   coleccion     a 5,000-song list: opening and scrolling end to end,
 //                 beside a plain ListView of 5,000 rows
 //   reproduccion  CPU over 20 s while a song plays, beside mpv playing it
+//   explorador    the playlist explorer scrolled through 500 playlists, page
+//                 after page: frames over 32 ms and the memory the cards
+//                 add, beside a plain GridView of as many cells
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_programa memoria
 #include "medidas.h"
 
 #include "api.h"
 #include "app_nav.h"
+#include "explorador_playlists.h"
 #include "main.h"
 #include "music_handler.h"
 #include "portada.h"
@@ -332,8 +336,108 @@ public:
         return 0;
     }
 
+    int explorador()
+    {
+        if (!arrancar())
+            return 1;
+        QQuickItem *pila = AppNav::i().actual();
+        QPointer<QQuickItem> pagina = AppNav::apilar(pila, QJSValue(AppNav::vista(u"PantallaExplorarPlaylists"_s).toString()), {});
+        ExploradorPlaylists *e = nullptr;
+        QQuickItem *rejilla = nullptr;
+        if (!esperarQue([&] {
+                e = pagina ? pagina->findChild<ExploradorPlaylists *>() : nullptr;
+                rejilla = pagina ? porNombre(pagina, u"rejillaPlaylists"_s) : nullptr;
+                return e && rejilla && e->paginas() >= 1 && !e->cargando();
+            }, 20000)) {
+            std::fprintf(stderr, "the explorer never showed its first page\n");
+            return 1;
+        }
+        // The first page's pictures decoded, the transition over.
+        esperarMs(3000);
+        const qint64 yo = QCoreApplication::applicationPid();
+        const double pss0 = double(banco::pssKiB(yo)) / 1024, anon0 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
+        const int tarjetas0 = int(e->modelo()->playlists().size());
+
+        const Lista nuestra = desplazar(rejilla, [&] { return e->fin() && !e->cargando(); });
+        esperarMs(3000);
+        const double pss1 = double(banco::pssKiB(yo)) / 1024, anon1 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
+        const int tarjetas = int(e->modelo()->playlists().size());
+        // What one card's pictures are decoded: a 150-pixel cover or four 75-pixel cells.
+        const double porImagen = 4.0 * 150 * 150 / 1024;
+        AppNav::desapilar(pila);
+        esperarMs(1000);
+
+        // The floor: a plain GridView of as many cells of two texts.
+        QQmlComponent plano(_v.engine());
+        plano.setData(QByteArrayLiteral(
+            "import QtQuick\n"
+            "Rectangle { color: '#07080D'; property int celdas: 0\n"
+            "  GridView { objectName: 'rejillaPlana'; anchors.fill: parent; model: parent.celdas; reuseItems: true\n"
+            "    cellWidth: Math.floor(width / Math.max(2, Math.floor(width / 176))); cellHeight: Math.floor(cellWidth / 0.74)\n"
+            "    delegate: Item { required property int index; width: GridView.view.cellWidth; height: GridView.view.cellHeight\n"
+            "      Rectangle { x: 8; y: 8; width: 150; height: 150; radius: 8; color: '#212533' }\n"
+            "      Text { x: 8; y: 168; text: 'Playlist ' + index; color: 'white'; font.pixelSize: 14 }\n"
+            "      Text { x: 8; y: 188; text: 'alguien · ' + index + ' canciones'; color: '#8E97AA'; font.pixelSize: 13 } } } }\n"),
+            QUrl(u"qrc:/banco/RejillaPlana.qml"_s));
+        if (!plano.isReady()) {
+            std::fprintf(stderr, "%s\n", qPrintable(plano.errorString()));
+            return 1;
+        }
+        QQmlEngine::setObjectOwnership(&plano, QQmlEngine::CppOwnership);
+        QPointer<QQuickItem> paginaPlana = AppNav::apilar(pila, _v.engine()->newQObject(&plano), {{u"celdas"_s, tarjetas}});
+        QQuickItem *rejillaPlana = nullptr;
+        esperarQue([&] { return paginaPlana && (rejillaPlana = porNombre(paginaPlana, u"rejillaPlana"_s)); }, 10000);
+        esperarMs(1500);
+        if (!rejillaPlana)
+            return 1;
+        const Lista suelo = desplazar(rejillaPlana, [] { return true; });
+
+        std::printf("The playlist explorer scrolled through %d playlists (%d pages), beside a plain GridView of as many cells\n",
+            tarjetas, e->paginas());
+        std::printf("  frames, %.0f px a frame: %zu, median %.1f ms beside %.1f ms, 99th percentile %.1f beside %.1f, "
+                    "worst %.1f beside %.1f, over 32 ms: %d beside %d  (goal: none over 32 ms)\n",
+            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos), banco::mediana(suelo.intervalos),
+            percentil(nuestra.intervalos, 0.99), percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
+            percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
+        const double porTarjeta = (pss1 - pss0) * 1024 / std::max(1, tarjetas - tarjetas0);
+        std::printf("  Pss first page %.1f MiB (anonymous %.1f), last page %.1f MiB (anonymous %.1f): %+.1f MiB for %d more cards, "
+                    "%.1f KiB a card beside %.1f KiB of one card's decoded pictures (ratio %.2f)  (goal: the pictures only)\n",
+            pss0, anon0, pss1, anon1, pss1 - pss0, tarjetas - tarjetas0, porTarjeta, porImagen, porTarjeta / porImagen);
+        return 0;
+    }
+
 private:
     static constexpr double paso = 120;
+
+    // Scrolls a view to its end a step a frame, also while it grows, until
+    // `hecho` says nothing more will come; the intervals between its frames.
+    Lista desplazar(QQuickItem *vista, const std::function<bool()> &hecho)
+    {
+        Lista r;
+        const qint64 t1 = banco::ahoraUs();
+        bool fin = false, alterno = false;
+        const QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
+            const qreal maximo = vista->property("contentHeight").toReal() + vista->property("originY").toReal()
+                - vista->height();
+            const qreal y = vista->property("contentY").toReal();
+            if (y >= maximo - 1.5) {
+                alterno = !alterno;
+                if (hecho())
+                    fin = true;
+                else // waiting for the next page: a pixel up and down keeps the frames coming
+                    vista->setProperty("contentY", alterno ? maximo - 1 : maximo);
+                return;
+            }
+            vista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
+        }, Qt::QueuedConnection);
+        vista->setProperty("contentY", vista->property("contentY").toReal() + 1);
+        esperarQue([&] { return fin; }, 600000);
+        QObject::disconnect(c);
+        const auto cuadros = _cuadros.desde(t1);
+        for (std::size_t i = 1; i < cuadros.size(); ++i)
+            r.intervalos.push_back(double(cuadros[i] - cuadros[i - 1]) / 1000);
+        return r;
+    }
 
     struct Lista {
         double abrirMs = 0;
@@ -437,16 +541,17 @@ private:
 int main(int argc, char **argv)
 {
     const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s};
+    const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s};
     if (!modos.contains(modo)) {
-        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion\n");
+        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("BRISALUMEN_DEMO"))
         qputenv("BRISALUMEN_DEMO", BANCO_DEMO);
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    pruebas::ServicioDemo demo(1, modo == u"coleccion"_s ? 5000 : 300);
+    const QStringList otros = modo == u"explorador"_s ? QStringList{u"--playlists"_s, u"500"_s} : QStringList();
+    pruebas::ServicioDemo demo(1, modo == u"coleccion"_s ? 5000 : 300, QString(), otros);
     if (!demo.enMarcha()) {
         std::fprintf(stderr, "demo service: %s\n", qPrintable(demo.error()));
         return 1;
@@ -464,5 +569,7 @@ int main(int argc, char **argv)
         return b.reposo();
     if (modo == u"coleccion"_s)
         return b.coleccion();
+    if (modo == u"explorador"_s)
+        return b.explorador();
     return b.reproduccion();
 }

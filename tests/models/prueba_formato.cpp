@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 void PruebaFormato::duracion_data()
@@ -62,6 +64,7 @@ void PruebaFormato::numero_data()
     QTest::newRow("2000000") << qint64(2000000) << u"2M"_s;
     QTest::newRow("2345678") << qint64(2345678) << u"2.3M"_s;
     QTest::newRow("negativo") << qint64(-5000) << u"-5000"_s;
+    QTest::newRow("el mayor sin desbordar") << std::numeric_limits<qint64>::max() << u"9223372036854.8M"_s;
 }
 
 void PruebaFormato::numero()

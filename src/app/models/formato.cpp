@@ -29,7 +29,9 @@ QString conUnidad(qint64 n, qint64 unidad, QChar sufijo)
 {
     if (n % unidad == 0)
         return QString::number(n / unidad) + sufijo;
-    const qint64 decimas = (n + unidad / 20) / (unidad / 10);
+    // Not (n + unidad / 20) / (unidad / 10): that overflows near the top.
+    const qint64 decima = unidad / 10;
+    const qint64 decimas = n / decima + (n % decima >= unidad / 20 ? 1 : 0);
     return QString::number(decimas / 10) + u'.' + QString::number(decimas % 10) + sufijo;
 }
 

@@ -80,6 +80,14 @@ Item {
             visible: explorador.modelo.count === 0 && (explorador.error === "" || explorador.cargando)
                      && !explorador.fin
         }
+        // A service with no public playlists at all: said, not a progress mark forever.
+        Texto {
+            anchors.centerIn: parent
+            visible: explorador.modelo.count === 0 && explorador.fin
+            text: "Todavía no hay playlists públicas."
+            color: Tema.textoApagado
+            font: Tema.cuerpoGrande
+        }
         GridView {
             id: rejilla
             objectName: "rejillaPlaylists"

@@ -53,6 +53,6 @@ Flickable {
             text: "Mezclar descargas"
             onClicked: MusicHandler.reproducirLista(Downloads.canciones, "Descargas", undefined, true)
         }
-        Chip { checkable: false; text: "Playlists"; onClicked: Pantallas.abrirExplorarPlaylists() }
+        Chip { objectName: "chipPlaylists"; checkable: false; text: "Playlists"; onClicked: Pantallas.abrirExplorarPlaylists() }
     }
 }

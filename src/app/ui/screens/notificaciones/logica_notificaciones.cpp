@@ -52,7 +52,10 @@ QString LogicaNotificaciones::destino(const QString &enlace, const QString &orig
     case Tipo::Ninguno:
         break;
     }
-    return Enlaces::abribleEnNavegador(Enlaces::direccionNavegador(enlace, origen)) ? u"navegador"_s : QString();
+    // Anything else is a path of the origin or a web address of its own;
+    // a text of neither form would be glued onto the origin's host.
+    const bool forma = enlace.startsWith(u'/') || enlace.startsWith(u"http://"_s) || enlace.startsWith(u"https://"_s);
+    return forma && Enlaces::abribleEnNavegador(Enlaces::direccionNavegador(enlace, origen)) ? u"navegador"_s : QString();
 }
 
 QString LogicaNotificaciones::destinoDe(const QString &enlace)

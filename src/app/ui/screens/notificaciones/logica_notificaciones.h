@@ -24,8 +24,8 @@ public:
 
     // What tapping a notification with this link does: "cancion",
     // "playlist", "album" or "usuario" (a screen of the program),
-    // "navegador" (an http or https page), or "" (nothing: no link, or one
-    // the browser may not be given).
+    // "navegador" (a path of the origin or an http or https page), or ""
+    // (nothing: no link, or one the browser may not be given).
     [[nodiscard]] static QString destino(const QString &enlace, const QString &origen);
     Q_INVOKABLE [[nodiscard]] static QString destinoDe(const QString &enlace);
     // The podcast's replies wear the podcast badge; every other type the bell.

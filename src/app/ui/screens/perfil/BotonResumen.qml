@@ -13,6 +13,7 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: "Tu resumen. Tus canciones, artistas y minutos del año, en historias"
     onClicked: if (alPulsar) alPulsar()
+    Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

@@ -18,228 +18,277 @@ Item {
             AppNav.abrirEnRaiz(url, {})
     }
 
-    Flickable {
-        id: flick
-        objectName: "paginaPerfil"
+    // Built once the value is in, so no binding reads an absent profile.
+    Loader {
         anchors.fill: parent
-        contentHeight: columna.implicitHeight + 32
-        boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (contentY < -80 && pagina.recargar) pagina.recargar()
+        active: !!pagina._p
+        sourceComponent: Component {
+            Item {
+                Flickable {
+                    id: flick
+                    objectName: "paginaPerfil"
+                    anchors.fill: parent
+                    contentHeight: columna.implicitHeight + 32
+                    boundsBehavior: Flickable.DragOverBounds
+                    onDragEnded: if (contentY < -80 && pagina.recargar) pagina.recargar()
 
-        Column {
-            id: columna
-            width: flick.width
-            spacing: 20
+                    Column {
+                        id: columna
+                        width: flick.width
+                        spacing: 20
 
-            CabeceraPerfil {
-                width: parent.width
-                perfil: pagina._p
-            }
+                        CabeceraPerfil {
+                            width: parent.width
+                            perfil: pagina._p
+                        }
 
-            Texto {
-                objectName: "bioPerfil"
-                x: 16
-                width: parent.width - 32
-                visible: text !== ""
-                text: LogicaPerfil.biografia(pagina._p)
-                color: Tema.textoSecundario
-                font: Tema.cuerpoGrande
-                wrapMode: Text.Wrap
-            }
+                        Texto {
+                            objectName: "bioPerfil"
+                            x: 16
+                            width: parent.width - 32
+                            visible: text !== ""
+                            text: LogicaPerfil.biografia(pagina._p)
+                            color: Tema.textoSecundario
+                            font: Tema.cuerpoGrande
+                            wrapMode: Text.Wrap
+                        }
 
-            Flow {
-                objectName: "enlacesPerfil"
-                x: 16
-                width: parent.width - 32
-                spacing: 8
-                visible: pagina._p.links.length > 0
-                Repeater {
-                    model: pagina._p.links
-                    Chip {
-                        required property var modelData
-                        readonly property bool _abrible: LogicaPerfil.abrible(modelData)
-                        checkable: false
-                        text: LogicaPerfil.textoEnlace(modelData)
-                        icono: LogicaPerfil.iconoEnlace(modelData.type)
-                        sugerencia: _abrible ? modelData.value : ""
-                        Accessible.role: _abrible ? Accessible.Link : Accessible.StaticText
-                        onClicked: if (_abrible) LogicaPerfil.abrirEnlace(modelData)
-                    }
-                }
-            }
+                        Flow {
+                            objectName: "enlacesPerfil"
+                            x: 16
+                            width: parent.width - 32
+                            spacing: 8
+                            visible: pagina._p.links.length > 0
+                            Repeater {
+                                model: pagina._p.links
+                                Loader {
+                                    required property var modelData
+                                    sourceComponent: LogicaPerfil.abrible(modelData) ? chipEnlace : etiquetaEnlace
+                                    Component {
+                                        id: chipEnlace
+                                        Chip {
+                                            checkable: false
+                                            text: LogicaPerfil.textoEnlace(modelData)
+                                            icono: LogicaPerfil.iconoEnlace(modelData.type)
+                                            sugerencia: modelData.value
+                                            onClicked: LogicaPerfil.abrirEnlace(modelData)
+                                        }
+                                    }
+                                    // Nothing to open (a Discord account): shown, never pressed.
+                                    Component {
+                                        id: etiquetaEnlace
+                                        Rectangle {
+                                            id: etiqueta
+                                            objectName: "etiquetaEnlace"
+                                            readonly property string text: LogicaPerfil.textoEnlace(modelData)
+                                            implicitWidth: filaEtiqueta.implicitWidth + 22
+                                            implicitHeight: Tema.altoChip
+                                            radius: Tema.radioChip
+                                            color: "transparent"
+                                            border.width: 1
+                                            border.color: Tema.divisor
+                                            Accessible.role: Accessible.StaticText
+                                            Accessible.name: text
+                                            Row {
+                                                id: filaEtiqueta
+                                                x: 8
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                spacing: 6
+                                                Icono {
+                                                    nombre: LogicaPerfil.iconoEnlace(modelData.type)
+                                                    lado: 18
+                                                    color: Tema.textoSecundario
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                }
+                                                Texto {
+                                                    text: etiqueta.text
+                                                    color: Tema.textoSecundario
+                                                    font: Tema.etiquetaGrande
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    Accessible.ignored: true
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
 
-            Row {
-                objectName: "datosPerfil"
-                x: 16
-                width: parent.width - 32
-                spacing: 8
-                Repeater {
-                    model: LogicaPerfil.datosDe(pagina._p)
-                    Rectangle {
-                        required property var modelData
-                        width: (parent.width - 3 * parent.spacing) / 4
-                        height: 84
-                        radius: 12
-                        color: Tema.superficie
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.numero + " " + modelData.palabra
+                        Row {
+                            objectName: "datosPerfil"
+                            x: 16
+                            width: parent.width - 32
+                            spacing: 8
+                            Repeater {
+                                model: LogicaPerfil.datosDe(pagina._p)
+                                Rectangle {
+                                    required property var modelData
+                                    width: (parent.width - 3 * parent.spacing) / 4
+                                    height: 84
+                                    radius: 12
+                                    color: Tema.superficie
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: modelData.numero + " " + modelData.palabra
+                                    Column {
+                                        anchors.centerIn: parent
+                                        width: parent.width - 16
+                                        spacing: 2
+                                        Icono {
+                                            anchors.horizontalCenter: parent.horizontalCenter
+                                            nombre: modelData.icono
+                                            lado: 20
+                                            color: Tema.acento
+                                        }
+                                        Texto {
+                                            width: parent.width
+                                            horizontalAlignment: Text.AlignHCenter
+                                            text: modelData.numero
+                                            font.pixelSize: 18
+                                            font.weight: 800
+                                            Accessible.ignored: true
+                                        }
+                                        Texto {
+                                            width: parent.width
+                                            horizontalAlignment: Text.AlignHCenter
+                                            text: modelData.palabra
+                                            color: Tema.textoApagado
+                                            font: Tema.cuerpoPequeno
+                                            elide: Text.ElideRight
+                                            Accessible.ignored: true
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Loader {
+                            x: 16
+                            width: parent.width - 32
+                            active: pagina._p.isMe
+                            visible: active
+                            sourceComponent: BotonResumen { alPulsar: () => pagina._abrirResumen() }
+                        }
+
                         Column {
-                            anchors.centerIn: parent
-                            width: parent.width - 16
-                            spacing: 2
-                            Icono {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                nombre: modelData.icono
-                                lado: 20
-                                color: Tema.acento
+                            objectName: "topPerfil"
+                            width: parent.width
+                            visible: pagina._p.top.length > 0
+                            spacing: 4
+                            Titular { x: 16; width: parent.width - 32; titulo: "Lo que más escucha" }
+                            Repeater {
+                                model: LogicaPerfil.topCinco(pagina._p)
+                                SongTile {
+                                    required property var modelData
+                                    required property int index
+                                    x: 8
+                                    width: parent.width - 16
+                                    cancion: modelData
+                                    conPortada: true
+                                    numero: index + 1
+                                    alTocar: () => MusicHandler.reproducirLista(pagina._p.top, "Lo que más escucha " + pagina._nombre, index)
+                                }
                             }
-                            Texto {
+                        }
+
+                        Column {
+                            objectName: "playlistsPerfil"
+                            width: parent.width
+                            visible: pagina._p.playlists.length > 0
+                            Titular { x: 16; width: parent.width - 32; titulo: "Playlists" }
+                            Carrusel {
                                 width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                text: modelData.numero
-                                font.pixelSize: 18
-                                font.weight: 800
-                                Accessible.ignored: true
+                                alto: 236
+                                model: pagina._p.playlists
+                                delegate: Tarjeta {
+                                    id: t
+                                    required property var modelData
+                                    titulo: modelData.title
+                                    subtitulo: LogicaPerfil.subtituloPlaylist(modelData)
+                                    anchoImagen: 150
+                                    imagen: Component { Mosaico { playlist: t.modelData; lado: 150; radio: 8 } }
+                                    alTocar: () => Pantallas.abrirPlaylist(modelData.id)
+                                }
                             }
-                            Texto {
+                        }
+
+                        Column {
+                            objectName: "favoritasPerfil"
+                            width: parent.width
+                            visible: pagina._p.favorites.length > 0
+                            Titular {
+                                x: 16
+                                width: parent.width - 32
+                                titulo: "Sus favoritas"
+                                alVerTodo: () => Pantallas.abrirLista("Favoritas de " + pagina._nombre, pagina._p.favorites, Tema.acento)
+                            }
+                            CancionesPerfil {
                                 width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                text: modelData.palabra
-                                color: Tema.textoApagado
-                                font: Tema.cuerpoPequeno
-                                elide: Text.ElideRight
-                                Accessible.ignored: true
+                                canciones: pagina._p.favorites
+                                origen: "Favoritas de " + pagina._nombre
                             }
+                        }
+
+                        Column {
+                            objectName: "recientesPerfil"
+                            width: parent.width
+                            visible: pagina._p.recent.length > 0
+                            Titular { x: 16; width: parent.width - 32; titulo: "Escuchado hace poco" }
+                            CancionesPerfil {
+                                width: parent.width
+                                canciones: pagina._p.recent
+                                origen: "Lo último de " + pagina._nombre
+                            }
+                        }
+
+                        Texto {
+                            objectName: "sinMusica"
+                            x: 16
+                            width: parent.width - 32
+                            visible: LogicaPerfil.sinMusica(pagina._p)
+                            text: "Este perfil no enseña su música."
+                            color: Tema.textoApagado
+                            font: Tema.cuerpoGrande
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
                         }
                     }
                 }
-            }
 
-            Loader {
-                x: 16
-                width: parent.width - 32
-                active: pagina._p.isMe
-                visible: active
-                sourceComponent: BotonResumen { alPulsar: () => pagina._abrirResumen() }
-            }
-
-            Column {
-                objectName: "topPerfil"
-                width: parent.width
-                visible: pagina._p.top.length > 0
-                spacing: 4
-                Titular { x: 16; width: parent.width - 32; titulo: "Lo que más escucha" }
-                Repeater {
-                    model: LogicaPerfil.topCinco(pagina._p)
-                    SongTile {
-                        required property var modelData
-                        required property int index
+                // The transparent top bar over the header.
+                Item {
+                    width: parent.width
+                    height: 56
+                    BotonIcono {
+                        objectName: "botonAtras"
                         x: 8
-                        width: parent.width - 16
-                        cancion: modelData
-                        conPortada: true
-                        numero: index + 1
-                        alTocar: () => MusicHandler.reproducirLista(pagina._p.top, "Lo que más escucha " + pagina._nombre, index)
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: pagina._pila !== null && pagina._pila.depth > 1
+                        relleno: true
+                        colorFondo: Qt.rgba(0, 0, 0, 0.35)
+                        icono: "arrow_back"
+                        sugerencia: "Atrás"
+                        onClicked: if (pagina._pila) pagina._pila.pop()
+                    }
+                    BotonIcono {
+                        objectName: "compartirPerfil"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        relleno: true
+                        colorFondo: Qt.rgba(0, 0, 0, 0.35)
+                        icono: "share"
+                        sugerencia: "Compartir perfil"
+                        onClicked: Menus.compartir(pagina, "/u/" + pagina._p.user.username)
                     }
                 }
-            }
-
-            Column {
-                objectName: "playlistsPerfil"
-                width: parent.width
-                visible: pagina._p.playlists.length > 0
-                Titular { x: 16; width: parent.width - 32; titulo: "Playlists" }
-                Carrusel {
-                    width: parent.width
-                    alto: 236
-                    model: pagina._p.playlists
-                    delegate: Tarjeta {
-                        id: t
-                        required property var modelData
-                        titulo: modelData.title
-                        subtitulo: LogicaPerfil.subtituloPlaylist(modelData)
-                        anchoImagen: 150
-                        imagen: Component { Mosaico { playlist: t.modelData; lado: 150; radio: 8 } }
-                        alTocar: () => Pantallas.abrirPlaylist(modelData.id)
-                    }
+                MarcaProgreso {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 16
+                    lado: 28
+                    visible: flick.contentY < -20
+                    opacity: Math.min(1, -flick.contentY / 80)
                 }
-            }
-
-            Column {
-                objectName: "favoritasPerfil"
-                width: parent.width
-                visible: pagina._p.favorites.length > 0
-                Titular {
-                    x: 16
-                    width: parent.width - 32
-                    titulo: "Sus favoritas"
-                    alVerTodo: () => Pantallas.abrirLista("Favoritas de " + pagina._nombre, pagina._p.favorites, Tema.acento)
-                }
-                CancionesPerfil {
-                    width: parent.width
-                    canciones: pagina._p.favorites
-                    origen: "Favoritas de " + pagina._nombre
-                }
-            }
-
-            Column {
-                objectName: "recientesPerfil"
-                width: parent.width
-                visible: pagina._p.recent.length > 0
-                Titular { x: 16; width: parent.width - 32; titulo: "Escuchado hace poco" }
-                CancionesPerfil {
-                    width: parent.width
-                    canciones: pagina._p.recent
-                    origen: "Lo último de " + pagina._nombre
-                }
-            }
-
-            Texto {
-                objectName: "sinMusica"
-                x: 16
-                width: parent.width - 32
-                visible: LogicaPerfil.sinMusica(pagina._p)
-                text: "Este perfil no enseña su música."
-                color: Tema.textoApagado
-                font: Tema.cuerpoGrande
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
             }
         }
-    }
-
-    // The transparent top bar over the header.
-    Item {
-        width: parent.width
-        height: 56
-        BotonIcono {
-            objectName: "botonAtras"
-            x: 8
-            anchors.verticalCenter: parent.verticalCenter
-            visible: pagina._pila !== null && pagina._pila.depth > 1
-            relleno: true
-            colorFondo: Qt.rgba(0, 0, 0, 0.35)
-            icono: "arrow_back"
-            sugerencia: "Atrás"
-            onClicked: if (pagina._pila) pagina._pila.pop()
-        }
-        BotonIcono {
-            objectName: "compartirPerfil"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            relleno: true
-            colorFondo: Qt.rgba(0, 0, 0, 0.35)
-            icono: "share"
-            sugerencia: "Compartir perfil"
-            onClicked: Menus.compartir(pagina, "/u/" + pagina._p.user.username)
-        }
-    }
-    MarcaProgreso {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 16
-        lado: 28
-        visible: flick.contentY < -20
-        opacity: Math.min(1, -flick.contentY / 80)
     }
 }
