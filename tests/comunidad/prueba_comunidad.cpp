@@ -174,8 +174,11 @@ private Q_SLOTS:
         QVERIFY(pulsarAccesible(mencion));
         QTRY_VERIFY(AppNav::profundidad(pila) > antes
             || avisosRegistrados.contains(u"Pantalla no disponible: PantallaPerfil"_s));
-        if (AppNav::profundidad(pila) > antes)
+        if (AppNav::profundidad(pila) > antes) {
             AppNav::desapilarHastaRaiz(pila);
+            // A stack in its transition takes no clicks: the next case clicks.
+            QTRY_VERIFY(!pila->property("busy").toBool());
+        }
         c->ponerIntervaloSondeo(5000);
     }
 
