@@ -24,6 +24,27 @@ class PruebaActivacion : public QObject
 
     QQuickView *_vista = nullptr;
 
+    // The control of `qml` in the window, given a song record as
+    // `cancionDePrueba`.
+    QQuickItem *crear(const QByteArray &qml)
+    {
+        nlohmann::json j{{"id", 7}, {"title", "Cielo"}, {"artist", "Aoi"}, {"duration", 95}};
+        QQmlComponent c(_vista->engine());
+        c.setData("import QtQuick\nimport Brisalumen\nItem { property var cancionDePrueba; property int tocado: 0\n" + qml + " }",
+                  QUrl(u"qrc:/prueba.qml"_s));
+        if (!c.isReady()) {
+            qWarning().noquote() << c.errorString();
+            return nullptr;
+        }
+        auto *raiz = qobject_cast<QQuickItem *>(c.createWithInitialProperties(
+            {{u"cancionDePrueba"_s, QVariant::fromValue(Song::fromJson(j))}}));
+        if (!raiz || raiz->childItems().isEmpty())
+            return nullptr;
+        raiz->setParent(_vista->contentItem());
+        raiz->setParentItem(_vista->contentItem());
+        return raiz->childItems().first();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -85,20 +106,8 @@ private Q_SLOTS:
         QFETCH(bool, marcable);
         QFETCH(int, tecla);
 
-        // A song for the row, handed in as a record.
-        nlohmann::json j{{"id", 7}, {"title", "Cielo"}, {"artist", "Aoi"}, {"duration", 95}};
-        QQmlComponent c(_vista->engine());
-        c.setData("import QtQuick\nimport Brisalumen\nItem { property var cancionDePrueba\n" + qml + " }",
-                  QUrl(u"qrc:/prueba.qml"_s));
-        QVERIFY2(c.isReady(), qPrintable(c.errorString()));
-        QScopedPointer<QObject> o(c.createWithInitialProperties(
-            {{u"cancionDePrueba"_s, QVariant::fromValue(Song::fromJson(j))}}));
-        QVERIFY2(o, qPrintable(c.errorString()));
-        auto *raiz = qobject_cast<QQuickItem *>(o.get());
-        raiz->setParentItem(_vista->contentItem());
-        QVERIFY(!raiz->childItems().isEmpty());
-        QQuickItem *control = raiz->childItems().first();
-
+        QQuickItem *control = crear(qml);
+        QVERIFY(control);
         QSignalSpy activado(control, QByteArray("2" + senal).constData());
         QVERIFY(activado.isValid());
         const bool antes = control->property("checked").toBool();
@@ -116,6 +125,43 @@ private Q_SLOTS:
         QCOMPARE(activado.count(), 1);
         if (marcable)
             QCOMPARE(control->property("checked").toBool(), !antes);
+    }
+
+    // Only the primary button clicks: a right click is for menus, and a
+    // middle click does nothing.
+    void soloBotonPrincipal_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<int>("boton");
+        QTest::addColumn<int>("clics");
+        // Each counts what a click runs in its wrapper's `tocado`.
+        const QList<std::pair<const char *, QByteArray>> controles{
+            {"botón", "BotonRelleno { text: \"Guardar\"; onClicked: parent.tocado++ }"},
+            {"botón de icono", "BotonIcono { icono: \"close\"; sugerencia: \"Cerrar\"; onClicked: parent.tocado++ }"},
+            {"chip", "Chip { text: \"Opening\"; onClicked: parent.tocado++ }"},
+            {"interruptor", "Interruptor { text: \"Pública\"; onClicked: parent.tocado++ }"},
+            {"play", "BotonPlay { accion: () => parent.tocado++ }"},
+            {"tarjeta", "Tarjeta { titulo: \"Mix\"; anchoImagen: 100; alTocar: () => parent.tocado++ }"},
+            {"fila de canción",
+             "SongTile { width: 800; cancion: cancionDePrueba; alMenu: null; alTocar: () => parent.tocado++ }"},
+        };
+        for (const auto &[nombre, qml] : controles) {
+            QTest::addRow("%s, left", nombre) << qml << int(Qt::LeftButton) << 1;
+            QTest::addRow("%s, right", nombre) << qml << int(Qt::RightButton) << 0;
+            QTest::addRow("%s, middle", nombre) << qml << int(Qt::MiddleButton) << 0;
+        }
+    }
+    void soloBotonPrincipal()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(int, boton);
+        QFETCH(int, clics);
+        QQuickItem *control = crear(qml);
+        QVERIFY(control);
+        QTRY_VERIFY(control->width() > 0 && control->height() > 0);
+        const QPoint centro = control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint();
+        QTest::mouseClick(_vista, Qt::MouseButton(boton), {}, centro);
+        QCOMPARE(control->parentItem()->property("tocado").toInt(), clics);
     }
 };
 

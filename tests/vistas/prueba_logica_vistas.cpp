@@ -141,6 +141,27 @@ private Q_SLOTS:
         QVERIFY(!a.visible());
         a.setDuracion(Avisos::kDuracion);
     }
+
+    // A menu keeps a corner at the pointer and opens towards the free space.
+    void esquinaMenu_data()
+    {
+        QTest::addColumn<QPointF>("punto");
+        QTest::addColumn<QPointF>("esquina");
+        // A 200 × 300 menu in a 1000 × 800 window, 8 pixels from the edges.
+        QTest::newRow("room right and below") << QPointF(100, 100) << QPointF(100, 100);
+        QTest::newRow("near the bottom: up") << QPointF(100, 700) << QPointF(100, 400);
+        QTest::newRow("near the right: left") << QPointF(900, 100) << QPointF(700, 100);
+        QTest::newRow("bottom-right corner") << QPointF(950, 790) << QPointF(750, 490);
+        QTest::newRow("just fits below") << QPointF(10, 492) << QPointF(10, 492);
+    }
+    void esquinaMenu()
+    {
+        QFETCH(QPointF, punto);
+        QFETCH(QPointF, esquina);
+        QCOMPARE(bl::vistas::esquinaMenu(punto, {200, 300}, {1000, 800}, 8), esquina);
+        // Taller than the window fits neither way: pushed inside.
+        QCOMPARE(bl::vistas::esquinaMenu({100, 100}, {200, 900}, {1000, 800}, 8).y(), 8.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(PruebaLogicaVistas)

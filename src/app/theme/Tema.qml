@@ -15,6 +15,9 @@ QtObject {
     readonly property color textoTenue: "#5F677A"
     readonly property color violeta: "#B44DFF"
     readonly property color verde: "#22C55E"
+    // Outlines: of a resting outlined button, of a follow button not following.
+    readonly property color contorno: "#3DF2F4F8"
+    readonly property color contornoApagado: "#5F677A"
     readonly property color ambar: "#F5B83D"
     readonly property color panelOscuro: "#0C0E15"
     readonly property color plata: "#C0C6D4"           // second place of a chart

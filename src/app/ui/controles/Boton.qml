@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Brisalumen
 
 // A labelled button in one of Material's emphases: "relleno" (filled,
 // accent), "tonal", "texto" or "contorno" (outlined). An optional leading
@@ -11,6 +12,8 @@ T.Button {
     property string icono: ""
     property string sugerencia: ""
     property color colorAcento: Tema.acento
+    // The outline of "contorno" (a follow button says its state with it).
+    property color colorContorno: Tema.contorno
 
     readonly property bool _relleno: estilo === "relleno"
     readonly property bool _tonal: estilo === "tonal"
@@ -27,6 +30,8 @@ T.Button {
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
+    // The primary button only: Qt's buttons also took right and middle clicks.
+    Component.onCompleted: LogicaVistas.soloBotonPrincipal(boton)
     font: Tema.etiquetaGrande
 
     Accessible.role: Accessible.Button
@@ -73,7 +78,7 @@ T.Button {
                : boton._relleno ? boton.colorAcento
                : boton._tonal ? Tema.tonal : "transparent"
         border.width: boton.estilo === "contorno" ? 1 : 0
-        border.color: "#3DF2F4F8"
+        border.color: boton.colorContorno
 
         CapaEstado {
             id: capa

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Brisalumen
 
 // A round icon button. Its tooltip text is also its accessible name.
 // `relleno` gives it a tonal disc; `marcado` draws the icon in the accent.
@@ -17,6 +18,8 @@ T.AbstractButton {
     property color colorIcono: marcado ? Tema.acento
                                : (hovered || activeFocus ? Tema.texto : Tema.textoSecundario)
     property color colorFondo: relleno ? Tema.tonal : "transparent"
+    // The icon while disabled: dimmed, unless the state it shows has a colour.
+    property color colorIconoDesactivado: Tema.textoTenue
 
     implicitWidth: lado
     implicitHeight: lado
@@ -24,6 +27,8 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
+    // The primary button only: Qt's buttons also took right and middle clicks.
+    Component.onCompleted: LogicaVistas.soloBotonPrincipal(boton)
 
     Accessible.role: Accessible.Button
     Accessible.name: sugerencia
@@ -47,7 +52,7 @@ T.AbstractButton {
             anchors.centerIn: parent
             nombre: boton.icono
             lado: boton.ladoIcono
-            color: boton.enabled ? boton.colorIcono : Tema.textoTenue
+            color: boton.enabled ? boton.colorIcono : boton.colorIconoDesactivado
             Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
             scale: boton.pressed ? 0.92 : 1
             Behavior on scale { NumberAnimation { duration: 90 } }

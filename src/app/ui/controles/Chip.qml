@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Brisalumen
 
 // A filter chip: outlined at rest, filled and with a check when selected.
 // `colorMarcado` lets type chips take their type's colour.
@@ -22,6 +23,8 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
+    // The primary button only: Qt's buttons also took right and middle clicks.
+    Component.onCompleted: LogicaVistas.soloBotonPrincipal(chip)
     font: Tema.etiquetaGrande
 
     Accessible.role: Accessible.CheckBox

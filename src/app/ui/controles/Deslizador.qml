@@ -8,6 +8,8 @@ T.Slider {
     id: deslizador
     property string sugerencia: ""
     property bool puntoSiempre: true
+    // The filled part, the same at rest, under the pointer and dragged.
+    property color colorRelleno: Tema.texto
 
     implicitWidth: 200
     implicitHeight: Tema.radioHaloDeslizador * 2
@@ -34,8 +36,7 @@ T.Slider {
             width: deslizador.visualPosition * parent.width
             height: parent.height
             radius: height / 2
-            color: deslizador.hovered || deslizador.pressed ? Tema.acento : Tema.texto
-            Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
+            color: deslizador.colorRelleno
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Brisalumen
 
 // The Material switch: a 52 × 32 track with a thumb that grows when on.
 T.Switch {
@@ -13,6 +14,8 @@ T.Switch {
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
+    // The primary button only: Qt's buttons also took right and middle clicks.
+    Component.onCompleted: LogicaVistas.soloBotonPrincipal(interruptor)
     font: Tema.cuerpoMediano
 
     Accessible.name: text !== "" ? text : sugerencia

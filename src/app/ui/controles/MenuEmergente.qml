@@ -24,6 +24,26 @@ T.Menu {
 
     delegate: ElementoMenu {}
 
+    // Opens with a corner at `punto` (in the parent's coordinates),
+    // extending towards the free space; placed again as its size settles.
+    property point ancla
+    property bool _anclado: false
+    function abrirEn(punto) {
+        ancla = punto
+        _anclado = true
+        _colocar()
+        open()
+    }
+    function _colocar() {
+        if (!_anclado || !parent)
+            return
+        const p = LogicaVistas.esquinaMenu(ancla, Qt.size(width, height), Qt.size(parent.width, parent.height), 8)
+        x = p.x
+        y = p.y
+    }
+    onWidthChanged: _colocar()
+    onHeightChanged: _colocar()
+
     contentItem: ListView {
         implicitHeight: contentHeight
         implicitWidth: {

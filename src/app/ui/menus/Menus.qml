@@ -105,18 +105,24 @@ QtObject {
     // Shows the entries as a pop-up at the mouse in the wide layout, else
     // as a bottom sheet under the header ({componente, datos}: a Component
     // and its initial properties); runs the chosen entry's action and
-    // settles when it has finished.
-    function mostrarMenu(vista, opciones, cabecera) {
+    // settles when it has finished. `punto` ({x, y} in `vista`; `raton`
+    // false for a touch) is where it was asked for: a right click, the
+    // button that opens it; without it, the last pointer-down.
+    function mostrarMenu(vista, opciones, cabecera, punto) {
         return new Promise((resolver) => {
             const puntero = AppNav.ultimoPuntero
             const ventana = vista && vista.Window ? vista.Window.window : null
             const ancho = ventana ? ventana.width : 0
-            const raton = puntero.valido && puntero.dispositivo === 1 // QInputDevice::Mouse
+            const tactil = puntero.valido && puntero.dispositivo !== 1 // QInputDevice::Mouse
+            const dado = !!punto && !!ventana
+            const donde = dado ? vista.mapToItem(null, punto.x, punto.y) : puntero.posicion
+            const raton = dado ? (punto.raton !== undefined ? punto.raton : !tactil)
+                               : puntero.valido && !tactil
             let menu
             if (raton && ancho >= 900) {
                 menu = _crear("MenuCancionEmergente.qml", ventana.contentItem, { opciones: opciones })
                 if (menu)
-                    menu.popup(ventana.contentItem, puntero.posicion.x, puntero.posicion.y)
+                    menu.abrirEn(Qt.point(donde.x, donde.y))
             } else {
                 menu = _crear("HojaMenuCancion.qml", vista, { opciones: opciones, cabecera: cabecera || null })
                 if (menu)
@@ -142,8 +148,9 @@ QtObject {
         return String(error)
     }
 
-    // The song menu of `cancion`; `contexto` is the playlist being shown.
-    function menuCancion(vista, cancion, contexto) {
+    // The song menu of `cancion`; `contexto` is the playlist being shown;
+    // `punto` ({x, y} in `vista`, optional) is where it was asked for.
+    function menuCancion(vista, cancion, contexto, punto) {
         const favorita = esFavorita(cancion.id)
         const descarga = Downloads.descargada(cancion.id) ? "descargada"
                          : Downloads.bajando(cancion.id) ? "bajando" : ""
@@ -194,7 +201,7 @@ QtObject {
         }
         const opciones = entradas.map((e) => ({ icono: e.icono, texto: e.texto, color: e.color, accion: acciones[e.clave] }))
         return mostrarMenu(vista, opciones, { componente: Qt.createComponent("CabeceraMenuCancion.qml"),
-                                              datos: { cancion: cancion } })
+                                              datos: { cancion: cancion } }, punto)
     }
 
     // "Nueva playlist": gives the created playlist, or null.

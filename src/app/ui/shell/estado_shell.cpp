@@ -61,8 +61,8 @@ EstadoShell::~EstadoShell()
         disconnect(c);
     for (const auto &c : std::as_const(_conexionesHandler))
         disconnect(c);
-    if (_ventana)
-        _ventana->removeEventFilter(this);
+    if (qApp)
+        qApp->removeEventFilter(this);
 }
 
 void EstadoShell::_seguirHandler()
@@ -84,7 +84,11 @@ void EstadoShell::_seguirHandler()
 bool EstadoShell::eventFilter(QObject *objeto, QEvent *evento)
 {
     // The global pointer route: every pointer-down in the window, whatever
-    // page is on top; the event goes on to its target untouched.
+    // page is on top; the event goes on to its target untouched. It watches
+    // the application, not the window: the first press after a sheet closed
+    // never reached a filter on the window.
+    if (objeto != _ventana)
+        return QObject::eventFilter(objeto, evento);
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
@@ -129,12 +133,10 @@ void EstadoShell::setVista(QQuickItem *v)
         for (const auto &c : std::as_const(_conexionesVentana))
             disconnect(c);
         _conexionesVentana.clear();
-        if (_ventana)
-            _ventana->removeEventFilter(this);
         _ventana = w;
         if (!w)
             return;
-        w->installEventFilter(this);
+        qApp->installEventFilter(this);
         // Window events that the saved geometry follows.
         _conexionesVentana << connect(w, &QWindow::widthChanged, this, &EstadoShell::_alCambiarVentana);
         _conexionesVentana << connect(w, &QWindow::heightChanged, this, &EstadoShell::_alCambiarVentana);

@@ -14,6 +14,8 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
+    // The primary button only: Qt's buttons also took right and middle clicks.
+    Component.onCompleted: LogicaVistas.soloBotonPrincipal(boton)
     Accessible.role: Accessible.Button
     Accessible.name: reproduciendo ? "Pausar" : "Reproducir"
     // Enter activates as Space does, and a screen reader's press does

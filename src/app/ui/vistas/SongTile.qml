@@ -32,7 +32,10 @@ T.ItemDelegate {
     property bool favorita: { Menus.revisionSesion; return !!cancion && Menus.esFavorita(cancion.id) }
     property string portadaLocal: { _descargas; return cancion ? Downloads.rutaPortadaDe(cancion.id) : "" }
     // Opens the song menu (more-options, long press, secondary click).
-    property var alMenu: function(c, ctx) { Menus.menuCancion(fila, c, ctx) }
+    // (x, y) in the row is where it was asked for; `raton` false for a touch.
+    property var alMenu: function(c, ctx, x, y, raton) {
+        Menus.menuCancion(fila, c, ctx, x === undefined ? undefined : { x: x, y: y, raton: raton })
+    }
     // The heart: the sign-in gate, then the toggle while the row is still
     // shown; a failure is a notice with the service's message.
     property var alAlternarFavorita: function() { Menus.alternarFavorita(fila, fila.cancion, false) }
@@ -70,18 +73,35 @@ T.ItemDelegate {
     Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) _activar() }
     Accessible.onPressAction: _activar()
 
-    function abrirMenu(x, y) {
+    function abrirMenu(x, y, raton) {
         if (alMenu)
-            alMenu(cancion, contexto, x, y)
+            alMenu(cancion, contexto, x, y, raton)
     }
 
-    onClicked: if (alTocar) alTocar()
+    onClicked: {
+        if (_otroBoton) {
+            _otroBoton = false
+            return
+        }
+        if (alTocar)
+            alTocar()
+    }
     onPressAndHold: abrirMenu(pressX, pressY)
 
+    // A pointer handler makes the row take every button: a right or middle
+    // click would click it too. The handler hears the press first and
+    // marks it, and the click that follows is dropped.
+    property bool _otroBoton: false
     TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: (punto) => fila.abrirMenu(punto.position.x, punto.position.y)
+        acceptedButtons: Qt.RightButton | Qt.MiddleButton
+        onPressedChanged: if (pressed) fila._otroBoton = true
+        onTapped: (punto, boton) => {
+            if (boton === Qt.RightButton)
+                fila.abrirMenu(punto.position.x, punto.position.y, true)
+        }
     }
+    onReleased: Qt.callLater(() => { _otroBoton = false })
+    onCanceled: Qt.callLater(() => { _otroBoton = false })
 
     background: Rectangle {
         radius: 8

@@ -44,13 +44,32 @@ T.AbstractButton {
     Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) _activar() }
     Accessible.onPressAction: _activar()
 
-    onClicked: if (alTocar) alTocar()
-    onPressAndHold: if (alMenu) alMenu()
-
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: if (tarjeta.alMenu) tarjeta.alMenu()
+    onClicked: {
+        if (_otroBoton) {
+            _otroBoton = false
+            return
+        }
+        if (alTocar)
+            alTocar()
     }
+    // The menu action gets where it was asked for, in the card: (x, y, and
+    // true for a right click).
+    onPressAndHold: if (alMenu) alMenu(pressX, pressY)
+
+    // A pointer handler makes the card take every button: a right or
+    // middle click would click it too. The handler hears the press first
+    // and marks it, and the click that follows is dropped.
+    property bool _otroBoton: false
+    TapHandler {
+        acceptedButtons: Qt.RightButton | Qt.MiddleButton
+        onPressedChanged: if (pressed) tarjeta._otroBoton = true
+        onTapped: (punto, boton) => {
+            if (boton === Qt.RightButton && tarjeta.alMenu)
+                tarjeta.alMenu(punto.position.x, punto.position.y, true)
+        }
+    }
+    onReleased: Qt.callLater(() => { _otroBoton = false })
+    onCanceled: Qt.callLater(() => { _otroBoton = false })
 
     background: Rectangle {
         radius: Tema.radioTarjetaHover

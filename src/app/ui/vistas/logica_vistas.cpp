@@ -74,6 +74,18 @@ QColor colorAvatar(std::optional<qint64> id, const QString &inicial)
     return QColor::fromRgba(kColoresAvatar[clave % 5]);
 }
 
+QPointF esquinaMenu(QPointF punto, QSizeF menu, QSizeF ventana, double margen)
+{
+    const auto eje = [margen](double p, double largo, double espacio) {
+        if (p + largo <= espacio - margen)
+            return p;
+        if (p - largo >= margen)
+            return p - largo;
+        return std::max(margen, std::min(p, espacio - margen - largo));
+    };
+    return {eje(punto.x(), menu.width(), ventana.width()), eje(punto.y(), menu.height(), ventana.height())};
+}
+
 QString textoInsignia(int n)
 {
     if (n <= 0)
@@ -106,6 +118,12 @@ QColor LogicaVistas::colorAvatar(const QVariant &id, const QString &inicial)
 QUrl LogicaVistas::urlArchivo(const QString &ruta)
 {
     return ruta.isEmpty() ? QUrl() : QUrl::fromLocalFile(ruta);
+}
+
+void LogicaVistas::soloBotonPrincipal(QQuickItem *control)
+{
+    if (control)
+        control->setAcceptedMouseButtons(Qt::LeftButton);
 }
 
 void LogicaVistas::mostrarEntero(QQuickItem *item)

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
+#include <QSizeF>
 #include <QQmlEngine>
 #include <QString>
 #include <QUrl>
@@ -40,6 +42,12 @@ namespace bl::vistas {
 // The unread badge: nothing at 0, the number up to 9, "9+" from 10.
 [[nodiscard]] QString textoInsignia(int n);
 
+// Where a pop-up menu of size `menu` goes so that one of its corners lies at
+// `punto`, extending right and down where there is room in `ventana` (less
+// `margen` at the edges), else left or up; pushed inside the window only
+// when it fits neither way.
+[[nodiscard]] QPointF esquinaMenu(QPointF punto, QSizeF menu, QSizeF ventana, double margen);
+
 } // namespace bl::vistas
 
 class QQuickItem;
@@ -73,6 +81,13 @@ public:
     Q_INVOKABLE static void mostrarEntero(QQuickItem *item);
     // A local file path as an address for Image ("" for none).
     Q_INVOKABLE static QUrl urlArchivo(const QString &ruta);
+    Q_INVOKABLE static QPointF esquinaMenu(QPointF punto, QSizeF menu, QSizeF ventana, double margen)
+    {
+        return bl::vistas::esquinaMenu(punto, menu, ventana, margen);
+    }
+    // A control that reacts to the primary button only: Qt's buttons take
+    // every button, so a right or middle click also clicked them.
+    Q_INVOKABLE static void soloBotonPrincipal(QQuickItem *control);
 
 private:
     using QObject::QObject;

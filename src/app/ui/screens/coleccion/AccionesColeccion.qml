@@ -11,8 +11,7 @@ RowLayout {
     readonly property bool _hay: _modelo.cuenta > 0
     readonly property bool _esLaFuente: MusicHandler.origen === coleccion.origen
     readonly property bool _todasDescargadas: {
-        Downloads.progreso
-        Downloads.canciones
+        Downloads.revision
         _modelo.cuenta
         return _hay && _modelo.todasDescargadas()
     }
@@ -42,6 +41,7 @@ RowLayout {
         objectName: "botonDescargarTodo"
         icono: fila._todasDescargadas ? "download_done" : "download"
         colorIcono: fila._todasDescargadas ? Tema.verde : (hovered ? Tema.texto : Tema.textoSecundario)
+        colorIconoDesactivado: fila._todasDescargadas ? Tema.verde : Tema.textoTenue
         sugerencia: fila._todasDescargadas ? "Descargada" : "Descargar todo"
         enabled: fila._hay && !fila._todasDescargadas
         onClicked: {

@@ -12,7 +12,7 @@ BotonContorno {
     }
     icono: _sigo ? "check" : "person_add"
     text: _sigo ? "Siguiendo" : "Seguir"
-    colorAcento: _sigo ? "#FF3D5A" : "#5F677A"
+    colorContorno: _sigo ? Tema.acento : Tema.contornoApagado
     onClicked: {
         const ahora = Preferencias.alternarArtista(nombre)
         Avisos.aviso(ahora ? nombre + " está ahora en tu biblioteca" : "Has dejado de seguir a " + nombre)

@@ -9,7 +9,7 @@ BotonContorno {
     property var alCambiar: null
     property bool _sigo: playlist ? playlist.isFollowing : false
     text: _sigo ? "Siguiendo" : "Seguir"
-    colorAcento: _sigo ? "#FF3D5A" : "#5F677A"
+    colorContorno: _sigo ? Tema.acento : Tema.contornoApagado
     onClicked: {
         _sigo = !_sigo
         CargasColeccion.seguirPlaylist(playlist.id).then((r) => {

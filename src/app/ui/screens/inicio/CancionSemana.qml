@@ -9,6 +9,7 @@ Item {
     implicitHeight: 150
 
     Rectangle {
+        id: fondo
         x: 16
         width: parent.width - 32
         height: parent.height
@@ -63,7 +64,13 @@ Item {
             accion: () => tarjeta._reproducir()
         }
         TapHandler { onTapped: tarjeta._reproducir(); onLongPressed: Menus.menuCancion(tarjeta, tarjeta.cancion, null) }
-        TapHandler { acceptedButtons: Qt.RightButton; onTapped: Menus.menuCancion(tarjeta, tarjeta.cancion, null) }
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: (punto) => {
+                const p = fondo.mapToItem(tarjeta, punto.position.x, punto.position.y)
+                Menus.menuCancion(tarjeta, tarjeta.cancion, null, { x: p.x, y: p.y, raton: true })
+            }
+        }
     }
 
     function _reproducir() {

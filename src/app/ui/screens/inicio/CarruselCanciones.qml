@@ -21,6 +21,7 @@ Carrusel {
         }
         alTocar: () => MusicHandler.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
         alReproducir: () => MusicHandler.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
-        alMenu: () => Menus.menuCancion(tarjeta, tarjeta.modelData, null)
+        alMenu: (x, y, raton) => Menus.menuCancion(tarjeta, tarjeta.modelData, null,
+                                                   x === undefined ? undefined : { x: x, y: y, raton: raton })
     }
 }
