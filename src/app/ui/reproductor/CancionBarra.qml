@@ -18,7 +18,7 @@ Item {
             objectName: "portada-actual"
             anchors.verticalCenter: parent.verticalCenter
             cancion: parte.cancion
-            archivoLocal: { Downloads.canciones; return parte.cancion ? Downloads.rutaPortadaDe(parte.cancion.id) : "" }
+            archivoLocal: { Downloads.revision; return parte.cancion ? Downloads.rutaPortadaDe(parte.cancion.id) : "" }
             lado: 58
             radio: 6
             MouseArea {

@@ -7,7 +7,7 @@ Carrusel {
     objectName: "mixesInicio"
     property bool conSesion: false
     property var datos: null
-    readonly property var _mixes: { datos; return AccionesInicio.mixes(conSesion) }
+    readonly property var _mixes: AccionesInicio.mixes(conSesion, datos)
     alto: 236
     model: _mixes
     delegate: Tarjeta {

@@ -6,7 +6,7 @@ import Brisalumen
 Grid {
     id: rejilla
     readonly property real _ventana: Window.window ? Window.window.width : width
-    readonly property var _tiles: { Menus.revisionSesion; Portada.datos; return AccionesInicio.rapidos(Menus.mias()) }
+    readonly property var _tiles: { Menus.revisionSesion; return AccionesInicio.rapidos(Menus.mias(), Portada.datos) }
     columns: LogicaInicio.columnasRapidos(_ventana)
     spacing: 8
     leftPadding: 16

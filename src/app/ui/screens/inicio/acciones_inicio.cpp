@@ -27,6 +27,11 @@ HomeData feed()
     return Portada::i().datos().value_or(HomeData());
 }
 
+HomeData feed(const QVariant &dado)
+{
+    return dado.canConvert<HomeData>() && !dado.isNull() ? dado.value<HomeData>() : feed();
+}
+
 QList<Song> barajadas(QList<Song> l)
 {
     std::shuffle(l.begin(), l.end(), *QRandomGenerator::global());
@@ -47,24 +52,25 @@ AccionesInicio *AccionesInicio::create(QQmlEngine *, QJSEngine *)
     return &i();
 }
 
-QVariantList AccionesInicio::mixes(bool conSesion) const
+QVariantList AccionesInicio::mixes(bool conSesion, const QVariant &datos) const
 {
     QVariantList r;
-    for (const auto &m : bl::inicio::construirMixes(feed(), conSesion, QDate::currentDate().day()))
+    for (const auto &m : bl::inicio::construirMixes(feed(datos), conSesion, QDate::currentDate().day()))
         r << m.comoMapa();
     return r;
 }
 
-QVariantList AccionesInicio::rapidos(const QVariantList &mias) const
+QVariantList AccionesInicio::rapidos(const QVariantList &mias, const QVariant &datos) const
 {
+    const HomeData inicio = feed(datos);
     QList<Playlist> propias;
     for (const QVariant &v : mias) {
         if (v.canConvert<Playlist>())
             propias << v.value<Playlist>();
     }
-    const QList<Song> canciones = bl::inicio::recientes(feed());
+    const QList<Song> canciones = bl::inicio::recientes(inicio);
     QVariantList r;
-    for (const auto &t : bl::inicio::rapidos(feed(), propias)) {
+    for (const auto &t : bl::inicio::rapidos(inicio, propias)) {
         using T = bl::inicio::Rapido::Tipo;
         QVariantMap m{{u"titulo"_s, t.titulo}, {u"indice"_s, t.indice}};
         m[u"tipo"_s] = t.tipo == T::Favoritas ? u"favoritas"_s : t.tipo == T::Playlist ? u"playlist"_s : u"cancion"_s;

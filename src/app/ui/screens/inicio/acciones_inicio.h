@@ -21,8 +21,9 @@ public:
     static AccionesInicio &i();
     static AccionesInicio *create(QQmlEngine *, QJSEngine *);
 
-    // The mixes of the present feed: [{titulo, subtitulo, colores, portadas}].
-    Q_INVOKABLE [[nodiscard]] QVariantList mixes(bool conSesion) const;
+    // The mixes of a feed (a homeData; the present one when not given):
+    // [{titulo, subtitulo, colores, portadas}].
+    Q_INVOKABLE [[nodiscard]] QVariantList mixes(bool conSesion, const QVariant &datos = {}) const;
     // Plays mix i of mixes(conSesion): at most 60 of its shuffled songs.
     // valor: false when the mix is empty.
     Q_INVOKABLE QCoro::QmlTask reproducirMix(int indice, bool conSesion);
@@ -33,7 +34,7 @@ public:
     // settles when both have finished.
     Q_INVOKABLE QCoro::QmlTask refrescar();
     // The quick-access tiles for the user's own playlists.
-    Q_INVOKABLE [[nodiscard]] QVariantList rapidos(const QVariantList &mias) const;
+    Q_INVOKABLE [[nodiscard]] QVariantList rapidos(const QVariantList &mias, const QVariant &datos = {}) const;
     Q_INVOKABLE [[nodiscard]] QVariantList recientes() const;
 
 private:
