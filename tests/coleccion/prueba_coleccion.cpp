@@ -154,6 +154,51 @@ private Q_SLOTS:
         m.mover(p, g);
         QCOMPARE(ids(m.lista()), esperado);
     }
+
+    // While the row hangs over the gap, the rows that stand aside show the
+    // order the drop will give: every place taken once, the dragged row's
+    // place left free for it.
+    void apartar_data() { moverAHueco_data(); }
+    void apartar()
+    {
+        QFETCH(int, p);
+        QFETCH(int, g);
+        QFETCH(QList<qint64>, esperado);
+        const QList<Song> lista = catalogo();
+        if (p >= lista.size())
+            return;
+        QList<qint64> dibujada(lista.size(), 0);
+        const int destino = p < g ? g - 1 : g;
+        dibujada[destino] = lista.at(p).id();
+        for (int i = 0; i < lista.size(); ++i) {
+            if (i == p)
+                continue;
+            const int lugar = i + ModeloReorden::apartar(i, p, g);
+            QVERIFY2(dibujada.at(lugar) == 0, qPrintable(QString::number(i)));
+            dibujada[lugar] = lista.at(i).id();
+        }
+        QCOMPARE(dibujada, esperado);
+        // Nothing stands aside before a drag or for the dragged row itself.
+        QCOMPARE(ModeloReorden::apartar(0, -1, -1), 0);
+        QCOMPARE(ModeloReorden::apartar(p, p, g), 0);
+    }
+
+    void huecoDe_data()
+    {
+        QTest::addColumn<qreal>("centro");
+        QTest::addColumn<int>("hueco");
+        QTest::newRow("above the list") << -80.0 << 0;
+        QTest::newRow("first row's centre") << 30.0 << 1;
+        QTest::newRow("just past a boundary") << 61.0 << 1;
+        QTest::newRow("between the second and third") << 125.0 << 2;
+        QTest::newRow("below the list") << 900.0 << 4;
+    }
+    void huecoDe()
+    {
+        QFETCH(qreal, centro);
+        QFETCH(int, hueco);
+        QCOMPARE(ModeloReorden::huecoDe(centro, 60, 4), hueco);
+    }
 };
 
 QTEST_APPLESS_MAIN(PruebaColeccion)

@@ -57,6 +57,9 @@ Item {
         clip: true
         model: reorden.modelo
         readonly property real altoFila: 60
+        // The row being dragged and the gap it hangs over (-1: none).
+        property int arrastrada: -1
+        property int hueco: -1
 
         delegate: Item {
             id: fila
@@ -69,7 +72,16 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 color: arrastre.pressed ? Tema.relleno : "transparent"
-                transform: Translate { y: arrastre.pressed ? arrastre.desplazamiento : 0 }
+                // The dragged row follows the pointer; the rows it passes
+                // slide aside to make room.
+                transform: Translate {
+                    y: arrastre.pressed ? arrastre.desplazamiento
+                       : reorden.modelo.apartar(fila.index, lista.arrastrada, lista.hueco) * lista.altoFila
+                    Behavior on y {
+                        enabled: !arrastre.pressed && lista.arrastrada >= 0
+                        NumberAnimation { duration: Tema.duracionEstado; easing.type: Easing.OutCubic }
+                    }
+                }
                 CoverCancion {
                     id: portada
                     x: 16
@@ -105,18 +117,32 @@ Item {
                         property real _inicio: 0
                         property real desplazamiento: 0
                         function _enLista(raton) { return mapToItem(lista, raton.x, raton.y).y }
+                        function _huecoActual() {
+                            return reorden.modelo.huecoDe(fila.y + lista.altoFila / 2 + desplazamiento,
+                                                          lista.altoFila, reorden.modelo.cuenta)
+                        }
+                        function _soltar() {
+                            desplazamiento = 0
+                            lista.arrastrada = -1
+                            lista.hueco = -1
+                        }
                         onPressed: (raton) => {
                             _inicio = _enLista(raton)
                             desplazamiento = 0
+                            lista.arrastrada = fila.index
+                            lista.hueco = fila.index
                         }
-                        onPositionChanged: (raton) => desplazamiento = _enLista(raton) - _inicio
+                        onPositionChanged: (raton) => {
+                            desplazamiento = _enLista(raton) - _inicio
+                            lista.hueco = _huecoActual()
+                        }
                         onReleased: {
-                            const centro = fila.y + lista.altoFila / 2 + desplazamiento
-                            desplazamiento = 0
-                            const hueco = Math.max(0, Math.min(reorden.modelo.cuenta, Math.round(centro / lista.altoFila)))
-                            reorden.modelo.mover(fila.index, hueco)
+                            const hueco = _huecoActual()
+                            const desde = fila.index
+                            _soltar()
+                            reorden.modelo.mover(desde, hueco)
                         }
-                        onCanceled: desplazamiento = 0
+                        onCanceled: _soltar()
                     }
                 }
             }

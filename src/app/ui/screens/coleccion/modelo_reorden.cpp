@@ -1,5 +1,8 @@
 #include "modelo_reorden.h"
 
+#include <algorithm>
+#include <cmath>
+
 ModeloReorden::ModeloReorden(QObject *padre) : QAbstractListModel(padre) {}
 
 QList<Song> ModeloReorden::moverAHueco(QList<Song> lista, int p, int g)
@@ -12,6 +15,22 @@ QList<Song> ModeloReorden::moverAHueco(QList<Song> lista, int p, int g)
     const Song c = lista.takeAt(p);
     lista.insert(g, c);
     return lista;
+}
+
+int ModeloReorden::huecoDe(qreal centro, qreal alto, int cuenta)
+{
+    if (alto <= 0 || cuenta <= 0)
+        return 0;
+    return std::clamp(int(std::lround(centro / alto)), 0, cuenta);
+}
+
+int ModeloReorden::apartar(int fila, int arrastrada, int hueco)
+{
+    if (arrastrada < 0 || hueco < 0 || fila == arrastrada)
+        return 0;
+    if (arrastrada < hueco)
+        return fila > arrastrada && fila < hueco ? -1 : 0;
+    return fila >= hueco && fila < arrastrada ? 1 : 0;
 }
 
 void ModeloReorden::empezar(const QVariantList &canciones)

@@ -26,6 +26,13 @@ public:
     // move): when p < g the gap shifts down by one.
     [[nodiscard]] static QList<Song> moverAHueco(QList<Song> lista, int p, int g);
 
+    // The gap a row dragged with its centre at `centro` (from the list's
+    // top, rows `alto` high) would drop into: 0 … cuenta.
+    Q_INVOKABLE [[nodiscard]] static int huecoDe(qreal centro, qreal alto, int cuenta);
+    // How many rows row `fila` stands aside while row `arrastrada` hangs
+    // over gap `hueco`: -1 (up), +1 (down) or 0.
+    Q_INVOKABLE [[nodiscard]] static int apartar(int fila, int arrastrada, int hueco);
+
     Q_INVOKABLE void empezar(const QVariantList &canciones);
     void empezarCon(QList<Song> canciones);
     // Moves as moverAHueco does; false when p or g lie outside the list.
