@@ -41,18 +41,22 @@ Item {
     }
 
     Column {
-        x: 68
-        width: parent.width - x - 16
+        x: 64
+        width: parent.width - x - 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         opacity: item.compacta ? 0 : 1
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
         Text {
+            id: titulo
             textFormat: Text.PlainText
             width: parent.width
             text: item.titulo
             elide: Text.ElideRight
+            // A long title gives up a little size before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             font.family: Tema.fuente
             font.pixelSize: 14
             font.weight: 600
@@ -80,9 +84,10 @@ Item {
 
     Sugerencia {
         texto: item.Accessible.name
-        visible: item.compacta && zona.containsMouse
+        // Compact, or with the title cut: the whole title on hover.
+        visible: (item.compacta || titulo.truncated) && zona.containsMouse
         delay: 300
-        x: item.width - 4
-        y: (item.height - implicitHeight) / 2
+        x: item.compacta ? item.width - 4 : 68
+        y: item.compacta ? (item.height - implicitHeight) / 2 : item.height - 4
     }
 }
