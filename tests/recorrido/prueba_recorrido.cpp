@@ -344,6 +344,289 @@ private Q_SLOTS:
             AppNav::desapilarHastaRaiz(AppNav::i().actual());
         atajosVivos();
     }
+
+    // The song menu's pop-up has its corner where the click that opened it
+    // was, whatever was clicked before.
+    void menuEnElPuntero()
+    {
+        QVERIFY(Session::i().user());
+        const auto menuEn = [this](QPoint punto) -> QString {
+            QTest::mouseClick(ventana(), Qt::RightButton, {}, punto);
+            QQuickItem *entrada = conTexto(u"Añadir a la cola"_s);
+            if (!entrada || !pruebas::esperarAbierto(entrada))
+                return u"no menu"_s;
+            QQuickItem *caja = entrada;
+            while (caja && !caja->inherits("QQuickPopupItem"))
+                caja = caja->parentItem();
+            const QRectF r = caja ? caja->mapRectToScene(QRectF(0, 0, caja->width(), caja->height())) : QRectF();
+            tecla(Qt::Key_Escape);
+            if (!QTest::qWaitFor([&] { return !conTexto(u"Añadir a la cola"_s, 0); }))
+                return u"menu stays"_s;
+            // One corner at the pointer: it opens towards the free space.
+            const auto cerca = [](qreal a, qreal b) { return std::abs(a - b) <= 3; };
+            const bool enX = cerca(r.left(), punto.x()) || cerca(r.right(), punto.x());
+            const bool enY = cerca(r.top(), punto.y()) || cerca(r.bottom(), punto.y());
+            return enX && enY ? QString()
+                              : u"menu at %1,%2 %3x%4 for a click at %5,%6"_s.arg(r.x()).arg(r.y()).arg(r.width())
+                                    .arg(r.height()).arg(punto.x()).arg(punto.y());
+        };
+
+        // The speed button's sheet, closed with Esc, then the song of the week.
+        QVERIFY(pulsar("sugerencia", u"Velocidad de reproducción"_s));
+        QVERIFY(pruebas::esperarAbierto(conTexto(u"Normal"_s)));
+        tecla(Qt::Key_Escape);
+        QTRY_VERIFY(!conTexto(u"Normal"_s, 0));
+        QQuickItem *semana = esperar("text", u"CANCIÓN DE LA SEMANA"_s);
+        QVERIFY(semana);
+        QVERIFY(pruebas::traerALaVista(semana, ventana()));
+        QString r = menuEn(centro(semana) + QPoint(30, 12));
+        QVERIFY2(r.isEmpty(), qPrintable(r));
+
+        // Rows of a collection, each at its own click, also after a dialog.
+        QVERIFY(abrir(u"PantallaFavoritas"_s, {}));
+        QList<QQuickItem *> filas;
+        QTRY_VERIFY((filas = filasVisibles()).size() >= 3);
+        const QString origen = MusicHandler::i().property("origen").toString();
+        r = menuEn(centro(filas.at(0)) + QPoint(-200, 0));
+        QCOMPARE(MusicHandler::i().property("origen").toString(), origen);
+        QVERIFY2(r.isEmpty(), qPrintable(r));
+        r = menuEn(centro(filas.at(2)) + QPoint(-120, 5));
+        QVERIFY2(r.isEmpty(), qPrintable(r));
+        QVERIFY(pulsar("sugerencia", u"Crear playlist"_s));
+        QVERIFY(pruebas::esperarAbierto(conTexto(u"Nueva playlist"_s)));
+        QVERIFY(pulsar("text", u"Cancelar"_s));
+        QTRY_VERIFY(!conTexto(u"Nueva playlist"_s, 0));
+        r = menuEn(centro(filas.at(1)) + QPoint(-60, -4));
+        QVERIFY2(r.isEmpty(), qPrintable(r));
+    }
+
+    // A secondary click on a card runs its menu action only when it has
+    // one: a mix card, a playlist, an album or a work card does nothing.
+    void clicDerechoSinMenu_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        const HomeData &feed = *Portada::i().datos();
+        QTest::newRow("mix") << u"Mix de Openings"_s;
+        QTest::newRow("playlist") << feed.playlists().first().title();
+        QTest::newRow("album") << feed.albums().first().title();
+        QTest::newRow("work") << feed.works().first().name();
+    }
+    void clicDerechoSinMenu()
+    {
+        QFETCH(QString, titulo);
+        MusicHandler &h = MusicHandler::i();
+        const QString origen = h.property("origen").toString();
+        const QList<Song> cola = h.cola();
+        QQuickItem *feed = esperar("objectName", u"feedInicio"_s);
+        QVERIFY(feed);
+        QQuickItem *tarjeta = pruebas::buscarBajando(feed, "titulo", titulo);
+        QVERIFY(tarjeta);
+        QVERIFY(pruebas::traerALaVista(tarjeta, ventana()));
+        QQuickItem *pila = AppNav::i().actual();
+        const int profundidad = AppNav::profundidad(pila);
+        QTest::mouseClick(ventana(), Qt::RightButton, {}, centro(tarjeta));
+        // Whatever a click would start has had the time to start.
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, QPoint(ventana()->width() - 4, 4));
+        QVERIFY(quietas());
+        QCOMPARE(h.property("origen").toString(), origen);
+        QCOMPARE(h.cola(), cola);
+        QCOMPARE(AppNav::profundidad(pila), profundidad);
+        QVERIFY(!conTexto(u"Añadir a la cola"_s, 200));
+    }
+
+    // While following, the follow buttons are outlined in the accent red;
+    // otherwise in grey.
+    void seguirEnRojo_data()
+    {
+        QTest::addColumn<QString>("vista");
+        QTest::addColumn<QVariantMap>("propiedades");
+        const HomeData &feed = *Portada::i().datos();
+        Playlist ajena = feed.playlists().first();
+        for (const Playlist &p : feed.playlists()) {
+            if (!p.isOwner() && p.isPublic())
+                ajena = p;
+        }
+        QTest::newRow("playlist") << u"PantallaPlaylist"_s << QVariantMap{{u"idPlaylist"_s, ajena.id()}};
+        const Song c = feed.sections().first().songs().first();
+        QTest::newRow("artist") << u"PantallaArtista"_s << QVariantMap{{u"nombre"_s, c.artist()}};
+    }
+    void seguirEnRojo()
+    {
+        QFETCH(QString, vista);
+        QFETCH(QVariantMap, propiedades);
+        QVERIFY(Session::i().user());
+        QVERIFY(abrir(vista, propiedades));
+        QQuickItem *boton = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((boton = conTexto(u"Seguir"_s, 0)) || (boton = conTexto(u"Siguiendo"_s, 0)), 8000);
+        for (int vez = 0; vez < 2; ++vez) {
+            const bool sigo = boton->property("text").toString() == u"Siguiendo"_s;
+            auto *fondo = qvariant_cast<QQuickItem *>(boton->property("background"));
+            QVERIFY(fondo);
+            auto *borde = qvariant_cast<QObject *>(fondo->property("border"));
+            QVERIFY(borde);
+            QCOMPARE(borde->property("width").toReal() > 0, true);
+            QCOMPARE(borde->property("color").value<QColor>(), QColor(sigo ? u"#FF3D5A"_s : u"#5F677A"_s));
+            QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
+            QTRY_VERIFY_WITH_TIMEOUT(boton->property("text").toString() == (sigo ? u"Seguir"_s : u"Siguiendo"_s), 8000);
+            QVERIFY(quietas());
+        }
+    }
+
+    // A collection whose songs are all on the device shows the green done
+    // icon on its disabled download control.
+    void todoDescargadoEnVerde()
+    {
+        const QList<Song> canciones = Portada::i().datos()->sections().first().songs().mid(0, 2);
+        QCOMPARE(canciones.size(), 2);
+        for (const Song &c : canciones)
+            pruebas::esperar(Downloads::i().descargar(c));
+        for (const Song &c : canciones)
+            QVERIFY(Downloads::i().descargada(c.id()));
+        QVERIFY(abrir(u"PantallaLista"_s, {{u"titulo"_s, u"Dos descargadas"_s},
+                                          {u"canciones"_s, comoVariantes(canciones)},
+                                          {u"color"_s, QColor(u"#4D7CFF"_s)}}));
+        QQuickItem *boton = esperar("objectName", u"botonDescargarTodo"_s);
+        QVERIFY(boton);
+        QTRY_COMPARE(boton->property("sugerencia").toString(), u"Descargada"_s);
+        QVERIFY(!boton->isEnabled());
+        QQuickItem *icono = pruebas::conPropiedad(boton, "nombre", u"download_done"_s);
+        QVERIFY(icono);
+        QCOMPARE(icono->property("color").value<QColor>(), QColor(u"#22C55E"_s));
+    }
+
+    // The seek bar's and the volume's filled part stay light under the
+    // pointer and while dragged.
+    void deslizadoresSinAcento_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("seek bar") << u"deslizadorProgreso"_s;
+        QTest::newRow("volume") << u"deslizadorVolumen"_s;
+    }
+    void deslizadoresSinAcento()
+    {
+        QFETCH(QString, nombre);
+        QQuickItem *deslizador = esperar("objectName", nombre);
+        QVERIFY(deslizador);
+        auto *fondo = qvariant_cast<QQuickItem *>(deslizador->property("background"));
+        QVERIFY(fondo && fondo->childItems().size() >= 2);
+        QQuickItem *relleno = fondo->childItems().at(1);
+        const QColor claro(u"#F2F4F8"_s);
+        QCOMPARE(relleno->property("color").value<QColor>(), claro);
+        // The halo of the thumb eases in as long as the fill's colour would.
+        auto *asa = qvariant_cast<QQuickItem *>(deslizador->property("handle"));
+        QVERIFY(asa && !asa->childItems().isEmpty());
+        QQuickItem *halo = asa->childItems().first();
+        const QPoint p = centro(deslizador);
+        QTest::mouseMove(ventana(), p);
+        QTRY_VERIFY(deslizador->property("hovered").toBool());
+        QTRY_VERIFY(qFuzzyCompare(halo->opacity(), 0.10));
+        QCOMPARE(relleno->property("color").value<QColor>(), claro);
+        QTest::mousePress(ventana(), Qt::LeftButton, {}, p);
+        QTRY_VERIFY(qFuzzyCompare(halo->opacity(), 0.16));
+        QCOMPARE(relleno->property("color").value<QColor>(), claro);
+        QTest::mouseRelease(ventana(), Qt::LeftButton, {}, p);
+        QTest::mouseMove(ventana(), QPoint(ventana()->width() - 4, 4));
+    }
+
+    // Enter activates a focused card and a focused button, as Space does.
+    void enterActiva()
+    {
+        MusicHandler &h = MusicHandler::i();
+        const HomeSection seccion = Portada::i().datos()->sections().first();
+        QQuickItem *feed = esperar("objectName", u"feedInicio"_s);
+        QVERIFY(feed);
+        QQuickItem *tarjeta = pruebas::buscarBajando(feed, "titulo", seccion.songs().at(1).title());
+        QVERIFY(tarjeta);
+        tarjeta->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(pruebas::traerALaVista(tarjeta, ventana()));
+        tecla(Qt::Key_Return);
+        QTRY_COMPARE(h.property("origen").toString(), seccion.title());
+        QCOMPARE(h.actual()->id(), seccion.songs().at(1).id());
+
+        QQuickItem *aleatorio = esperar("sugerencia", h.aleatorio() ? u"Desactivar aleatorio"_s : u"Aleatorio"_s);
+        QVERIFY(aleatorio);
+        const bool antes = h.aleatorio();
+        aleatorio->forceActiveFocus(Qt::TabFocusReason);
+        tecla(Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(h.aleatorio(), !antes);
+        tecla(Qt::Key_Return);
+        QTRY_COMPARE(h.aleatorio(), antes);
+    }
+
+    // While a row is dragged in "Ordenar canciones", the rows it passes
+    // move aside to make room for it.
+    void reordenarHaceSitio()
+    {
+        std::optional<Playlist> propia;
+        for (const Playlist &p : Session::i().mias()) {
+            if (p.isOwner() && p.songCount() >= 3)
+                propia = p;
+        }
+        QVERIFY(propia);
+        QVERIFY(abrir(u"PantallaPlaylist"_s, {{u"idPlaylist"_s, propia->id()}}));
+        QVERIFY(esperar("objectName", u"coleccion"_s));
+        QVERIFY(pulsar("sugerencia", u"Más opciones"_s));
+        QVERIFY(pulsar("text", u"Ordenar canciones"_s));
+        QQuickItem *lista = esperar("objectName", u"listaReorden"_s);
+        QVERIFY(lista);
+        QList<QQuickItem *> asas;
+        QTRY_VERIFY((asas = asasVisibles(lista)).size() >= 3);
+        const auto filaDeAsa = [lista](QQuickItem *asa) {
+            QQuickItem *f = asa;
+            while (f && f->parentItem() != qvariant_cast<QQuickItem *>(lista->property("contentItem")))
+                f = f->parentItem();
+            return f;
+        };
+        QQuickItem *segunda = filaDeAsa(asas.at(1));
+        QQuickItem *tercera = filaDeAsa(asas.at(2));
+        QVERIFY(segunda && tercera);
+        const qreal alto = segunda->height();
+        // Where a row is drawn: its own position plus any shift of its face.
+        const auto dibujada = [](QQuickItem *fila) {
+            return fila->childItems().first()->mapToScene(QPointF(0, 0)).y() - fila->mapToScene(QPointF(0, 0)).y();
+        };
+        QCOMPARE(dibujada(segunda), 0.0);
+
+        const QPoint desde = centro(asas.at(0));
+        QTest::mousePress(ventana(), Qt::LeftButton, {}, desde);
+        for (int k = 1; k <= 12; ++k)
+            QTest::mouseMove(ventana(), desde + QPoint(0, int(alto * 1.6 * k / 12)), 16);
+        // Past the second row: it has moved up a row; the third stays.
+        QTRY_COMPARE(dibujada(segunda), -alto);
+        QCOMPARE(dibujada(tercera), 0.0);
+        QTest::mouseRelease(ventana(), Qt::LeftButton, {}, desde + QPoint(0, int(alto * 1.6)), 16);
+        QTRY_COMPARE(dibujada(segunda), 0.0);
+        QVERIFY(pulsar("objectName", u"botonCerrarReorden"_s));
+    }
+
+    // The side bar's entries read whole at the expanded width; one that
+    // must be cut shows its whole title in its tooltip and accessible name.
+    void entradasLateralesEnteras()
+    {
+        QQuickItem *lateral = esperar("objectName", u"barraLateral"_s);
+        QVERIFY(lateral);
+        QTRY_COMPARE(lateral->width(), 250.0);
+        for (const QString &titulo : {u"Tus favoritas"_s, u"Escuchado recientemente"_s, u"Descargas"_s, u"Tu resumen"_s}) {
+            QQuickItem *entrada = pruebas::conPropiedad(lateral, "titulo", titulo);
+            QVERIFY2(entrada, qPrintable(titulo));
+            QQuickItem *texto = pruebas::conPropiedad(entrada, "text", titulo);
+            QVERIFY2(texto, qPrintable(titulo));
+            QVERIFY2(!texto->property("truncated").toBool(), qPrintable(titulo));
+            QVERIFY(texto->mapToScene(QPointF(texto->property("contentWidth").toReal(), 0)).x()
+                    <= lateral->mapToScene(QPointF(lateral->width(), 0)).x());
+        }
+        // The narrowest window's bottom bar reads its five labels whole.
+        _raiz->redimensionar({380, 600});
+        QQuickItem *inferior = esperar("objectName", u"barraInferior"_s);
+        QVERIFY(inferior);
+        for (const QString &etiqueta : {u"Inicio"_s, u"Buscar"_s, u"Biblioteca"_s, u"Rankings"_s, u"Comunidad"_s}) {
+            QQuickItem *texto = pruebas::conPropiedad(inferior, "text", etiqueta);
+            QVERIFY2(texto, qPrintable(etiqueta));
+            QVERIFY2(!texto->property("truncated").toBool(), qPrintable(etiqueta));
+        }
+        _raiz->redimensionar({1400, 900});
+        QTRY_COMPARE(lateral->width(), 250.0);
+    }
 };
 
 QTEST_MAIN(PruebaRecorrido)
