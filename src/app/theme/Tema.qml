@@ -98,6 +98,19 @@ QtObject {
     readonly property int anchoCeldaPlaylist: 176      // the playlist explorer's grid
     readonly property int anchoPuesto: 44              // a chart's place column
 
+    // The song screen's detail and its comments.
+    readonly property int anchoInfoDetalle: 380
+    readonly property int separacionLetraDetalle: 40
+    readonly property int ladoNota: 34
+    readonly property int radioNota: 8
+    readonly property int ladoBotonPlayDetalle: 52
+    readonly property int radioPortadaDetalle: 10
+    readonly property font etiquetaCancion: Qt.font({ family: fuente, pixelSize: 13, weight: 700 })
+    readonly property int sangriaRespuesta: 44
+    readonly property int ladoAvatarComentario: 34
+    readonly property int ladoBotonEnviar: 44
+    readonly property int anchoHojaComentarios: 640
+
     // Durations (ms).
     readonly property int duracionAviso: 2000
     readonly property int duracionColorPortada: 600

@@ -190,18 +190,22 @@ QtObject {
                 if (contexto.alQuitar)
                     return contexto.alQuitar()
             }),
-            comentarios: () => {
-                const v = AppNav.vista("PantallaComentarios")
-                if (v.toString() !== "")
-                    AppNav.abrir(v, { cancion: cancion })
-                else
-                    console.warn("Pantalla no disponible: PantallaComentarios")
-            },
+            comentarios: () => { verComentarios(vista, cancion) },
             compartir: () => compartir(vista, "/song/" + cancion.id)
         }
         const opciones = entradas.map((e) => ({ icono: e.icono, texto: e.texto, color: e.color, accion: acciones[e.clave] }))
         return mostrarMenu(vista, opciones, { componente: Qt.createComponent("CabeceraMenuCancion.qml"),
                                               datos: { cancion: cancion } }, punto)
+    }
+
+    // The song's comments in a sheet over the current screen. The sheet
+    // belongs to the window, so it outlives the row or menu that opened it.
+    function verComentarios(vista, cancion) {
+        const ventana = vista && vista.Window ? vista.Window.window : null
+        const hoja = _crear("HojaComentarios.qml", ventana ? ventana.contentItem : vista, { cancion: cancion })
+        if (hoja)
+            hoja.open()
+        return hoja
     }
 
     // "Nueva playlist": gives the created playlist, or null.
