@@ -53,6 +53,18 @@ Rectangle {
             activeFocusOnTab: true
             Accessible.role: Accessible.EditableText
             Accessible.name: marco.pista
+            // The template draws no hint of its own.
+            Text {
+                visible: area.length === 0 && area.preeditText.length === 0
+                text: area.placeholderText
+                font: area.font
+                color: area.placeholderTextColor
+                x: area.leftPadding
+                y: area.topPadding
+                width: area.width - area.leftPadding - area.rightPadding
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
             cursorDelegate: Rectangle {
                 width: 2
                 color: Tema.acento

@@ -30,6 +30,9 @@ Item {
     }
     Component.onCompleted: _ponerCancion()
     onIdCancionChanged: _ponerCancion()
+    // Which comments are one's own depends on who is signed in.
+    readonly property real _usuario: { Menus.revisionSesion; return Menus.idUsuario() }
+    on_UsuarioChanged: if (idCancion > 0) _recargar()
 
     function _recargar() { return Tareas.promesa(hilo.recargar()) }
 

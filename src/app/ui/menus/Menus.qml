@@ -24,6 +24,10 @@ QtObject {
     function conSesion() {
         try { return !!Session.user } catch (e) { return false }
     }
+    // The signed-in user's id, 0 when signed out.
+    function idUsuario() {
+        try { return Session.user ? Session.user.id : 0 } catch (e) { return 0 }
+    }
     function mias() {
         try { return Session.mias } catch (e) { return [] }
     }
