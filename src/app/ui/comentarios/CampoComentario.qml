@@ -55,6 +55,7 @@ Rectangle {
             Accessible.name: marco.pista
             // The template draws no hint of its own.
             Text {
+                textFormat: Text.PlainText
                 visible: area.length === 0 && area.preeditText.length === 0
                 text: area.placeholderText
                 font: area.font

@@ -82,6 +82,7 @@ Column {
                     AnilloFoco { radio: parent.radius; activo: casilla.visualFocus }
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: casilla.nota
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
