@@ -86,7 +86,14 @@ T.Drawer {
             }
         }
     }
-    onOpened: if (_profundidad < 0 && AppNav.raiz) _profundidad = AppNav.raiz.depth
+    // The keys: into the sheet once it is in (a menu that opened it hands
+    // them back as it closes), and back to where they were when it goes.
+    Component.onCompleted: Foco.vigilar(hoja)
+    onOpened: {
+        if (_profundidad < 0 && AppNav.raiz)
+            _profundidad = AppNav.raiz.depth
+        contentItem.forceActiveFocus()
+    }
     onClosed: if (!_apartada) destroy()
 
     enter: Transition { NumberAnimation { property: "position"; to: 1; duration: Tema.duracionMedia; easing.type: Easing.OutCubic } }
