@@ -261,6 +261,11 @@ private Q_SLOTS:
             QVERIFY(!pagina->property("_hayValor").toBool());
             QTRY_VERIFY(pruebas::conPropiedad(pagina, "text", u"Reintentar"_s));
             QVERIFY(!pruebas::porNombre(pagina, u"progresoCargando"_s));
+        } else if (funcion == u"abrirCancion") {
+            // The song screen shows its detail, headed by the title.
+            QQuickItem *encabezado = nullptr;
+            QTRY_VERIFY((encabezado = pruebas::porNombre(pagina, u"tituloCancion"_s)) != nullptr);
+            QCOMPARE(encabezado->property("text").toString(), titulo);
         } else {
             QQuickItem *coleccion = nullptr;
             QTRY_VERIFY((coleccion = pruebas::porNombre(pagina, u"coleccion"_s)) != nullptr);
