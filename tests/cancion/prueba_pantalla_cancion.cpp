@@ -2,6 +2,7 @@
 #include "app_nav.h"
 #include "avisos.h"
 #include "captura.h"
+#include "enlaces.h"
 #include "logica_detalle.h"
 #include "music_handler.h"
 #include "portada.h"
@@ -56,6 +57,7 @@ class PruebaPantallaCancion : public QObject
     QList<qint64> _sinNotas;  // songs nobody has rated
     qint64 _conHilo = 0;      // others' comments, some answered
     qint64 _sinLetra = 0;
+    qint64 _conAlbum = 0;
 
     QQuickWindow *ventana() { return &_raiz->vista(); }
     QQuickItem *contenido() { return ventana()->contentItem(); }
@@ -156,6 +158,8 @@ private Q_SLOTS:
                 _sinNotas << id;
             if (s.value(u"lyrics"_s).toObject().isEmpty() && !_sinLetra)
                 _sinLetra = id;
+            if (!s.value(u"album"_s).toString().isEmpty() && s.value(u"albumId"_s).toInteger() > 0 && !_conAlbum)
+                _conAlbum = id;
             if (!_conHilo) {
                 const QJsonArray c = comentarios(id);
                 bool respondido = false, ajeno = false;
@@ -167,7 +171,7 @@ private Q_SLOTS:
                     _conHilo = id;
             }
         }
-        QVERIFY(_sinNotas.size() == 4 && _conHilo && _sinLetra);
+        QVERIFY(_sinNotas.size() == 4 && _conHilo && _sinLetra && _conAlbum);
         _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
         QVERIFY(_raiz->esperarShell());
         Avisos::i().setDuracion(60000);
@@ -271,6 +275,28 @@ private Q_SLOTS:
         QCOMPARE(h.cola().size(), parecidas.size() + 1);
         QCOMPARE(h.cola().first().id(), _conHilo);
         QCOMPARE(h.indice(), 0);
+    }
+
+    // The album tag opens the song's album; the share control copies its link.
+    void etiquetaDeAlbumYCompartir()
+    {
+        QQuickItem *d = abrir(_conAlbum);
+        QVERIFY(d);
+        const QJsonObject s = cancion(_conAlbum);
+        QQuickItem *compartir = porNombre(d, u"compartirDetalle"_s);
+        QCOMPARE(nombreAccesible(compartir), u"Compartir «"_s + s.value(u"title"_s).toString() + u"»"_s);
+        QVERIFY(presionarAccesible(compartir));
+        QTRY_COMPARE(Avisos::i().texto(), u"Enlace copiado: "_s + Enlaces::origen() + u"/song/"_s + QString::number(_conAlbum));
+        QQuickItem *album = nullptr;
+        for (QQuickItem *i : RaizPrueba::descendientes(d)) {
+            if (nombreAccesible(i) == u"Ir al álbum «"_s + s.value(u"album"_s).toString() + u"»"_s)
+                album = i;
+        }
+        QVERIFY(album);
+        QVERIFY(pulsar(album));
+        QQuickItem *pila = AppNav::i().actual();
+        QTRY_VERIFY(porNombre(pila, u"pantallaAlbum"_s) != nullptr);
+        QCOMPARE(porNombre(pila, u"pantallaAlbum"_s)->property("idAlbum").toLongLong(), s.value(u"albumId"_s).toInteger());
     }
 
     // A song without lyrics: the lyrics part shows in a wide window only.
