@@ -508,6 +508,30 @@ private Q_SLOTS:
         pruebas::capturar(ventana(), u"hoja-comentarios"_s);
         QTest::keyClick(ventana(), Qt::Key_Escape);
         QTRY_VERIFY(!porNombre(contenido(), u"listaComentarios"_s));
+
+        // From the sheet, an author's picture closes it and opens the profile.
+        QVERIFY(pulsar(porNombre(d, u"masDetalle"_s)));
+        entrada = nullptr;
+        QTRY_VERIFY([&] {
+            for (QQuickItem *i : RaizPrueba::descendientes(contenido())) {
+                if (i->isVisible() && i->property("text").toString() == u"Comentarios" && !d->isAncestorOf(i))
+                    entrada = i;
+            }
+            return entrada != nullptr;
+        }());
+        QVERIFY(pruebas::esperarAbierto(entrada));
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(entrada));
+        QTRY_VERIFY((lista = porNombre(contenido(), u"listaComentarios"_s)) != nullptr);
+        QTRY_VERIFY(lista->property("count").toInt() > 0);
+        QQuickItem *avatar = nullptr;
+        QTRY_VERIFY((avatar = porNombre(lista, u"avatarComentario"_s)) != nullptr);
+        QVERIFY(pruebas::esperarAbierto(avatar));
+        const QString usuario = comentarios(_conHilo).at(0).toObject().value(u"user"_s).toObject().value(u"username"_s).toString();
+        QVERIFY(presionarAccesible(avatar));
+        QQuickItem *pila = AppNav::i().actual();
+        QTRY_VERIFY_WITH_TIMEOUT(porNombre(pila, u"pantallaPerfil"_s) != nullptr, 8000);
+        QCOMPARE(porNombre(pila, u"pantallaPerfil"_s)->property("usuario").toString(), usuario);
+        QTRY_VERIFY(!porNombre(contenido(), u"listaComentarios"_s));
     }
 };
 
