@@ -1,4 +1,5 @@
 #include "api.h"
+#include "captura.h"
 #include "app_nav.h"
 #include "esperar.h"
 #include "portada.h"
@@ -126,6 +127,7 @@ private Q_SLOTS:
             puntos += porNombre(f, u"puntoSinLeer"_s) != nullptr;
         }
         QCOMPARE(negritas, 3);
+        pruebas::capturar(ventana(), u"notificaciones"_s);
         QCOMPARE(puntos, 3);
 
         // A row with a link is a button; one without is read, not pressed.

@@ -1,6 +1,7 @@
 #include "api.h"
 #include "app_nav.h"
 #include "avisos.h"
+#include "captura.h"
 #include "esperar.h"
 #include "music_handler.h"
 #include "portada.h"
@@ -114,6 +115,7 @@ private Q_SLOTS:
         QCOMPARE(porNombre(pagina, u"nombrePerfil"_s)->property("text").toString(), u"Demo Brisalumen"_s);
         QVERIFY(conPropiedad(pagina, "text", u"@demo"_s));
         QTRY_VERIFY(porNombre(pagina, u"bannerPerfil"_s));
+        pruebas::capturar(ventana(), u"perfil-propio"_s);
         QVERIFY(porNombre(pagina, u"bioPerfil"_s)->property("text").toString().startsWith(u"La cuenta de demostración"_s));
 
         QQuickItem *discord = conPropiedad(pagina, "text", u"demo#2014"_s);
@@ -183,6 +185,7 @@ private Q_SLOTS:
         QCOMPARE(porNombre(pagina, u"nombrePerfil"_s)->property("text").toString(), *ajena->owner());
         QVERIFY(conPropiedad(pagina, "text", QString(u"@"_s + *ajena->ownerUsername())));
         QVERIFY(!conPropiedad(pagina, "text", u"Tu resumen"_s));
+        pruebas::capturar(ventana(), u"perfil-ajeno"_s);
         // Either their music or the notice that they keep it to themselves.
         const QJsonObject servicio = _demo->obtener(u"/api/v1/users/"_s + *ajena->ownerUsername());
         const bool ensena = !servicio[u"top"_s].toArray().isEmpty() || !servicio[u"favorites"_s].toArray().isEmpty()

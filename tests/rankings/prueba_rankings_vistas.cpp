@@ -1,4 +1,5 @@
 #include "api.h"
+#include "captura.h"
 #include "app_nav.h"
 #include "esperar.h"
 #include "estado_rankings.h"
@@ -122,6 +123,7 @@ private Q_SLOTS:
         QVERIFY(a->state().checked);
         QTRY_VERIFY(!filas().isEmpty() && filas().first()->property("info").toString().startsWith(u"★ "_s));
         const double nota = estado()->canciones().first().score().value_or(-1);
+        pruebas::capturar(ventana(), u"rankings"_s);
         QCOMPARE(filas().first()->property("info").toString(), u"★ "_s + QString::number(nota, 'f', 1));
 
         QSignalSpy respuestas(estado(), &EstadoRankings::cancionesChanged);
@@ -213,6 +215,8 @@ private Q_SLOTS:
         QQuickItem *rejilla = porNombre(pantalla, u"rejillaPlaylists"_s);
         QVERIFY(rejilla);
         QCOMPARE(e->modelo()->rowCount(), 31); // 30 and the progress cell
+        QTRY_VERIFY(!pila->property("busy").toBool());
+        pruebas::capturar(ventana(), u"explorar"_s);
         QVERIFY(!e->fin());
 
         // Page 2 fails once: the first 30 stay, the cell offers a retry.
@@ -224,6 +228,7 @@ private Q_SLOTS:
         QCOMPARE(e->modelo()->playlists().size(), 30);
         QQuickItem *reintentar = nullptr;
         QTRY_VERIFY((reintentar = porNombre(rejilla, u"reintentarCelda"_s)) != nullptr);
+        pruebas::capturar(ventana(), u"explorar-fallo"_s);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(reintentar);
         QVERIFY(a && a->actionInterface());
         a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

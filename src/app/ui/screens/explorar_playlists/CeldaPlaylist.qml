@@ -18,6 +18,8 @@ Item {
             readonly property real _escala: Math.min(1, celda.width / implicitWidth, celda.height / implicitHeight)
             scale: _escala
             anchoImagen: 150
+            // Owner, songs and followers rarely fit one line of a cell.
+            lineasSubtitulo: 2
             titulo: celda.playlist ? celda.playlist.title : ""
             subtitulo: celda.playlist ? LogicaExplorar.subtitulo(celda.playlist) : ""
             imagen: Component {
