@@ -362,6 +362,11 @@ public:
         esperarMs(3000);
         const double pss1 = double(banco::pssKiB(yo)) / 1024, anon1 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
         const int tarjetas = int(e->modelo()->playlists().size());
+        const int paginas = e->paginas();
+        // Pictures no card shows any more leave Qt's picture cache 30 s after
+        // their last use: the memory once that has happened.
+        esperarMs(32000);
+        const double pss2 = double(banco::pssKiB(yo)) / 1024, anon2 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
         // What one card's pictures are decoded: a 150-pixel cover or four 75-pixel cells.
         const double porImagen = 4.0 * 150 * 150 / 1024;
         AppNav::desapilar(pila);
@@ -393,7 +398,7 @@ public:
         const Lista suelo = desplazar(rejillaPlana, [] { return true; });
 
         std::printf("The playlist explorer scrolled through %d playlists (%d pages), beside a plain GridView of as many cells\n",
-            tarjetas, e->paginas());
+            tarjetas, paginas);
         std::printf("  frames, %.0f px a frame: %zu, median %.1f ms beside %.1f ms, 99th percentile %.1f beside %.1f, "
                     "worst %.1f beside %.1f, over 32 ms: %d beside %d  (goal: none over 32 ms)\n",
             paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos), banco::mediana(suelo.intervalos),
@@ -403,41 +408,19 @@ public:
         std::printf("  Pss first page %.1f MiB (anonymous %.1f), last page %.1f MiB (anonymous %.1f): %+.1f MiB for %d more cards, "
                     "%.1f KiB a card beside %.1f KiB of one card's decoded pictures (ratio %.2f)  (goal: the pictures only)\n",
             pss0, anon0, pss1, anon1, pss1 - pss0, tarjetas - tarjetas0, porTarjeta, porImagen, porTarjeta / porImagen);
+        const double asentado = (pss2 - pss0) * 1024 / std::max(1, tarjetas - tarjetas0);
+        std::printf("  32 s later (the picture cache expired): %.1f MiB (anonymous %.1f), %.1f KiB a card (ratio %.2f)\n",
+            pss2, anon2, asentado, asentado / porImagen);
+        std::fflush(stdout);
+        // The page goes before the component it was made from.
+        AppNav::desapilar(pila);
+        esperarMs(1000);
         return 0;
     }
 
 private:
     static constexpr double paso = 120;
 
-    // Scrolls a view to its end a step a frame, also while it grows, until
-    // `hecho` says nothing more will come; the intervals between its frames.
-    Lista desplazar(QQuickItem *vista, const std::function<bool()> &hecho)
-    {
-        Lista r;
-        const qint64 t1 = banco::ahoraUs();
-        bool fin = false, alterno = false;
-        const QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
-            const qreal maximo = vista->property("contentHeight").toReal() + vista->property("originY").toReal()
-                - vista->height();
-            const qreal y = vista->property("contentY").toReal();
-            if (y >= maximo - 1.5) {
-                alterno = !alterno;
-                if (hecho())
-                    fin = true;
-                else // waiting for the next page: a pixel up and down keeps the frames coming
-                    vista->setProperty("contentY", alterno ? maximo - 1 : maximo);
-                return;
-            }
-            vista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
-        }, Qt::QueuedConnection);
-        vista->setProperty("contentY", vista->property("contentY").toReal() + 1);
-        esperarQue([&] { return fin; }, 600000);
-        QObject::disconnect(c);
-        const auto cuadros = _cuadros.desde(t1);
-        for (std::size_t i = 1; i < cuadros.size(); ++i)
-            r.intervalos.push_back(double(cuadros[i] - cuadros[i - 1]) / 1000);
-        return r;
-    }
 
     struct Lista {
         double abrirMs = 0;
@@ -522,6 +505,36 @@ private:
             lista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
         }, Qt::QueuedConnection);
         lista->setProperty("contentY", lista->property("contentY").toReal() + 1);
+        esperarQue([&] { return fin; }, 600000);
+        QObject::disconnect(c);
+        const auto cuadros = _cuadros.desde(t1);
+        for (std::size_t i = 1; i < cuadros.size(); ++i)
+            r.intervalos.push_back(double(cuadros[i] - cuadros[i - 1]) / 1000);
+        return r;
+    }
+
+    // Scrolls a view to its end a step a frame, also while it grows, until
+    // `hecho` says nothing more will come; the intervals between its frames.
+    Lista desplazar(QQuickItem *vista, const std::function<bool()> &hecho)
+    {
+        Lista r;
+        const qint64 t1 = banco::ahoraUs();
+        bool fin = false, alterno = false;
+        const QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
+            const qreal maximo = vista->property("contentHeight").toReal() + vista->property("originY").toReal()
+                - vista->height();
+            const qreal y = vista->property("contentY").toReal();
+            if (y >= maximo - 1.5) {
+                alterno = !alterno;
+                if (hecho())
+                    fin = true;
+                else // waiting for the next page: a pixel up and down keeps the frames coming
+                    vista->setProperty("contentY", alterno ? maximo - 1 : maximo);
+                return;
+            }
+            vista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
+        }, Qt::QueuedConnection);
+        vista->setProperty("contentY", vista->property("contentY").toReal() + 1);
         esperarQue([&] { return fin; }, 600000);
         QObject::disconnect(c);
         const auto cuadros = _cuadros.desde(t1);
