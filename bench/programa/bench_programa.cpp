@@ -411,6 +411,10 @@ public:
         const double asentado = (pss2 - pss0) * 1024 / std::max(1, tarjetas - tarjetas0);
         std::printf("  32 s later (the picture cache expired): %.1f MiB (anonymous %.1f), %.1f KiB a card (ratio %.2f)\n",
             pss2, anon2, asentado, asentado / porImagen);
+        // File-backed Pss moves with what other processes map: anonymous is the one to follow.
+        const double anonimo = (anon2 - anon0) * 1024 / std::max(1, tarjetas - tarjetas0);
+        std::printf("  anonymous memory a card: %.1f KiB beside %.1f KiB of its decoded pictures (ratio %.2f)\n", anonimo,
+            porImagen, anonimo / porImagen);
         std::fflush(stdout);
         // The page goes before the component it was made from.
         AppNav::desapilar(pila);
@@ -520,7 +524,10 @@ private:
         Lista r;
         const qint64 t1 = banco::ahoraUs();
         bool fin = false, alterno = false;
-        const QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
+        // Swaps already queued when the scroll ends must not reach this
+        // frame's locals: they die with the receiver.
+        QObject receptor;
+        const QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &receptor, [&] {
             const qreal maximo = vista->property("contentHeight").toReal() + vista->property("originY").toReal()
                 - vista->height();
             const qreal y = vista->property("contentY").toReal();
