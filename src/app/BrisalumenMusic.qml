@@ -28,5 +28,18 @@ Rectangle {
         popExit: Transition {
             NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 180; easing.type: Easing.InCubic }
         }
+        // Nothing on this stack is ever replaced: these are the rise from
+        // below of the full-screen player, pushed with the replace operation
+        // (AccionesReproductor), over the page below it.
+        replaceEnter: Transition {
+            NumberAnimation {
+                property: "y"
+                from: pilaRaiz.height
+                to: 0
+                duration: Tema.duracionSubidaReproductor
+                easing.type: Easing.OutCubic
+            }
+        }
+        replaceExit: Transition {}
     }
 }

@@ -30,6 +30,7 @@ QtObject {
     readonly property color sobreAcento: "#FFFFFF"
     readonly property color tonal: "#262B3A"            // tonal buttons, unselected chips
     readonly property color velo: "#99000000"           // behind dialogs and sheets
+    readonly property color cajaReproductor: "#40000000" // the full-screen player's side box
     // State layers over any surface (hover, focus, press).
     readonly property color capaHover: "#14FFFFFF"
     readonly property color capaPresion: "#24FFFFFF"
@@ -97,6 +98,8 @@ QtObject {
     readonly property int anchoDuraciones: 520
     readonly property int anchoCeldaPlaylist: 176      // the playlist explorer's grid
     readonly property int anchoPuesto: 44              // a chart's place column
+    readonly property int anchoFilasReproductor: 560
+    readonly property int anchoProgresoReproductor: 600
 
     // The song screen's detail and its comments.
     readonly property int anchoInfoDetalle: 380
@@ -124,6 +127,15 @@ QtObject {
     readonly property int duracionMedia: 250
     readonly property int duracionPagina: 450      // fade-forwards page transition
     readonly property int retardoSugerencia: 500
+    // The full-screen player.
+    readonly property int duracionSubidaReproductor: 380
+    readonly property int duracionEscalaPortada: 450
+    readonly property int duracionCambioPortada: 350
+    readonly property int duracionSeguirLetra: 900
+    readonly property int cicloFondoVivo: 24000
+    readonly property int pasoFondoVivo: 50        // a step of the blurred background's motion
+    readonly property int fundidoFondoVivo: 900
+    readonly property real sigmaFondoVivo: 50
 
     // Curves.
     readonly property int curvaSalida: Easing.OutCubic

@@ -181,6 +181,12 @@ QCoro::Task<QVariant> AppNav::abrirPagina(QJSValue pantalla, QVariantMap propied
     QPointer<QQuickItem> pagina = apilar(pila, pantalla, propiedades);
     if (!pagina)
         co_return QVariant();
+    const QVariant r = co_await esperarSalida(pila, pagina);
+    co_return r;
+}
+
+QCoro::Task<QVariant> AppNav::esperarSalida(QQuickItem *pila, QQuickItem *pagina)
+{
     auto *espera = new EsperaPagina(pila, pagina, profundidad(pila));
     const QVariant r = co_await qCoro(espera, &EsperaPagina::terminada);
     espera->deleteLater();
@@ -238,7 +244,8 @@ int AppNav::profundidad(QQuickItem *pila)
     return pila ? pila->property("depth").toInt() : 0;
 }
 
-QQuickItem *AppNav::apilar(QQuickItem *pila, const QJSValue &pantalla, const QVariantMap &propiedades)
+QQuickItem *AppNav::apilar(QQuickItem *pila, const QJSValue &pantalla, const QVariantMap &propiedades,
+                           const QString &operacion)
 {
     QJSEngine *motor = pila ? qjsEngine(pila) : nullptr;
     if (!motor)
@@ -248,8 +255,18 @@ QQuickItem *AppNav::apilar(QQuickItem *pila, const QJSValue &pantalla, const QVa
     if (pantalla.isVariant() && pantalla.toVariant().metaType() == QMetaType::fromType<QUrl>())
         destino = QJSValue(pantalla.toVariant().toUrl().toString());
     QJSValueList args{destino};
-    if (!propiedades.isEmpty())
+    if (!propiedades.isEmpty() || !operacion.isEmpty())
         args.append(motor->toScriptValue(propiedades));
+    if (!operacion.isEmpty()) {
+        const QMetaObject *mo = pila->metaObject();
+        const int e = mo->indexOfEnumerator("Operation");
+        bool ok = false;
+        const int valor = e >= 0 ? mo->enumerator(e).keyToValue(operacion.toLatin1().constData(), &ok) : -1;
+        if (ok)
+            args.append(QJSValue(valor));
+        else
+            qCWarning(lcNav) << "Operación desconocida" << operacion;
+    }
     const QJSValue r = llamar(pila, u"push"_s, args);
     return qobject_cast<QQuickItem *>(r.toQObject());
 }

@@ -98,7 +98,13 @@ public:
 
     // Stack helpers over a Qt Quick StackView, usable from C++.
     [[nodiscard]] static int profundidad(QQuickItem *pila);
-    static QQuickItem *apilar(QQuickItem *pila, const QJSValue &pantalla, const QVariantMap &propiedades);
+    // `operacion` names a StackView operation ("ReplaceTransition": pushed
+    // with the stack's replace transitions); empty for the usual push.
+    static QQuickItem *apilar(QQuickItem *pila, const QJSValue &pantalla, const QVariantMap &propiedades,
+                              const QString &operacion = {});
+    // Settles with the page's `resultado` once it has left the stack,
+    // however it left.
+    static QCoro::Task<QVariant> esperarSalida(QQuickItem *pila, QQuickItem *pagina);
     static void desapilar(QQuickItem *pila);
     static void desapilarHastaRaiz(QQuickItem *pila);
 

@@ -58,19 +58,11 @@ FocusScope {
         if (url.toString() !== "")
             AppNav.abrirEnRaiz(url, propiedades)
     }
-    // The full-screen player, once its view is part of the build; the flag
-    // tells every later step that it lies above the shell.
+    // The full-screen player (Ctrl+P, the forward mouse button, the bar's
+    // cover and button), when a song is current.
     function abrirReproductor() {
-        if (AppNav.reproductorAbierto || !MusicHandler.actual)
-            return
-        const url = AppNav.vista("PantallaReproductor")
-        if (url.toString() === "")
-            return
-        const pagina = AppNav.abrirEnRaiz(url, {})
-        if (!pagina)
-            return
-        AppNav.reproductorAbierto = true
-        pagina.StackView.removed.connect(() => { AppNav.reproductorAbierto = false })
+        if (MusicHandler.actual)
+            AccionesReproductor.abrirReproductor()
     }
     // Ctrl+M and the bar's button: the mini window and its transitions are
     // a view of their own that is not part of the build yet.
