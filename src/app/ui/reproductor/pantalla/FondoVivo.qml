@@ -26,7 +26,11 @@ Item {
     // has faded in.
     ListModel { id: capas }
     property int _siguiente: 0
+    property string _claveCapa: ""
     function _nuevaCapa() {
+        if (_clave === _claveCapa)
+            return
+        _claveCapa = _clave
         if (!cancion) {
             capas.clear()
             return
@@ -34,9 +38,9 @@ Item {
         const c = BL.colorHex(cancion.color)
         capas.append({
             clave: _siguiente++,
-            direccion: cancion.cover ? cancion.cover : "",
-            archivo: Downloads.rutaPortadaDe(cancion.id),
-            tinte: c ? c : Tema.tinteSinColor
+            portadaCapa: cancion.cover ? cancion.cover : "",
+            archivoCapa: Downloads.rutaPortadaDe(cancion.id),
+            tinteCapa: String(c ? c : Tema.tinteSinColor)
         })
     }
     function _quitarDebajo(clave) {
@@ -72,11 +76,14 @@ Item {
             delegate: PortadaDifuminada {
                 id: capa
                 required property int clave
-                required property string direccion
-                required property string archivo
-                required property color tinte
+                required property string portadaCapa
+                required property string archivoCapa
+                required property string tinteCapa
                 required property int index
                 anchors.fill: parent
+                direccion: portadaCapa
+                archivo: archivoCapa
+                tinte: tinteCapa
                 sigma: Tema.sigmaFondoVivo
                 opacity: 0
                 // The first background shows at once; a later one fades in.

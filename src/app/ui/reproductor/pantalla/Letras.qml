@@ -8,7 +8,7 @@ import Brisalumen
 // scrolls along with the song while following is on. Any scrolling by the
 // listener stops following; the follow button starts it again.
 Item {
-    id: letras
+    id: vista
     objectName: "letras"
     property var letras: []
     // The song's progress, 0 … 1, when `conAvance`.
@@ -17,12 +17,12 @@ Item {
     property real tamanoTexto: 17
     property real margen: 20
 
-    readonly property var idiomas: (letras || []).map((l) => l.idioma)
+    readonly property var idiomas: (vista.letras || []).map((l) => l.idioma)
     property string _idioma: LogicaPantalla.idiomaInicial(idiomas)
     property bool _seguir: true
     readonly property real escala: Preferencias.escalaLetra
     readonly property string _texto: {
-        const l = (letras || []).find((x) => x.idioma === letras._idioma)
+        const l = (vista.letras || []).find((x) => x.idioma === vista._idioma)
         return l ? l.texto.trim() : ""
     }
 
@@ -51,65 +51,69 @@ Item {
 
     Texto {
         anchors.centerIn: parent
-        width: parent.width - 2 * letras.margen
+        width: parent.width - 2 * vista.margen
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        visible: letras.idiomas.length === 0
+        visible: vista.idiomas.length === 0
         text: "Esta canción todavía no tiene letra."
         color: Tema.textoApagado
     }
 
     RowLayout {
         id: cabecera
-        visible: letras.idiomas.length > 0
+        visible: vista.idiomas.length > 0
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: letras.margen
-        anchors.rightMargin: LogicaPantalla.margenDerechoCabecera(letras.margen)
+        anchors.leftMargin: vista.margen
+        anchors.rightMargin: LogicaPantalla.margenDerechoCabecera(vista.margen)
         spacing: 4
 
         Flow {
             Layout.fillWidth: true
             spacing: 6
             Repeater {
-                model: letras.idiomas
+                model: vista.idiomas
                 delegate: Chip {
                     required property string modelData
                     objectName: "idioma-" + modelData
                     text: LogicaPantalla.nombreIdioma(modelData)
-                    checkable: false
-                    checked: modelData === letras._idioma
-                    Accessible.onPressAction: letras._idioma = modelData
-                    onClicked: letras._idioma = modelData
+                    checked: modelData === vista._idioma
+                    Accessible.onPressAction: elegir()
+                    // Choosing the shown language keeps it chosen.
+                    onClicked: elegir()
+                    function elegir() {
+                        vista._idioma = modelData
+                        checked = Qt.binding(() => modelData === vista._idioma)
+                    }
                 }
             }
         }
         BotonLetra {
             objectName: "seguirLetra"
-            visible: letras.conAvance
-            icono: letras._seguir ? "lock_clock" : "swipe_vertical"
-            color: letras._seguir ? Tema.acento : Tema.textoApagado
-            sugerencia: letras._seguir ? "Dejar de seguir la canción" : "Seguir la canción"
-            accion: () => { letras._seguir = !letras._seguir }
+            visible: vista.conAvance
+            icono: vista._seguir ? "lock_clock" : "swipe_vertical"
+            color: vista._seguir ? Tema.acento : Tema.textoApagado
+            sugerencia: vista._seguir ? "Dejar de seguir la canción" : "Seguir la canción"
+            accion: () => { vista._seguir = !vista._seguir }
         }
         BotonLetra {
             icono: "text_decrease"
             sugerencia: "Letra más pequeña"
-            accion: LogicaPantalla.puedeReducir(letras.escala)
-                    ? () => Preferencias.cambiarEscalaLetra(LogicaPantalla.escalaMenor(letras.escala)) : null
+            accion: LogicaPantalla.puedeReducir(vista.escala)
+                    ? () => Preferencias.cambiarEscalaLetra(LogicaPantalla.escalaMenor(vista.escala)) : null
         }
         BotonLetra {
             icono: "text_increase"
             sugerencia: "Letra más grande"
-            accion: LogicaPantalla.puedeAmpliar(letras.escala)
-                    ? () => Preferencias.cambiarEscalaLetra(LogicaPantalla.escalaMayor(letras.escala)) : null
+            accion: LogicaPantalla.puedeAmpliar(vista.escala)
+                    ? () => Preferencias.cambiarEscalaLetra(LogicaPantalla.escalaMayor(vista.escala)) : null
         }
     }
 
     Flickable {
         id: area
         objectName: "areaLetra"
-        visible: letras.idiomas.length > 0
+        visible: vista.idiomas.length > 0
         anchors.top: cabecera.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -126,9 +130,9 @@ Item {
             contentY = Math.max(0, Math.min(v, contentHeight - height))
             _propio = false
         }
-        onMovementStarted: letras.dejarDeSeguir()
-        onFlickStarted: letras.dejarDeSeguir()
-        onContentYChanged: if (!_propio && (moving || dragging || barra.pressed)) letras.dejarDeSeguir()
+        onMovementStarted: vista.dejarDeSeguir()
+        onFlickStarted: vista.dejarDeSeguir()
+        onContentYChanged: if (!_propio && (moving || dragging || barra.pressed)) vista.dejarDeSeguir()
 
         ScrollBar.vertical: ScrollBar {
             id: barra
@@ -139,8 +143,8 @@ Item {
             id: texto
             objectName: "textoLetra"
             width: area.width
-            padding: letras.margen
-            text: letras._texto
+            padding: vista.margen
+            text: vista._texto
             textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true
@@ -151,7 +155,7 @@ Item {
             selectionColor: Qt.rgba(Tema.acento.r, Tema.acento.g, Tema.acento.b, 0.4)
             font.family: Tema.fuente
             font.weight: 600
-            font.pixelSize: letras.tamanoTexto * letras.escala
+            font.pixelSize: vista.tamanoTexto * vista.escala
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             onTextChanged: interlineado.aplicar()

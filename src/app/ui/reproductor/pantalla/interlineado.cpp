@@ -1,5 +1,6 @@
 #include "interlineado.h"
 
+#include <QScopedValueRollback>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,8 +26,11 @@ void Interlineado::setProporcion(double p)
 void Interlineado::aplicar()
 {
     QTextDocument *doc = _documento ? _documento->textDocument() : nullptr;
-    if (!doc)
+    // Changing the format tells the text item its text changed, which
+    // calls this again.
+    if (!doc || _aplicando)
         return;
+    const QScopedValueRollback<bool> dentro(_aplicando, true);
     QTextBlockFormat formato;
     formato.setLineHeight(_proporcion * 100, QTextBlockFormat::ProportionalHeight);
     QTextCursor cursor(doc);

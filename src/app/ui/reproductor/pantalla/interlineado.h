@@ -32,4 +32,5 @@ Q_SIGNALS:
 private:
     QPointer<QQuickTextDocument> _documento;
     double _proporcion = 1.0;
+    bool _aplicando = false;
 };

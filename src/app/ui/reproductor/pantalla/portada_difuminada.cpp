@@ -19,6 +19,7 @@
 #include <QCoroSignal>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -63,6 +64,8 @@ std::vector<float> nucleo(double sigma, int &radio)
         v = float(v / suma);
     return k;
 }
+
+std::atomic<int> hechos{0};
 
 int alPaso(double lado)
 {
@@ -214,6 +217,7 @@ QCoro::Task<> PortadaDifuminada::_cargar(Pedido p, int turno)
         const QImage leida = cuadrada;
         if (cuadrada.isNull())
             cuadrada = relleno(tinte, kLado);
+        ++hechos;
         return std::pair{leida, difuminar(cuadrada, sigmaX, sigmaY)};
     }));
     if (!trabajo->isFinished())
@@ -400,9 +404,9 @@ QImage PortadaDifuminada::difuminar(const QImage &imagen, double sigmaX, double 
     return fin;
 }
 
-int PortadaDifuminada::blursGuardados()
+int PortadaDifuminada::blursHechos()
 {
-    return int(difuminadas().count());
+    return hechos;
 }
 
 void PortadaDifuminada::olvidarTodo()

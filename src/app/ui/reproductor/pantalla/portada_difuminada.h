@@ -56,8 +56,8 @@ public:
     // grows by ceil(3 sigma) on each side, premultiplied.
     [[nodiscard]] static QImage difuminar(const QImage &imagen, double sigmaX, double sigmaY);
 
-    // What the run has kept, for tests.
-    [[nodiscard]] static int blursGuardados();
+    // How many blurs the run has made, for tests.
+    [[nodiscard]] static int blursHechos();
     static void olvidarTodo();
 
 Q_SIGNALS:
