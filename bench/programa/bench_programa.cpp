@@ -9,16 +9,23 @@
 //   explorador    the playlist explorer scrolled through 500 playlists, page
 //                 after page: frames over 32 ms and the memory the cards
 //                 add, beside a plain GridView of as many cells
+//   pantalla      the full-screen player while a song plays: CPU over 20 s
+//                 with its animated background off and on, beside the home
+//                 screen playing, mpv, and a bare window moving one
+//                 full-window picture; Pss beside the home screen
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_programa memoria
 #include "medidas.h"
 
+#include "acciones_reproductor.h"
 #include "api.h"
 #include "app_nav.h"
 #include "explorador_playlists.h"
 #include "main.h"
 #include "music_handler.h"
 #include "portada.h"
+#include "portada_difuminada.h"
+#include "preferencias.h"
 #include "reproductor_mpv.h"
 #include "servicio_demo.h"
 
@@ -122,12 +129,12 @@ private:
 // A child process of the bare window, shown and reporting its first frame.
 struct VentanaVacia {
     QProcess p;
-    bool arrancar()
+    bool arrancar(const QStringList &argumentos = {})
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(u"BRISALUMEN_PRIMER_CUADRO"_s, u"1"_s);
         p.setProcessEnvironment(e);
-        p.start(QStringLiteral(BANCO_VENTANA_VACIA), {});
+        p.start(QStringLiteral(BANCO_VENTANA_VACIA), argumentos);
         return esperarQue([this] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 20000)
             && p.state() == QProcess::Running;
     }
@@ -219,6 +226,169 @@ public:
             std::printf("  ratio: %.2f, difference %.1f ms  (goal: about the bare window's)\n", a / b, a - b);
         else
             std::printf("  difference %.1f ms  (goal: about the bare window's)\n", a - b);
+        return 0;
+    }
+
+    // Plays the first song of 40 s or more of the home feed from its strip,
+    // as a click on its card does, until it has played a second.
+    std::optional<Song> sonar()
+    {
+        const HomeData feed = *Portada::i().datos();
+        std::optional<Song> cancion;
+        QList<Song> tira;
+        for (const HomeSection &s : feed.sections()) {
+            for (const Song &c : s.songs()) {
+                if (!cancion && c.duration().value_or(0) >= 40) {
+                    cancion = c;
+                    tira = s.songs();
+                }
+            }
+        }
+        if (!cancion) {
+            std::fprintf(stderr, "no song of 40 s or more on the home feed\n");
+            return std::nullopt;
+        }
+        MusicHandler &h = MusicHandler::i();
+        _sonando = std::make_unique<QCoro::Task<>>(h.reproducirLista(tira, u"Banco"_s, int(tira.indexOf(*cancion))));
+        if (!esperarQue([&] { return h.sonando() && h.posicion() > 1s; }, 20000)) {
+            std::fprintf(stderr, "the song did not start\n");
+            return std::nullopt;
+        }
+        return cancion;
+    }
+
+    // CPU of 20 s of mpv playing the song's address from its second second.
+    double cpuMpv(const Song &cancion)
+    {
+        rusage antes{}, despues{};
+        getrusage(RUSAGE_CHILDREN, &antes);
+        QProcess mpv;
+        mpv.start(u"mpv"_s, {u"--no-video"_s, u"--ao=null"_s, u"--no-config"_s, u"--really-quiet"_s,
+                              u"--start=1"_s, u"--length=20"_s, _demo.origen().resolved(QUrl(cancion.url())).toString()});
+        mpv.waitForFinished(60000);
+        getrusage(RUSAGE_CHILDREN, &despues);
+        auto seg = [](const rusage &u) {
+            return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+        };
+        return seg(despues) - seg(antes);
+    }
+
+    struct Tramo {
+        double cpuMs = 0;
+        std::size_t cuadros = 0;
+        [[nodiscard]] double porCuadro() const { return cuadros ? cpuMs / double(cuadros) : 0; }
+    };
+
+    // Our CPU and frames over 20 s.
+    Tramo medir()
+    {
+        const qint64 pid = QCoreApplication::applicationPid();
+        const qint64 t0 = banco::ahoraUs();
+        const qint64 a0 = banco::cpuNs(pid);
+        esperarMs(20000);
+        return {double(banco::cpuNs(pid) - a0) / 1e6, _cuadros.desde(t0).size()};
+    }
+
+    // The frame count the bare moving window last printed.
+    static long cuadrosDe(QProcess &p)
+    {
+        long n = -1;
+        while (p.canReadLine()) {
+            const QByteArray l = p.readLine().trimmed();
+            if (l.startsWith("cuadros "))
+                n = l.mid(8).toLong();
+        }
+        return n;
+    }
+
+    int pantalla()
+    {
+        if (!arrancar())
+            return 1;
+        const std::optional<Song> cancion = sonar();
+        if (!cancion)
+            return 1;
+        const qint64 pid = QCoreApplication::applicationPid();
+        QQuickWindow *w = &_v;
+        std::printf("Full-screen player while a song plays (%s scene graph, window %dx%d)\n",
+                    qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? u"default"_s : QQuickWindow::sceneGraphBackend()),
+                    w->width(), w->height());
+
+        esperarMs(1000);
+        const double pssInicio = double(banco::pssKiB(pid)) / 1024;
+        const Tramo inicio = medir();
+
+        Preferencias::i().cambiarFondoAnimado(false);
+        _reproductor = std::make_unique<QCoro::Task<>>(AccionesReproductor::i().abrir());
+        if (!esperarQue([this] {
+                QQuickItem *p = porNombre(_v.rootObject(), u"pantallaReproductor"_s);
+                return p && !AppNav::i().raiz()->property("busy").toBool() && porNombre(p, u"textoLetra"_s);
+            }, 20000)) {
+            std::fprintf(stderr, "the full-screen player did not open with its lyrics\n");
+            return 1;
+        }
+        esperarMs(1500);
+        const Tramo apagado = medir();
+        const double pssApagado = double(banco::pssKiB(pid)) / 1024;
+
+        Preferencias::i().cambiarFondoAnimado(true);
+        if (!esperarQue([this] {
+                for (QQuickItem *i : descendientes(_v.contentItem()))
+                    if (auto *c = qobject_cast<PortadaDifuminada *>(i); c && c->lista())
+                        return true;
+                return false;
+            }, 20000)) {
+            std::fprintf(stderr, "the animated background never showed\n");
+            return 1;
+        }
+        esperarMs(1500);
+        const Tramo encendido = medir();
+        const double pssEncendido = double(banco::pssKiB(pid)) / 1024;
+
+        // The bare window moving one full-window picture, alone on the same server.
+        Preferencias::i().cambiarFondoAnimado(false);
+        AppNav::i().cerrarArribaRaiz();
+        VentanaVacia giro;
+        Tramo suelo;
+        if (giro.arrancar({u"giro"_s})) {
+            esperarMs(1500);
+            const qint64 otro = giro.p.processId();
+            (void)cuadrosDe(giro.p);
+            esperarQue([&] { return giro.p.canReadLine(); }, 3000);
+            const long c0 = cuadrosDe(giro.p);
+            const qint64 b0 = banco::cpuNs(otro);
+            esperarMs(20000);
+            esperarQue([&] { return giro.p.canReadLine(); }, 3000);
+            const long c1 = cuadrosDe(giro.p);
+            suelo = {double(banco::cpuNs(otro) - b0) / 1e6, std::size_t(std::max(0L, c1 - c0))};
+        }
+
+        const bool hayMpv = !QStandardPaths::findExecutable(u"mpv"_s).isEmpty();
+        const double mpv = hayMpv ? cpuMpv(*cancion) : 0;
+
+        std::printf("  home screen playing:              %7.1f ms CPU, %4zu frames (%.1f ms a frame)\n",
+                    inicio.cpuMs, inicio.cuadros, inicio.porCuadro());
+        std::printf("  player, animated background off:  %7.1f ms CPU, %4zu frames (%.1f ms a frame)\n",
+                    apagado.cpuMs, apagado.cuadros, apagado.porCuadro());
+        std::printf("  player, animated background on:   %7.1f ms CPU, %4zu frames (%.1f ms a frame)\n",
+                    encendido.cpuMs, encendido.cuadros, encendido.porCuadro());
+        std::printf("  bare window moving one picture:   %7.1f ms CPU, %4zu frames (%.1f ms a frame)\n",
+                    suelo.cpuMs, suelo.cuadros, suelo.porCuadro());
+        if (hayMpv)
+            std::printf("  mpv --no-video --ao=null:         %7.1f ms CPU\n", mpv);
+        else
+            std::printf("  mpv is not installed: no peer figure (apt-get install mpv)\n");
+        std::printf("  background off beside the home screen: %.2f  (goal <= 1.00)\n", apagado.cpuMs / inicio.cpuMs);
+        if (suelo.porCuadro() > 0)
+            std::printf("  background on, a frame beside the bare window's: %.2f  (goal <= 2.00)\n",
+                        encendido.porCuadro() / suelo.porCuadro());
+        if (hayMpv && mpv > 0)
+            std::printf("  beside mpv: home %.2f, background off %.2f, on %.2f\n", inicio.cpuMs / mpv,
+                        apagado.cpuMs / mpv, encendido.cpuMs / mpv);
+        std::printf("Proportional memory (Pss): home playing %.1f MiB, player %.1f MiB (background on %.1f MiB)\n",
+                    pssInicio, pssApagado, pssEncendido);
+        std::printf("  player beside the home screen: %.2f (background on %.2f)\n", pssApagado / pssInicio,
+                    pssEncendido / pssInicio);
         return 0;
     }
 
@@ -554,6 +724,8 @@ private:
     pruebas::ServicioDemo &_demo;
     Cuadros _cuadros;
     std::unique_ptr<QCoro::Task<>> _arranque;
+    std::unique_ptr<QCoro::Task<>> _sonando;
+    std::unique_ptr<QCoro::Task<>> _reproductor;
 };
 
 } // namespace
@@ -561,9 +733,9 @@ private:
 int main(int argc, char **argv)
 {
     const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s};
+    const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s, u"pantalla"_s};
     if (!modos.contains(modo)) {
-        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador\n");
+        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("BRISALUMEN_DEMO"))
@@ -591,5 +763,7 @@ int main(int argc, char **argv)
         return b.coleccion();
     if (modo == u"explorador"_s)
         return b.explorador();
+    if (modo == u"pantalla"_s)
+        return b.pantalla();
     return b.reproduccion();
 }

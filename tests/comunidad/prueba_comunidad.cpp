@@ -196,7 +196,8 @@ private Q_SLOTS:
         QTest::keyClick(ventana(), Qt::Key_Return);
         QQuickItem *b = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((b = burbuja(u"Hola comunidad"_s)) != nullptr, 10000);
-        QCOMPARE(campo->property("text").toString(), QString());
+        // The bubble can show before the send's answer has emptied the field.
+        QTRY_COMPARE(campo->property("text").toString(), QString());
         QVERIFY(b->property("mia").toBool());
         QQuickItem *caja = pruebas::porNombre(b, u"burbuja"_s);
         QVERIFY(caja->mapToScene(QPointF(caja->width(), 0)).x() > b->mapToScene(QPointF(b->width() - 40, 0)).x());
@@ -212,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(accesible(boton)->text(QAccessible::Name), u"Enviar mensaje"_s);
         QVERIFY(pulsarAccesible(boton));
         QTRY_VERIFY_WITH_TIMEOUT(burbuja(u"una\ndos"_s) != nullptr, 10000);
-        QCOMPARE(campo->property("text").toString(), QString());
+        QTRY_COMPARE(campo->property("text").toString(), QString());
         pruebas::capturar(ventana(), u"comunidad-enviado"_s);
     }
 
