@@ -338,6 +338,23 @@ private Q_SLOTS:
         QTRY_VERIFY(!ranura->property("item").value<QQuickItem *>());
     }
 
+    // The player bar's "Letra" shows the lyrics in the shell's side panel.
+    void panelLateralDeLaBarra()
+    {
+        sonar({_conRomaji.song()});
+        QQuickItem *barra = porNombre(_shell, u"barraReproductor"_s);
+        QQuickItem *boton = porNombre(barra, u"botonLetra"_s);
+        QVERIFY(boton);
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
+        QQuickItem *panel = porNombre(_shell, u"panelLateral"_s);
+        QVERIFY(panel);
+        QQuickItem *l = letrasEn(panel);
+        QVERIFY(l);
+        QTRY_COMPARE(porNombre(l, u"textoLetra"_s)->property("text").toString(), textoDe(_conRomaji, u"romaji"_s));
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
+        QTRY_COMPARE(panel->width(), 0.0);
+    }
+
     void hojasEstrechas_data()
     {
         QTest::addColumn<QString>("boton");
@@ -561,6 +578,13 @@ private Q_SLOTS:
         QQuickItem *titulos = porNombre(pagina, u"titulosReproductor"_s);
         QVERIFY(titulos);
         QCOMPARE(accesible(titulos)->text(QAccessible::Name), u"Ver «"_s + titulo + u"»"_s);
+        // "Más opciones" is the song menu.
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(conSugerencia(pagina, u"Más opciones"_s)));
+        QQuickItem *entrada = nullptr;
+        QTRY_VERIFY((entrada = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Compartir"_s)) != nullptr);
+        QTest::keyClick(ventana(), Qt::Key_Escape);
+        QTRY_VERIFY(!pruebas::conPropiedad(ventana()->contentItem(), "text", u"Compartir"_s));
+        QVERIFY(AppNav::i().reproductorAbierto());
         // "Cerrar" through a screen reader closes the page.
         QVERIFY(pulsarAccesible(porNombre(pagina, u"cerrarReproductor"_s)));
         QVERIFY(esperarCerrada());

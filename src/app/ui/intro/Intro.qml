@@ -3,9 +3,8 @@ import Brisalumen
 
 // The start screen: the animated scene while the program loads, then a zoom
 // and fade that reveals the shell built beneath it. Once revealed it stays
-// only as the shell's container, and a focus scope: when a page above it
-// on the root stack closes, the keys go back to what had them in the shell.
-FocusScope {
+// only as the shell's container.
+Item {
     id: intro
     objectName: "intro"
     focus: true

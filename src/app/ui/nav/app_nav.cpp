@@ -182,6 +182,7 @@ QCoro::Task<QVariant> AppNav::abrirPagina(QJSValue pantalla, QVariantMap propied
     if (!pagina)
         co_return QVariant();
     const QVariant r = co_await esperarSalida(pila, pagina);
+    Foco::i().devolver(foco, pagina);
     co_return r;
 }
 
@@ -190,7 +191,6 @@ QCoro::Task<QVariant> AppNav::esperarSalida(QQuickItem *pila, QQuickItem *pagina
     auto *espera = new EsperaPagina(pila, pagina, profundidad(pila));
     const QVariant r = co_await qCoro(espera, &EsperaPagina::terminada);
     espera->deleteLater();
-    Foco::i().devolver(foco, pagina);
     co_return r;
 }
 

@@ -22,6 +22,8 @@ T.Drawer {
     focus: true
     padding: 0
     onClosed: hoja.destroy()
+    // The keys go back to the player once it has closed.
+    Component.onCompleted: Foco.vigilar(hoja)
 
     background: Rectangle {
         color: Tema.superficie

@@ -2,7 +2,7 @@
 
 #include "api.h"
 #include "app_nav.h"
-#include "music_handler.h"
+#include "foco.h"
 #include "resultado_qml.h"
 
 #include <QJSEngine>
@@ -39,6 +39,7 @@ QCoro::Task<> AccionesReproductor::abrir()
     // Set before the push, so a second request in the same turn (the
     // button and the key together) finds it open.
     nav.setReproductorAbierto(true);
+    const Foco::Recuerdo foco = Foco::tomar(raiz->window());
     // The root stack's replace transitions are the rise from below.
     QPointer<QQuickItem> pagina = AppNav::apilar(raiz, QJSValue(vista.toString()), {}, u"ReplaceTransition"_s);
     if (!pagina) {
@@ -47,6 +48,8 @@ QCoro::Task<> AccionesReproductor::abrir()
     }
     _pagina = pagina;
     co_await AppNav::esperarSalida(raiz, pagina);
+    // The keys go back to what had them in the shell.
+    Foco::i().devolver(foco, pagina);
     // A player opened after this one closed keeps the flag.
     if (!_pagina || _pagina == pagina) {
         _pagina = nullptr;
