@@ -585,6 +585,14 @@ private Q_SLOTS:
         QTest::keyClick(ventana(), Qt::Key_Escape);
         QTRY_VERIFY(!pruebas::conPropiedad(ventana()->contentItem(), "text", u"Compartir"_s));
         QVERIFY(AppNav::i().reproductorAbierto());
+        // "Comentarios" opens the song's thread over the player.
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(conSugerencia(pagina, u"Comentarios"_s)));
+        const QString hilo = u"Comentarios de «"_s + titulo + u"»"_s;
+        QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", hilo));
+        QVERIFY(pruebas::esperarAbierto(pruebas::conPropiedad(ventana()->contentItem(), "text", hilo)));
+        QTest::keyClick(ventana(), Qt::Key_Escape);
+        QTRY_VERIFY(!pruebas::conPropiedad(ventana()->contentItem(), "text", hilo));
+        QVERIFY(AppNav::i().reproductorAbierto());
         // "Cerrar" through a screen reader closes the page.
         QVERIFY(pulsarAccesible(porNombre(pagina, u"cerrarReproductor"_s)));
         QVERIFY(esperarCerrada());
