@@ -49,7 +49,7 @@ Item {
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
         Text {
-            id: titulo
+            id: textoTitulo
             textFormat: Text.PlainText
             width: parent.width
             text: item.titulo
@@ -85,7 +85,7 @@ Item {
     Sugerencia {
         texto: item.Accessible.name
         // Compact, or with the title cut: the whole title on hover.
-        visible: (item.compacta || titulo.truncated) && zona.containsMouse
+        visible: (item.compacta || textoTitulo.truncated) && zona.containsMouse
         delay: 300
         x: item.compacta ? item.width - 4 : 68
         y: item.compacta ? (item.height - implicitHeight) / 2 : item.height - 4
