@@ -7,6 +7,16 @@ Rectangle {
     implicitHeight: 84
     implicitWidth: 300
     radius: 14
+    function abrir() { Pantallas._abrir("PantallaResumen", {}) }
+    // Reached with Tab: Enter and Space do what a click does, as does a
+    // screen reader's press.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: "Tu resumen"
+    Accessible.onPressAction: banner.abrir()
+    Keys.onReturnPressed: banner.abrir()
+    Keys.onEnterPressed: banner.abrir()
+    Keys.onSpacePressed: banner.abrir()
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: "#B44DFF" }
@@ -26,5 +36,6 @@ Rectangle {
             elide: Text.ElideRight
         }
     }
-    TapHandler { onTapped: Pantallas._abrir("PantallaResumen", {}) }
+    TapHandler { onTapped: banner.abrir() }
+    AnilloFoco { radio: banner.radius; activo: banner.activeFocus }
 }

@@ -7,6 +7,15 @@ Item {
     property var cancion: null
     readonly property color _color: { const c = cancion ? BL.colorHex(cancion.color) : null; return c ? c : "#4D7CFF" }
     implicitHeight: 150
+    // Reached with Tab: Enter and Space do what a click does, as does a
+    // screen reader's press.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: "Canción de la semana: " + (cancion ? cancion.title : "")
+    Accessible.onPressAction: tarjeta._reproducir()
+    Keys.onReturnPressed: tarjeta._reproducir()
+    Keys.onEnterPressed: tarjeta._reproducir()
+    Keys.onSpacePressed: tarjeta._reproducir()
 
     Rectangle {
         id: fondo
@@ -64,6 +73,7 @@ Item {
             accion: () => tarjeta._reproducir()
         }
         TapHandler { onTapped: tarjeta._reproducir(); onLongPressed: Menus.menuCancion(tarjeta, tarjeta.cancion, null) }
+        AnilloFoco { radio: fondo.radius; activo: tarjeta.activeFocus }
         TapHandler {
             acceptedButtons: Qt.RightButton
             onTapped: (punto) => {

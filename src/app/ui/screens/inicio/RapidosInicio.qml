@@ -21,8 +21,26 @@ Grid {
             width: rejilla._ancho
             height: 62
             radius: 6
-            color: zona.containsMouse ? Tema.superficieAlta : Tema.relleno
+            color: zona.containsMouse || activeFocus ? Tema.superficieAlta : Tema.relleno
             clip: true
+            function abrir() {
+                const t = tile.modelData
+                if (t.tipo === "favoritas")
+                    Pantallas.abrirFavoritas()
+                else if (t.tipo === "playlist")
+                    Pantallas.abrirPlaylist(t.playlist.id)
+                else
+                    MusicHandler.reproducirLista(AccionesInicio.recientes(), "Escuchado recientemente", t.indice, false)
+            }
+            // Reached with Tab: Enter and Space do what a click does, as does a
+            // screen reader's press.
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: tile.modelData.titulo
+            Accessible.onPressAction: tile.abrir()
+            Keys.onReturnPressed: tile.abrir()
+            Keys.onEnterPressed: tile.abrir()
+            Keys.onSpacePressed: tile.abrir()
             Item {
                 id: imagen
                 width: 56
@@ -69,16 +87,9 @@ Grid {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    const t = tile.modelData
-                    if (t.tipo === "favoritas")
-                        Pantallas.abrirFavoritas()
-                    else if (t.tipo === "playlist")
-                        Pantallas.abrirPlaylist(t.playlist.id)
-                    else
-                        MusicHandler.reproducirLista(AccionesInicio.recientes(), "Escuchado recientemente", t.indice, false)
-                }
+                onClicked: tile.abrir()
             }
+            AnilloFoco { anchors.margins: 0; radio: tile.radius; activo: tile.activeFocus }
         }
     }
 }
