@@ -27,7 +27,9 @@ using pruebas::centro;
 // A newcomer's walk through the landed screens against the demo service,
 // mouse and keyboard: what closes gives the keys back, menus open where
 // they were asked for, cards do what their clicks say, and what each screen
-// shows matches its state.
+// shows matches its state. Built twice so each half runs beside the other:
+// prueba_recorrido_teclas (the screens' registry, shortcuts after closing)
+// and prueba_recorrido (the rest).
 class PruebaRecorrido : public QObject
 {
     Q_OBJECT
@@ -201,6 +203,7 @@ private Q_SLOTS:
         QVERIFY(quietas());
     }
 
+#ifdef BRISALUMEN_RECORRIDO_TECLAS
     // Every screen the registry opens, with every form of input its
     // callers hand over, ends with its content or its error view.
     void registroConCadaForma_data()
@@ -350,6 +353,7 @@ private Q_SLOTS:
         atajosVivos();
     }
 
+#else
     // The song menu's pop-up has its corner where the click that opened it
     // was, whatever was clicked before.
     void menuEnElPuntero()
@@ -548,6 +552,30 @@ private Q_SLOTS:
         QTRY_COMPARE(h.property("origen").toString(), seccion.title());
         QCOMPARE(h.actual()->id(), seccion.songs().at(1).id());
 
+        // The song of the week and a quick-access tile, reached with Tab.
+        QQuickItem *semana = esperar("text", u"CANCIÓN DE LA SEMANA"_s);
+        while (semana && !semana->property("cancion").isValid())
+            semana = semana->parentItem();
+        QVERIFY(semana);
+        QVERIFY(semana->activeFocusOnTab());
+        semana->forceActiveFocus(Qt::TabFocusReason);
+        tecla(Qt::Key_Space);
+        QTRY_COMPARE(h.property("origen").toString(), u"Canción de la semana"_s);
+        QQuickItem *favoritas = pruebas::conPropiedad(feed, "text", u"Tus favoritas"_s);
+        while (favoritas && !favoritas->activeFocusOnTab())
+            favoritas = favoritas->parentItem();
+        QVERIFY(favoritas);
+        QAccessibleInterface *ia = QAccessible::queryAccessibleInterface(favoritas);
+        QVERIFY(ia && ia->actionInterface());
+        QCOMPARE(ia->text(QAccessible::Name), u"Tus favoritas"_s);
+        QQuickItem *pila = AppNav::i().actual();
+        const int profundidad = AppNav::profundidad(pila);
+        favoritas->forceActiveFocus(Qt::TabFocusReason);
+        tecla(Qt::Key_Return);
+        QTRY_COMPARE(AppNav::profundidad(pila), profundidad + 1);
+        AppNav::desapilarHastaRaiz(pila);
+        QVERIFY(quietas());
+
         QQuickItem *aleatorio = esperar("sugerencia", h.aleatorio() ? u"Desactivar aleatorio"_s : u"Aleatorio"_s);
         QVERIFY(aleatorio);
         const bool antes = h.aleatorio();
@@ -582,6 +610,12 @@ private Q_SLOTS:
                 f = f->parentItem();
             return f;
         };
+        // The menu that led here has gone before the hand takes the handle.
+        QTRY_VERIFY(!pruebas::conPropiedad(contenido(), "icono", u"swap_vert"_s));
+        QVERIFY(quietas());
+        // The rows the list settled on (the working copy fills it once).
+        QTRY_COMPARE(lista->property("count").toInt(), int(propia->songCount()));
+        QTRY_VERIFY((asas = asasVisibles(lista)).size() >= 3);
         QQuickItem *segunda = filaDeAsa(asas.at(1));
         QQuickItem *tercera = filaDeAsa(asas.at(2));
         QVERIFY(segunda && tercera);
@@ -593,11 +627,18 @@ private Q_SLOTS:
         QCOMPARE(dibujada(segunda), 0.0);
 
         const QPoint desde = centro(asas.at(0));
+        auto *zona = asas.at(0)->childItems().value(0);
+        QVERIFY(zona && zona->property("pressed").isValid());
+        QTest::mouseMove(ventana(), desde);
         QTest::mousePress(ventana(), Qt::LeftButton, {}, desde);
+        QTRY_VERIFY(zona->property("pressed").toBool());
         for (int k = 1; k <= 12; ++k)
             QTest::mouseMove(ventana(), desde + QPoint(0, int(alto * 1.6 * k / 12)), 16);
         // Past the second row: it has moved up a row; the third stays.
-        QTRY_COMPARE(dibujada(segunda), -alto);
+        QTRY_VERIFY2(dibujada(segunda) == -alto,
+                     qPrintable(u"hueco %1 arrastrada %2 desplazamiento %3 pressed %4"_s.arg(lista->property("hueco").toInt())
+                                    .arg(lista->property("arrastrada").toInt()).arg(zona->property("desplazamiento").toReal())
+                                    .arg(zona->property("pressed").toBool())));
         QCOMPARE(dibujada(tercera), 0.0);
         QTest::mouseRelease(ventana(), Qt::LeftButton, {}, desde + QPoint(0, int(alto * 1.6)), 16);
         QTRY_COMPARE(dibujada(segunda), 0.0);
@@ -617,6 +658,9 @@ private Q_SLOTS:
             QQuickItem *texto = pruebas::conPropiedad(entrada, "text", titulo);
             QVERIFY2(texto, qPrintable(titulo));
             QVERIFY2(!texto->property("truncated").toBool(), qPrintable(titulo));
+            QAccessibleInterface *ia = QAccessible::queryAccessibleInterface(entrada);
+            QVERIFY(ia);
+            QVERIFY2(ia->text(QAccessible::Name).startsWith(titulo), qPrintable(ia->text(QAccessible::Name)));
             QVERIFY(texto->mapToScene(QPointF(texto->property("contentWidth").toReal(), 0)).x()
                     <= lateral->mapToScene(QPointF(lateral->width(), 0)).x());
         }
@@ -632,6 +676,7 @@ private Q_SLOTS:
         _raiz->redimensionar({1400, 900});
         QTRY_COMPARE(lateral->width(), 250.0);
     }
+#endif
 };
 
 QTEST_MAIN(PruebaRecorrido)
