@@ -28,6 +28,17 @@ bool conservable(const QQuickItem *i)
            || esCampoTexto(i);
 }
 
+// Inside a pop-up that is open (a sheet the closing menu opened, say): that
+// one has the keys on purpose.
+bool enEmergente(const QQuickItem *i)
+{
+    for (; i; i = i->parentItem()) {
+        if (i->inherits("QQuickPopupItem"))
+            return i->isVisible();
+    }
+    return false;
+}
+
 QQuickWindow *ventanaDe(QObject *o)
 {
     if (auto *i = qobject_cast<QQuickItem *>(o))
@@ -123,7 +134,7 @@ void Foco::_devolver(const Recuerdo &r, QQuickItem *saliente)
     // Qt may also give them back to a control the mouse had focused: that
     // one only takes Space from the shortcuts.
     const bool perdido = !ahora || !ahora->isVisible() || dentro(ahora, saliente)
-                         || (!ahora->activeFocusOnTab() && !esCampoTexto(ahora))
+                         || (!ahora->activeFocusOnTab() && !esCampoTexto(ahora) && !enEmergente(ahora))
                          || (ahora == r.item && !r.conservar);
     if (!perdido)
         return;
