@@ -359,7 +359,13 @@ private Q_SLOTS:
     void menuEnElPuntero()
     {
         QVERIFY(Session::i().user());
-        const auto menuEn = [this](QPoint punto) -> QString {
+        const auto menuEn = [this](QPoint punto, QQuickItem *fila = nullptr) -> QString {
+            // A row that shows the hover is past whatever closed before.
+            if (fila) {
+                QTest::mouseMove(ventana(), punto);
+                if (!QTest::qWaitFor([&] { return fila->property("hovered").toBool(); }))
+                    return u"row never hovered"_s;
+            }
             QTest::mouseClick(ventana(), Qt::RightButton, {}, punto);
             QQuickItem *entrada = conTexto(u"Añadir a la cola"_s);
             if (!entrada || !pruebas::esperarAbierto(entrada))
@@ -396,16 +402,16 @@ private Q_SLOTS:
         QList<QQuickItem *> filas;
         QTRY_VERIFY((filas = filasVisibles()).size() >= 3);
         const QString origen = MusicHandler::i().property("origen").toString();
-        r = menuEn(centro(filas.at(0)) + QPoint(-200, 0));
+        r = menuEn(centro(filas.at(0)) + QPoint(-200, 0), filas.at(0));
         QCOMPARE(MusicHandler::i().property("origen").toString(), origen);
         QVERIFY2(r.isEmpty(), qPrintable(r));
-        r = menuEn(centro(filas.at(2)) + QPoint(-120, 5));
+        r = menuEn(centro(filas.at(2)) + QPoint(-120, 5), filas.at(2));
         QVERIFY2(r.isEmpty(), qPrintable(r));
         QVERIFY(pulsar("sugerencia", u"Crear playlist"_s));
         QVERIFY(pruebas::esperarAbierto(conTexto(u"Nueva playlist"_s)));
         QVERIFY(pulsar("text", u"Cancelar"_s));
         QTRY_VERIFY(!conTexto(u"Nueva playlist"_s, 0));
-        r = menuEn(centro(filas.at(1)) + QPoint(-60, -4));
+        r = menuEn(centro(filas.at(1)) + QPoint(-60, -4), filas.at(1));
         QVERIFY2(r.isEmpty(), qPrintable(r));
     }
 
