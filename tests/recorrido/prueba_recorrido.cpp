@@ -96,6 +96,14 @@ class PruebaRecorrido : public QObject
         return r;
     }
 
+    // A click on an empty corner once a pop-up has closed: under load Qt
+    // sometimes drops the first press that follows, whatever it aimed at.
+    void apartarse()
+    {
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, QPoint(ventana()->width() - 4, 4));
+        QVERIFY(quietas());
+    }
+
     // Waits until no stack (the root's, the current tab's) is moving.
     bool quietas()
     {
@@ -411,6 +419,7 @@ private Q_SLOTS:
         QVERIFY(pruebas::esperarAbierto(conTexto(u"Nueva playlist"_s)));
         QVERIFY(pulsar("text", u"Cancelar"_s));
         QTRY_VERIFY(!conTexto(u"Nueva playlist"_s, 0));
+        apartarse();
         r = menuEn(centro(filas.at(1)) + QPoint(-60, -4), filas.at(1));
         QVERIFY2(r.isEmpty(), qPrintable(r));
     }
@@ -618,7 +627,7 @@ private Q_SLOTS:
         };
         // The menu that led here has gone before the hand takes the handle.
         QTRY_VERIFY(!pruebas::conPropiedad(contenido(), "icono", u"swap_vert"_s));
-        QVERIFY(quietas());
+        apartarse();
         // The rows the list settled on (the working copy fills it once).
         QTRY_COMPARE(lista->property("count").toInt(), int(propia->songCount()));
         QTRY_VERIFY((asas = asasVisibles(lista)).size() >= 3);
