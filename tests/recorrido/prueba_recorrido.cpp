@@ -420,6 +420,7 @@ private Q_SLOTS:
         QVERIFY(pulsar("text", u"Cancelar"_s));
         QTRY_VERIFY(!conTexto(u"Nueva playlist"_s, 0));
         apartarse();
+        QTRY_VERIFY((filas = filasVisibles()).size() >= 3);
         r = menuEn(centro(filas.at(1)) + QPoint(-60, -4), filas.at(1));
         QVERIFY2(r.isEmpty(), qPrintable(r));
     }
