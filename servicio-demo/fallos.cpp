@@ -11,7 +11,7 @@ std::optional<std::string> Fallos::ordenar(const Json &orden)
 {
     if (!orden.is_object())
         return "La orden debe ser un objeto JSON.";
-    for (const char *clave : {"reiniciar", "revocar_tokens"}) {
+    for (const char *clave : {"reiniciar", "revocar_tokens", "olvidar_registro"}) {
         if (orden.contains(clave) && !orden[clave].is_boolean())
             return std::string(clave) + " debe ser true o false.";
     }
@@ -20,7 +20,8 @@ std::optional<std::string> Fallos::ordenar(const Json &orden)
     Fallo f = orden.value("reiniciar", false) ? Fallo{} : _actual;
     for (const auto &[clave, valor] : orden.items()) {
         const auto n = enteroDe(valor);
-        if (clave == "reiniciar" || clave == "revocar_tokens" || clave == "version_publicada") {
+        if (clave == "reiniciar" || clave == "revocar_tokens" || clave == "version_publicada"
+            || clave == "olvidar_registro") {
             continue;
         } else if (clave == "retraso_ms") {
             if (!n || *n < 0 || *n > 600000)

@@ -4,6 +4,7 @@
 #include "estado.h"
 #include "fallos.h"
 #include "medios.h"
+#include "registro.h"
 #include "rutas.h"
 
 #include <cstdint>
@@ -37,6 +38,7 @@ public:
     Estado estado;
     Medios medios;
     Fallos fallos;
+    Registro registro;
     Enrutador rutas;
     std::string origen; // set once the port is known
     std::string versionPublicada;

@@ -82,10 +82,12 @@ bool Servidor::handleRequest(const QHttpServerRequest &request, QTcpSocket *sock
     p.usuario = _servicio.estado.usuarioDeToken(p.token);
 
     QPointer<QTcpSocket> s(socket);
-    if (p.ruta == QLatin1String("/__control"))
+    if (p.ruta == QLatin1String("/__control")) {
         control(s, p);
-    else
+    } else {
+        _servicio.registro.apuntar(p);
         atender(s, std::move(p));
+    }
     return true;
 }
 
@@ -135,6 +137,7 @@ void Servidor::control(QPointer<QTcpSocket> socket, const Peticion &p)
         j["fallos"] = _servicio.fallos.describir();
         j["version_publicada"] = _servicio.versionPublicada;
         j["peticiones"] = _servicio.peticiones;
+        j["registro"] = _servicio.registro.describir(p.parametro(QStringLiteral("ruta")).value_or(QString()));
         escribirRespuesta(socket, p, respuestaJson(j));
         return;
     }
@@ -153,6 +156,8 @@ void Servidor::control(QPointer<QTcpSocket> socket, const Peticion &p)
     }
     if (orden->value("reiniciar", false))
         _servicio.versionPublicada = _servicio.versionInicial;
+    if (orden->value("olvidar_registro", false))
+        _servicio.registro.olvidar();
     if (orden->value("revocar_tokens", false))
         _servicio.estado.revocarTodos();
     if (orden->contains("version_publicada"))

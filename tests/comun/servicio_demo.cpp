@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QUrlQuery>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -99,6 +100,25 @@ bool ServicioDemo::fallar(const QJsonObject &orden)
 bool ServicioDemo::restablecer()
 {
     return fallar({{QStringLiteral("reiniciar"), true}});
+}
+
+bool ServicioDemo::olvidarRegistro()
+{
+    return fallar({{QStringLiteral("olvidar_registro"), true}});
+}
+
+QList<ServicioDemo::PeticionRecibida> ServicioDemo::registro(const QString &prefijo)
+{
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("ruta"), prefijo);
+    const QJsonObject r = obtener(QStringLiteral("/__control?") + q.toString(QUrl::FullyEncoded));
+    QList<PeticionRecibida> lista;
+    for (const QJsonValue &v : r.value(QStringLiteral("registro")).toObject().value(QStringLiteral("peticiones")).toArray()) {
+        const QJsonObject o = v.toObject();
+        lista.append({o.value(QStringLiteral("metodo")).toString(), o.value(QStringLiteral("ruta")).toString(),
+            o.value(QStringLiteral("consulta")).toString(), o.value(QStringLiteral("us")).toInteger()});
+    }
+    return lista;
 }
 
 bool ServicioDemo::revocarTokens()

@@ -40,10 +40,19 @@ namespace pruebas {
 //   "revocar_tokens": true every token issued so far stops working (a one-off action)
 //   "version_publicada": "9.9.9"  the version /descargas/version.json announces
 //   "reiniciar": true      clear every fault (and the published version) first
+//   "olvidar_registro": true  empty the log of requests (below)
 // An order replaces the keys it names and keeps the others; a malformed one
 // is refused and changes nothing.
 // GET /__control also gives "peticiones": {path: requests answered}, which
 // peticiones() reads (a count never goes back, even on "reiniciar").
+//
+// The log: the service also keeps every request but the control ones (the
+// last 5000) with its query and arrival time; GET /__control?ruta=PREFIX
+// lists those whose path starts with PREFIX under "registro", and
+// registro() reads that list:
+//   QVERIFY(demo.olvidarRegistro());
+//   ... the program searches ...
+//   const auto p = demo.registro(u"/api/v1/search"_s);   // p[0].consulta == "q=kaze"
 class ServicioDemo {
 public:
     // versionPublicada empty: the service's default, "1.2.2". `otros` go to
@@ -69,6 +78,17 @@ public:
     bool fallar(const QJsonObject &orden);
     bool restablecer();
     bool revocarTokens();
+
+    // One request as the service logged it.
+    struct PeticionRecibida {
+        QString metodo;
+        QString ruta;     // percent-encoded, as sent
+        QString consulta; // decoded
+        qint64 us = 0;    // arrival on the monotonic clock (QDeadlineTimer::current(Qt::PreciseTimer))
+    };
+    // The logged requests whose path starts with `prefijo`, oldest first.
+    [[nodiscard]] QList<PeticionRecibida> registro(const QString &prefijo = {});
+    bool olvidarRegistro();
 
     // A blocking GET of a path of the service (no event loop needed), for
     // fixture data: obtener(u"/api/v1/songs/1"_s). Gives the JSON answer, or

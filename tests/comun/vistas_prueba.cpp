@@ -116,4 +116,35 @@ void arrastrar(QQuickWindow *ventana, QPoint desde, QPoint hasta)
     QTest::mouseRelease(ventana, Qt::LeftButton, {}, hasta, 16);
 }
 
+QAccessible::Role rolAccesible(QQuickItem *i)
+{
+    QAccessibleInterface *ia = i ? QAccessible::queryAccessibleInterface(i) : nullptr;
+    return ia ? ia->role() : QAccessible::NoRole;
+}
+
+QString nombreAccesible(QQuickItem *i)
+{
+    QAccessibleInterface *ia = i ? QAccessible::queryAccessibleInterface(i) : nullptr;
+    return ia ? ia->text(QAccessible::Name) : QString();
+}
+
+QQuickItem *porNombreAccesible(QQuickItem *desde, const QString &nombre)
+{
+    for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
+        if (i->isVisible() && nombreAccesible(i) == nombre)
+            return i;
+    }
+    return nullptr;
+}
+
+bool pulsarAccesible(QQuickItem *i)
+{
+    QAccessibleInterface *ia = i ? QAccessible::queryAccessibleInterface(i) : nullptr;
+    QAccessibleActionInterface *acciones = ia ? ia->actionInterface() : nullptr;
+    if (!acciones || !acciones->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    acciones->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
 } // namespace pruebas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPoint>
 #include <QString>
 #include <QVariant>
@@ -37,5 +38,14 @@ void teclear(QQuickWindow *ventana, const char *texto);
 // Drags with the left button from `desde` to `hasta` in small steps, the
 // way a hand moves, so drag handlers pass their threshold.
 void arrastrar(QQuickWindow *ventana, QPoint desde, QPoint hasta);
+
+// What a screen reader hears of an item: its role and its name.
+[[nodiscard]] QAccessible::Role rolAccesible(QQuickItem *i);
+[[nodiscard]] QString nombreAccesible(QQuickItem *i);
+// The first visible descendant of `desde` whose accessible name is `nombre`.
+[[nodiscard]] QQuickItem *porNombreAccesible(QQuickItem *desde, const QString &nombre);
+// Presses the item the way a screen reader does, through its press action;
+// false when it offers none.
+bool pulsarAccesible(QQuickItem *i);
 
 } // namespace pruebas

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Templates as T
+import Brisalumen
+
+// A user found by the search: picture, name with the staff badge, the
+// user name and a chevron; tapping opens the profile.
+T.ItemDelegate {
+    id: fila
+    required property var perfil
+
+    implicitHeight: 64
+    leftPadding: 8
+    rightPadding: 8
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: "Ver el perfil de " + perfil.displayName + " (@" + perfil.username + ")"
+    Accessible.onPressAction: fila.clicked()
+
+    onClicked: Pantallas.abrirPerfil(perfil.username)
+
+    background: Rectangle {
+        radius: 8
+        color: fila.down ? Tema.capaPresion : (fila.hovered || fila.visualFocus) ? Tema.capaHover : "transparent"
+        Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
+        AnilloFoco { anchors.margins: 0; radio: parent.radius; activo: fila.visualFocus }
+    }
+
+    contentItem: Item {
+        Avatar {
+            id: avatar
+            anchors.verticalCenter: parent.verticalCenter
+            perfil: fila.perfil
+            lado: 46
+        }
+        Column {
+            anchors.left: avatar.right
+            anchors.leftMargin: 12
+            anchors.right: chevron.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Row {
+                width: parent.width
+                spacing: 6
+                Texto {
+                    width: Math.min(implicitWidth, parent.width - rol.width - parent.spacing)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: fila.perfil.displayName
+                    font: Tema.tituloPequeno
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    Accessible.ignored: true
+                }
+                EtiquetaRol {
+                    id: rol
+                    anchors.verticalCenter: parent.verticalCenter
+                    rol: fila.perfil.role
+                }
+            }
+            Texto {
+                width: parent.width
+                text: "@" + fila.perfil.username
+                font: Tema.cuerpoMediano
+                color: Tema.textoApagado
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+        }
+        Icono {
+            id: chevron
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            nombre: "chevron_right"
+            color: Tema.textoApagado
+        }
+    }
+}

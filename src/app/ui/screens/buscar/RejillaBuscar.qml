@@ -1,0 +1,36 @@
+import QtQuick
+import Brisalumen
+
+// One kind of card (playlists, albums or artists) as a grid whose cells
+// keep their proportion; each card is scaled down to fit its cell.
+GridView {
+    id: rejilla
+    objectName: "rejillaBuscar"
+    required property EstadoBuscar estado
+    readonly property string clase: estado.tipo === "playlists" ? "playlist" : estado.tipo === "albums" ? "album" : "artista"
+    readonly property var celda: LogicaBuscar.rejillaTarjetas(width - leftMargin - rightMargin)
+
+    model: estado.tipo === "playlists" ? estado.playlists : estado.tipo === "albums" ? estado.albumes : estado.artistas
+    leftMargin: 8
+    rightMargin: 8
+    bottomMargin: 32
+    cellWidth: celda.anchoCelda
+    cellHeight: celda.altoCelda
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    delegate: Item {
+        id: celda
+        required property var modelData
+        width: rejilla.cellWidth
+        height: rejilla.cellHeight
+        TarjetaResultado {
+            id: tarjeta
+            clase: rejilla.clase
+            dato: celda.modelData
+            anchors.horizontalCenter: parent.horizontalCenter
+            transformOrigin: Item.Top
+            scale: Math.min(1, celda.width / implicitWidth, celda.height / implicitHeight)
+        }
+    }
+}
