@@ -1,5 +1,6 @@
 #include "api.h"
 #include "app_nav.h"
+#include "captura.h"
 #include "esperar.h"
 #include "estado_biblioteca.h"
 #include "preferencias.h"
@@ -105,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(titulos(), QStringList{u"Descargas"_s});
         QQuickItem *fila = nullptr;
         QTRY_VERIFY((fila = porNombreAccesible(pantalla(), u"Descargas, 0 canciones en este dispositivo"_s)) != nullptr);
-        QCOMPARE(pruebas::rolAccesible(fila), QAccessible::Button);
+        QCOMPARE(pruebas::rolAccesible(fila), QAccessible::ListItem);
         QVERIFY(!porNombre(pantalla(), u"chipsBiblioteca"_s));
         QVERIFY(!porNombre(pantalla(), u"botonCrearPlaylist"_s));
         QVERIFY(porNombre(pantalla(), u"tarjetaSesion"_s));
@@ -170,6 +171,8 @@ private Q_SLOTS:
         QVERIFY(pulsar(entrada));
         QTRY_COMPARE(Preferencias::i().ordenBiblioteca(), u"nombre"_s);
         QTRY_VERIFY(porNombreAccesible(pantalla(), u"Ordenar: Nombre (A-Z)"_s));
+        QTRY_VERIFY(!conPropiedad(ventana()->contentItem(), "text", u"Número de canciones"_s));
+        pruebas::capturar(ventana(), u"biblioteca-rejilla-invitado"_s);
 
         Preferencias::i().cambiarOrdenBiblioteca(u"recientes"_s);
         QVERIFY(pulsar(porNombreAccesible(pantalla(), u"Ver como lista"_s)));
@@ -216,6 +219,7 @@ private Q_SLOTS:
         QTest::keyClick(ventana(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(Session::i().user(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(AppNav::profundidad(raiz), 1, 10000);
+        QTRY_VERIFY(!raiz->property("busy").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!Session::i().mias().isEmpty(), 10000);
 
         QStringList esperadas{u"Tus favoritas"_s, u"Tu resumen"_s, u"Escuchado recientemente"_s, u"Descargas"_s};
@@ -226,6 +230,7 @@ private Q_SLOTS:
         QTRY_COMPARE(titulos(), esperadas);
         QTRY_VERIFY(porNombre(pantalla(), u"botonCrearPlaylist"_s));
         QVERIFY(!porNombre(pantalla(), u"tarjetaSesion"_s));
+        pruebas::capturar(ventana(), u"biblioteca-lista"_s);
         const Playlist propia = Session::i().mias().first();
         QTRY_VERIFY(porNombreAccesible(pantalla(), propia.title() + u", Playlist · Tuya · "_s
                                                        + QString::number(propia.songCount()) + u" canciones"_s));

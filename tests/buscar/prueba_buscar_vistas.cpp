@@ -1,4 +1,5 @@
 #include "almacen.h"
+#include "captura.h"
 #include "api.h"
 #include "app_nav.h"
 #include "esperar.h"
@@ -50,10 +51,17 @@ class PruebaBuscarVistas : public QObject
     QList<pruebas::ServicioDemo::PeticionRecibida> busquedas() { return _demo->registro(u"/api/v1/search"_s); }
 
     // Ctrl+F, as a user starts a search from anywhere.
-    bool enfocarBuscador()
+    bool atajoBuscar()
     {
         QTest::keyClick(ventana(), Qt::Key_F, Qt::ControlModifier);
         return QTest::qWaitFor([&] { return campo() && campo()->hasActiveFocus(); }, 10000);
+    }
+    // A click into the field.
+    bool enfocarBuscador()
+    {
+        if (!pulsar(campo()))
+            return false;
+        return QTest::qWaitFor([&] { return campo()->hasActiveFocus(); }, 10000);
     }
 
     // Types the query and Enter, then waits until its answer shows.
@@ -115,13 +123,16 @@ private Q_SLOTS:
         AppNav::desapilarHastaRaiz(AppNav::i().actual());
         QTRY_COMPARE(AppNav::profundidad(AppNav::i().actual()), 1);
         QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
+        // Every case starts on the all-results kind.
+        estado()->cambiarTipo(u"todo"_s);
+        QTRY_VERIFY(!estado()->cargando());
     }
 
     // A query typed key by key is asked once, for the whole text, at least
     // the delay after the last key; the all-results page then shows it.
     void teclearPideUnaVez()
     {
-        QVERIFY(enfocarBuscador());
+        QVERIFY(atajoBuscar());
         QCOMPARE(pruebas::rolAccesible(campo()), QAccessible::EditableText);
         QVERIFY(!pruebas::nombreAccesible(campo()).isEmpty());
         QVERIFY(_demo->olvidarRegistro());
@@ -137,6 +148,8 @@ private Q_SLOTS:
         QCOMPARE(p[0].consulta, u"q="_s + _palabra);
         QVERIFY2(p[0].us - ultima >= 280'000, qPrintable(u"%1 µs after the last key"_s.arg(p[0].us - ultima)));
         QVERIFY(porNombre(todo, u"mejorResultado"_s));
+        QTRY_COMPARE(porNombre(pantalla(), u"resultadosBuscar"_s)->opacity(), 1.0);
+        pruebas::capturar(ventana(), u"buscar-todo"_s);
         // The kind chips, read as check boxes; "Todo" is the checked one.
         QQuickItem *chipTodo = porNombreAccesible(pantalla(), u"Todo"_s);
         QVERIFY(chipTodo);
@@ -160,6 +173,7 @@ private Q_SLOTS:
         const int n = int(estado()->listaCanciones().size());
         QVERIFY(n > 0);
         QTRY_VERIFY(conPropiedad(pantalla(), "text", QString(QString::number(n) + u" canciones"_s)));
+        pruebas::capturar(ventana(), u"buscar-canciones"_s);
 
         QVERIFY(pruebas::pulsarAccesible(porNombreAccesible(pantalla(), u"Artistas"_s)));
         QCOMPARE(estado()->tipo(), u"artists"_s);
@@ -224,6 +238,7 @@ private Q_SLOTS:
         QQuickItem *tiles = porNombre(explorar, u"categoriasBuscar"_s);
         QVERIFY(tiles);
         QTRY_COMPARE(tiles->childItems().size() - 1, 5 + int(Portada::i().datos()->works().size()));
+        pruebas::capturar(ventana(), u"buscar-explorar"_s);
 
         QVERIFY(_demo->olvidarRegistro());
         QQuickItem *reciente = porNombreAccesible(explorar, u"Buscar «"_s + _otra + u"»"_s);
@@ -278,14 +293,15 @@ private Q_SLOTS:
         QQuickItem *tarjeta = nullptr;
         QTRY_VERIFY((tarjeta = conPropiedad(rejilla, "titulo", titulo)) != nullptr);
         QCOMPARE(pruebas::rolAccesible(tarjeta), QAccessible::Button);
+        pruebas::capturar(ventana(), u"buscar-rejilla"_s);
         QVERIFY(pulsar(tarjeta));
         QTRY_VERIFY_WITH_TIMEOUT(porNombre(AppNav::i().actual(), u"pantallaAlbum"_s), 10000);
         QCOMPARE(AppNav::profundidad(AppNav::i().actual()), 2);
         QCOMPARE(estado()->historial(), antes);
 
         QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
-        QVERIFY(enfocarBuscador());
-        QCOMPARE(AppNav::profundidad(AppNav::i().actual()), 1);
+        QVERIFY(atajoBuscar());
+        QTRY_COMPARE(AppNav::profundidad(AppNav::i().actual()), 1);
         QCOMPARE(estado()->consulta(), titulo);
         estado()->cambiarTipo(u"todo"_s);
         QTRY_VERIFY(!estado()->cargando());

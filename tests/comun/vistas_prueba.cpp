@@ -52,7 +52,9 @@ bool traerALaVista(QQuickItem *i, QQuickWindow *ventana)
         if (p->inherits("QQuickFlickable") && p->property("flickableDirection").toInt() != 1 /* horizontal */) {
             const QPointF enP = i->mapToItem(p, QPointF(0, 0));
             const qreal y = p->property("contentY").toReal() + enP.y() - p->height() / 3;
-            p->setProperty("contentY", std::max<qreal>(0, y));
+            // A list's header lies above 0.
+            const qreal arriba = p->property("originY").toReal() - p->property("topMargin").toReal();
+            p->setProperty("contentY", std::max<qreal>(arriba, y));
             break;
         }
     }

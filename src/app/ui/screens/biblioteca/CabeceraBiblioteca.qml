@@ -86,12 +86,16 @@ Column {
             spacing: 8
             Repeater {
                 model: cabecera.estado.chips
+                // Checkable, so a screen reader hears which is chosen; a
+                // click's own toggle gives way to the state again.
                 Chip {
                     required property var modelData
-                    checkable: false
                     checked: cabecera.estado.filtroEfectivo === modelData.clave
                     text: modelData.texto
-                    onClicked: cabecera.estado.filtro = modelData.clave
+                    onClicked: {
+                        cabecera.estado.filtro = modelData.clave
+                        checked = Qt.binding(() => cabecera.estado.filtroEfectivo === modelData.clave)
+                    }
                 }
             }
         }

@@ -18,6 +18,8 @@ Item {
     Canvas {
         id: lienzo
         anchors.fill: parent
+        // A request made before the canvas can paint is lost.
+        onAvailableChanged: if (available) requestPaint()
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
         onPaint: {

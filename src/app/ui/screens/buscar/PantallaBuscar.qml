@@ -18,7 +18,6 @@ FocusScope {
         if (pila && pila.currentItem !== pantalla)
             pila.pop(null)
         campo.forceActiveFocus(Qt.ShortcutFocusReason)
-        campo.selectAll()
     }
 
     // A recent search: into the field, caret at the end, searched at once.
@@ -74,12 +73,16 @@ FocusScope {
                 spacing: 8
                 Repeater {
                     model: LogicaBuscar.tipos
+                    // Checkable, so a screen reader hears which is chosen; a
+                    // click's own toggle gives way to the state again.
                     Chip {
                         required property var modelData
-                        checkable: false
                         checked: busqueda.tipo === modelData.clave
                         text: modelData.texto
-                        onClicked: busqueda.cambiarTipo(modelData.clave)
+                        onClicked: {
+                            busqueda.cambiarTipo(modelData.clave)
+                            checked = Qt.binding(() => busqueda.tipo === modelData.clave)
+                        }
                     }
                 }
             }
