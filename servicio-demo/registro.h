@@ -9,8 +9,8 @@
 #include <string>
 
 // The requests the service has received, for tests that count them: GET
-// /__control lists them (only those whose path starts with its "ruta"
-// parameter, when given), and the order {"olvidar_registro": true}
+// /__control?registro=PREFIX lists those whose path starts with PREFIX
+// (empty: all), and the order {"olvidar_registro": true}
 // empties the list. The control requests themselves are not kept; the
 // oldest go once `capacidad` are held, the total still counts them.
 class Registro {

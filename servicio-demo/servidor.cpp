@@ -137,7 +137,9 @@ void Servidor::control(QPointer<QTcpSocket> socket, const Peticion &p)
         j["fallos"] = _servicio.fallos.describir();
         j["version_publicada"] = _servicio.versionPublicada;
         j["peticiones"] = _servicio.peticiones;
-        j["registro"] = _servicio.registro.describir(p.parametro(QStringLiteral("ruta")).value_or(QString()));
+        // The log only when asked for: it may hold thousands of requests.
+        if (const auto prefijo = p.parametro(QStringLiteral("registro")))
+            j["registro"] = _servicio.registro.describir(*prefijo);
         escribirRespuesta(socket, p, respuestaJson(j));
         return;
     }

@@ -110,7 +110,7 @@ bool ServicioDemo::olvidarRegistro()
 QList<ServicioDemo::PeticionRecibida> ServicioDemo::registro(const QString &prefijo)
 {
     QUrlQuery q;
-    q.addQueryItem(QStringLiteral("ruta"), prefijo);
+    q.addQueryItem(QStringLiteral("registro"), prefijo);
     const QJsonObject r = obtener(QStringLiteral("/__control?") + q.toString(QUrl::FullyEncoded));
     QList<PeticionRecibida> lista;
     for (const QJsonValue &v : r.value(QStringLiteral("registro")).toObject().value(QStringLiteral("peticiones")).toArray()) {

@@ -47,7 +47,7 @@ namespace pruebas {
 // peticiones() reads (a count never goes back, even on "reiniciar").
 //
 // The log: the service also keeps every request but the control ones (the
-// last 5000) with its query and arrival time; GET /__control?ruta=PREFIX
+// last 5000) with its query and arrival time; GET /__control?registro=PREFIX
 // lists those whose path starts with PREFIX under "registro", and
 // registro() reads that list:
 //   QVERIFY(demo.olvidarRegistro());
