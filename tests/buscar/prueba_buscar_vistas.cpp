@@ -275,8 +275,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(porNombre(AppNav::i().actual(), u"pantallaTipo"_s), 10000);
     }
 
-    // A card opens its screen without recording the search; Ctrl+F from
-    // that screen comes back to the field.
+    // A card opens its screen without recording the search; the tab keeps
+    // the query and results beneath it.
     void abrirUnaTarjeta()
     {
         const QStringList antes = estado() ? estado()->historial() : QStringList();
@@ -299,10 +299,17 @@ private Q_SLOTS:
         QCOMPARE(AppNav::profundidad(AppNav::i().actual()), 2);
         QCOMPARE(estado()->historial(), antes);
 
+        // The tab keeps its page; selecting it again goes back to the
+        // search, where the query and its results still are.
+        QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
+        QTest::keyClick(ventana(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(AppNav::profundidad(AppNav::i().actual()), 2);
+        QTest::keyClick(ventana(), Qt::Key_2, Qt::ControlModifier);
+        QTRY_COMPARE(AppNav::profundidad(AppNav::i().actual()), 1);
         QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
         QVERIFY(atajoBuscar());
-        QTRY_COMPARE(AppNav::profundidad(AppNav::i().actual()), 1);
         QCOMPARE(estado()->consulta(), titulo);
+        QVERIFY(porNombre(pantalla(), u"rejillaBuscar"_s));
         estado()->cambiarTipo(u"todo"_s);
         QTRY_VERIFY(!estado()->cargando());
     }

@@ -169,7 +169,7 @@ private Q_SLOTS:
     void categorias()
     {
         const auto obras = QList<Work>{
-            Work::fromJson(nlohmann::json::parse("{\"id\":3,\"name\":\"Sora\",\"color\":\"#22C55E\",\"cover\":\"/c/3.jpg\"}")),
+            Work::fromJson(nlohmann::json::parse("{\"id\":3,\"name\":\"Sora\",\"color\":\"#22C55E\",\"cover\":\"https://portadas.example/c/3.jpg\"}")),
             Work::fromJson(nlohmann::json::parse("{\"id\":4,\"name\":\"Kaze\",\"color\":\"azul\"}")),
         };
         const auto c = buscar::categorias(obras);
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(c[0].portada.isEmpty());
         QCOMPARE(c[5].titulo, u"Sora"_s);
         QCOMPARE(c[5].color, QColor(0xFF22C55E));
-        QCOMPARE(c[5].portada, u"/c/3.jpg"_s);
+        QCOMPARE(c[5].portada, u"https://portadas.example/c/3.jpg"_s);
         QCOMPARE(c[5].obra->id(), 3);
         // A colour that does not read falls back to blue; no cover, the note.
         QCOMPARE(c[6].color, QColor(0xFF4D7CFF));

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Brisalumen
 
 // The root of the "Buscar" tab: the search field, the kind chips once a
@@ -12,11 +11,9 @@ FocusScope {
 
     EstadoBuscar { id: busqueda }
 
-    // Ctrl+F: back to this page when others lie above it, then the field.
+    // Ctrl+F. The tab keeps the pages opened above this one (the shell
+    // selects it without popping), and a covered field takes no focus.
     function focoBuscador() {
-        const pila = T.StackView.view
-        if (pila && pila.currentItem !== pantalla)
-            pila.pop(null)
         campo.forceActiveFocus(Qt.ShortcutFocusReason)
     }
 
