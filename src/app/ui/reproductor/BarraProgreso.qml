@@ -26,8 +26,7 @@ Item {
 
     Component {
         id: textoIzquierdo
-        Text {
-            textFormat: Text.PlainText
+        Texto {
             text: LogicaReproductor._tiempo(Math.round(barra._valor))
             font: Tema.cuerpoPequeno
             color: Tema.textoApagado
@@ -37,24 +36,22 @@ Item {
 
     Component {
         id: textoDerecho
-        Text {
-            textFormat: Text.PlainText
+        Texto {
             id: derecho
             text: LogicaReproductor.textoTotal(barra._total, barra._valor, barra._restante)
             font: Tema.cuerpoPequeno
-            color: zonaDerecha.containsMouse ? Tema.texto : Tema.textoApagado
+            color: zonaDerecha.hovered ? Tema.texto : Tema.textoApagado
             verticalAlignment: Text.AlignVCenter
-            MouseArea {
+            AreaPulsable {
                 id: zonaDerecha
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                nombre: barra._restante ? "Ver la duración" : "Ver el tiempo que queda"
                 onClicked: Preferencias.cambiarTiempoRestante(!barra._restante)
             }
             Sugerencia {
                 delay: 600
-                texto: barra._restante ? "Ver la duración" : "Ver el tiempo que queda"
-                visible: zonaDerecha.containsMouse
+                texto: zonaDerecha.nombre
+                visible: zonaDerecha.hovered
             }
         }
     }

@@ -50,8 +50,12 @@ Item {
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
             spacing: -1
+            // The brand, read once as a whole.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Brisalumen Music"
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 text: "Brisalumen"
                 font.family: Tema.fuente
                 font.pixelSize: 17
@@ -65,6 +69,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     id: musica
+                    Accessible.ignored: true
                     text: "MUSIC"
                     font.family: Tema.fuente
                     font.pixelSize: 11
@@ -138,8 +143,8 @@ Item {
                         barra.pedirCompacta(!barra.compacta)
                 }
             }
-            Text {
-                textFormat: Text.PlainText
+            Texto {
+                encabezado: true
                 anchors.left: botonCaja.right
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter

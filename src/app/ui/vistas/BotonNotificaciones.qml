@@ -11,6 +11,7 @@ BotonIcono {
 
     icono: sinLeer >= 1 ? "notifications_active" : "notifications_none"
     sugerencia: "Notificaciones"
+    Accessible.name: sinLeer >= 1 ? "Notificaciones, " + sinLeer + " sin leer" : "Notificaciones"
     onClicked: if (alPulsar) alPulsar()
 
     Rectangle {
@@ -29,6 +30,7 @@ BotonIcono {
         Text {
             textFormat: Text.PlainText
             id: numero
+            Accessible.ignored: true // said in the bell's name
             anchors.centerIn: parent
             text: campana.insignia
             color: "white"

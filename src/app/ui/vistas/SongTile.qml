@@ -57,7 +57,7 @@ T.ItemDelegate {
     activeFocusOnTab: true
     hoverEnabled: true
     Accessible.role: Accessible.ListItem
-    Accessible.name: cancion ? (cancion.subtitle !== "" ? cancion.title + ", " + cancion.subtitle : cancion.title) : ""
+    Accessible.name: cancion ? LogicaVistas.nombreFilaCancion(cancion, conTipo, esActual, sonando) : ""
     // Enter activates as Space does, and a screen reader's press does
     // exactly what a click does (a checkable control changes state too).
     function _activar() {
@@ -121,6 +121,7 @@ T.ItemDelegate {
             Text {
                 textFormat: Text.PlainText
                 objectName: "numero"
+                Accessible.ignored: true // the list says the row's place
                 anchors.centerIn: parent
                 visible: !fila.esActual
                 text: fila.conNumero ? String(fila.numero) : ""

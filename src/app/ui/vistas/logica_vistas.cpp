@@ -1,5 +1,8 @@
 #include "logica_vistas.h"
 
+#include "bl.h"
+#include "formato.h"
+
 #include <QCryptographicHash>
 #include <QQuickItem>
 
@@ -84,6 +87,23 @@ QPointF esquinaMenu(QPointF punto, QSizeF menu, QSizeF ventana, double margen)
         return std::max(margen, std::min(p, espacio - margen - largo));
     };
     return {eje(punto.x(), menu.width(), ventana.width()), eje(punto.y(), menu.height(), ventana.height())};
+}
+
+QString nombreFilaCancion(const Song &cancion, bool conTipo, bool esActual, bool sonando)
+{
+    QStringList partes{cancion.title()};
+    const QString subtitulo = cancion.subtitle();
+    if (conTipo)
+        partes << (subtitulo.isEmpty() ? BL::nombreTipo(cancion.type()) : BL::nombreTipo(cancion.type()) + u" · "_s + subtitulo);
+    else if (!subtitulo.isEmpty())
+        partes << subtitulo;
+    if (cancion.work() && !cancion.work()->isEmpty())
+        partes << *cancion.work();
+    if (const QString duracion = formatoDuracion(cancion.duration()); !duracion.isEmpty())
+        partes << duracion;
+    if (esActual)
+        partes << (sonando ? u"sonando"_s : u"en pausa"_s);
+    return partes.join(u", "_s);
 }
 
 QString textoInsignia(int n)

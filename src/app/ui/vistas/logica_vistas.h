@@ -1,5 +1,7 @@
 #pragma once
 
+#include "song.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointF>
@@ -47,6 +49,10 @@ namespace bl::vistas {
 // `margen` at the edges), else left or up; pushed inside the window only
 // when it fits neither way.
 [[nodiscard]] QPointF esquinaMenu(QPointF punto, QSizeF menu, QSizeF ventana, double margen);
+// What a screen reader says of a song row: the title, the type and the
+// artist as the row shows them, the work, the duration, and whether it is
+// the song playing ("sonando") or paused on it.
+[[nodiscard]] QString nombreFilaCancion(const Song &cancion, bool conTipo, bool esActual, bool sonando);
 
 } // namespace bl::vistas
 
@@ -75,6 +81,10 @@ public:
     // `id` undefined or null for no profile.
     Q_INVOKABLE static QColor colorAvatar(const QVariant &id, const QString &inicial);
     Q_INVOKABLE static QString textoInsignia(int n) { return bl::vistas::textoInsignia(n); }
+    Q_INVOKABLE static QString nombreFilaCancion(const Song &cancion, bool conTipo, bool esActual, bool sonando)
+    {
+        return bl::vistas::nombreFilaCancion(cancion, conTipo, esActual, sonando);
+    }
     // Scrolls every flickable holding `item`, innermost first (a card's strip,
     // then its page), until the item shows whole: what Tab moves the focus
     // to comes into view, and strips further down build as they come near.

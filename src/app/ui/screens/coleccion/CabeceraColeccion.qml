@@ -53,8 +53,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom
                 spacing: 6
-                Text {
-                    textFormat: Text.PlainText
+                Texto {
                     width: parent.width
                     visible: cabecera.coleccion.etiqueta !== ""
                     text: cabecera.coleccion.etiqueta
@@ -62,8 +61,8 @@ Item {
                     color: Tema.texto
                     font: Tema.etiquetaMediana
                 }
-                Text {
-                    textFormat: Text.PlainText
+                Texto {
+                    encabezado: true
                     objectName: "tituloColeccion"
                     width: parent.width
                     text: cabecera.coleccion.titulo
@@ -74,8 +73,7 @@ Item {
                     maximumLineCount: 3
                     elide: Text.ElideRight
                 }
-                Text {
-                    textFormat: Text.PlainText
+                Texto {
                     width: parent.width
                     visible: cabecera.coleccion.descripcion.trim() !== ""
                     text: cabecera.coleccion.descripcion
@@ -86,8 +84,7 @@ Item {
                     maximumLineCount: 3
                     elide: Text.ElideRight
                 }
-                Text {
-                    textFormat: Text.PlainText
+                Texto {
                     objectName: "lineaInfo"
                     width: parent.width
                     text: { cabecera.coleccion.modelo.cuenta; return cabecera.coleccion.modelo.lineaInfo(cabecera.coleccion.subtitulo) }

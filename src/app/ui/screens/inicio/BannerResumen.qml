@@ -12,7 +12,7 @@ Rectangle {
     // screen reader's press.
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: "Tu resumen"
+    Accessible.name: "Tu resumen: tus minutos, tu canción número 1 y tu racha, en historias"
     Accessible.onPressAction: banner.abrir()
     Keys.onReturnPressed: banner.abrir()
     Keys.onEnterPressed: banner.abrir()

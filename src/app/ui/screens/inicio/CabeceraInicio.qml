@@ -24,11 +24,16 @@ Item {
                 lado: 38
                 direccion: cabecera._user && cabecera._user.avatar ? cabecera._user.avatar : ""
                 inicial: cabecera._nombre.length > 0 ? cabecera._nombre.charAt(0).toUpperCase() : "?"
-                TapHandler { onTapped: Pantallas.abrirPerfil(cabecera._user.username) }
+                AreaPulsable {
+                    anchors.fill: parent
+                    radio: width / 2
+                    nombre: "Ver tu perfil"
+                    onClicked: Pantallas.abrirPerfil(cabecera._user.username)
+                }
             }
         }
-        Text {
-            textFormat: Text.PlainText
+        Texto {
+            encabezado: true
             objectName: "saludo"
             anchors.verticalCenter: parent.verticalCenter
             visible: cabecera._unaLinea
@@ -39,8 +44,8 @@ Item {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             visible: !cabecera._unaLinea
-            Text { textFormat: Text.PlainText; text: cabecera._saludo; color: Tema.textoApagado; font: Tema.cuerpoMediano }
-            Text { textFormat: Text.PlainText; text: cabecera._nombre; color: Tema.texto; font: Tema.titularPequeno }
+            Texto { text: cabecera._saludo; color: Tema.textoApagado; font: Tema.cuerpoMediano }
+            Texto { encabezado: true; text: cabecera._nombre; color: Tema.texto; font: Tema.titularPequeno }
         }
     }
     Row {

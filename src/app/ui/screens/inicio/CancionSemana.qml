@@ -11,7 +11,7 @@ Item {
     // screen reader's press.
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: "Canción de la semana: " + (cancion ? cancion.title : "")
+    Accessible.name: cancion ? "Reproducir «" + cancion.title + "», la canción de la semana, " + cancion.subtitle : ""
     Accessible.onPressAction: tarjeta._reproducir()
     Keys.onReturnPressed: tarjeta._reproducir()
     Keys.onEnterPressed: tarjeta._reproducir()

@@ -49,6 +49,8 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            // Drawn on the picture; the card reads its own title.
+            Accessible.ignored: true
             z: 5
             x: 10
             y: 10
@@ -69,7 +71,7 @@ Item {
             height: 18
             radius: 4
             color: "#B3000000"
-            Text { textFormat: Text.PlainText; id: mixTexto; anchors.centerIn: parent; text: "MIX"; color: "white"; font: Tema.etiquetaPequena }
+            Text { textFormat: Text.PlainText; Accessible.ignored: true; id: mixTexto; anchors.centerIn: parent; text: "MIX"; color: "white"; font: Tema.etiquetaPequena }
         }
     }
 }
