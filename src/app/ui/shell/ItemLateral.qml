@@ -14,7 +14,7 @@ Item {
     height: 56
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: subtitulo !== "" ? titulo + " · " + subtitulo : titulo
+    Accessible.name: item.subtitulo !== "" ? item.titulo + " · " + item.subtitulo : item.titulo
     Accessible.onPressAction: elegido()
     Keys.onSpacePressed: elegido()
     Keys.onReturnPressed: elegido()
