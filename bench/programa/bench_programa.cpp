@@ -13,6 +13,10 @@
 //                 with its animated background off and on, beside the home
 //                 screen playing, mpv, and a bare window moving one
 //                 full-window picture; Pss beside the home screen
+//   chat          a community chat of 2,000 messages: opening and scrolling
+//                 from the newest to the oldest, beside a plain ListView
+//   reposo_chat   CPU over 60 s with the chat tab shown and idle (polling),
+//                 beside the same 60 s on the home tab
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_programa memoria
 #include "medidas.h"
@@ -592,6 +596,91 @@ public:
         return 0;
     }
 
+    int chat()
+    {
+        if (!arrancar())
+            return 1;
+        const QJSValue pantalla(AppNav::vista(u"PantallaComunidad"_s).toString());
+        const auto nuestra = medirLista(pantalla, {}, u"listaChat"_s, true);
+        QQuickItem *lista = porNombre(AppNav::i().actual(), u"listaChat"_s);
+        const int mensajes = lista ? lista->property("count").toInt() : 0;
+        const double altoMedio = lista && mensajes > 0 ? lista->property("contentHeight").toReal() / mensajes : 70;
+        AppNav::desapilar(AppNav::i().actual());
+        esperarMs(1000);
+        if (mensajes < 2000) {
+            std::fprintf(stderr, "the chat showed %d messages\n", mensajes);
+            return 1;
+        }
+
+        // The floor: a plain ListView of as many rows of two texts, laid out
+        // from the bottom as the chat is, at the chat's mean row height.
+        QQmlComponent plano(_v.engine());
+        plano.setData(QByteArrayLiteral(
+            "import QtQuick\n"
+            "Rectangle { color: '#07080D'; property int filas: 0; property real alto: 70\n"
+            "  ListView { objectName: 'listaPlana'; anchors.fill: parent; model: parent.filas; reuseItems: true\n"
+            "    verticalLayoutDirection: ListView.BottomToTop\n"
+            "    delegate: Item { required property int index; width: ListView.view.width; height: ListView.view.parent.alto\n"
+            "      Text { x: 64; y: 10; text: 'Autor ' + index; color: '#8FB3FF'; font.pixelSize: 13 }\n"
+            "      Text { x: 64; y: 30; text: 'Mensaje ' + index; color: 'white'; font.pixelSize: 15 } } } }\n"),
+            QUrl(u"qrc:/banco/PlanoChat.qml"_s));
+        if (!plano.isReady()) {
+            std::fprintf(stderr, "%s\n", qPrintable(plano.errorString()));
+            return 1;
+        }
+        const auto suelo = medirLista(_v.engine()->newQObject(&plano), {{u"filas"_s, mensajes}, {u"alto"_s, altoMedio}},
+            u"listaPlana"_s, true);
+        QQmlEngine::setObjectOwnership(&plano, QQmlEngine::CppOwnership);
+
+        std::printf("A community chat of %d messages (PantallaComunidad), beside a plain ListView of as many rows\n",
+            mensajes);
+        std::printf("  open to first frame showing it, the full load included (median of 5): %.1f ms beside %.1f ms "
+                    "(building the page %.1f beside %.1f)  (goal <= 200 ms)\n",
+            nuestra.abrirMs, suelo.abrirMs, nuestra.crearMs, suelo.crearMs);
+        std::printf("  scrolling from the newest to the oldest, %.0f px a frame: %zu frames, median %.1f ms beside %.1f ms, "
+                    "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  (goal: none over 32 ms)\n",
+            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos), banco::mediana(suelo.intervalos),
+            percentil(nuestra.intervalos, 0.99), percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
+            percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
+        return 0;
+    }
+
+    int reposoChat()
+    {
+        if (!arrancar())
+            return 1;
+        const qint64 pid = QCoreApplication::applicationPid();
+        auto medir = [&](double &ms, std::size_t &cuadros) {
+            const qint64 t0 = banco::ahoraUs();
+            const qint64 a0 = banco::cpuNs(pid);
+            esperarMs(60000);
+            ms = double(banco::cpuNs(pid) - a0) / 1e6;
+            cuadros = _cuadros.desde(t0).size();
+        };
+        double inicio = 0, chat = 0;
+        std::size_t cuadrosInicio = 0, cuadrosChat = 0;
+        medir(inicio, cuadrosInicio);
+        AppNav::i().cambiarPestana(4);
+        if (!esperarQue([this] {
+                QQuickItem *l = porNombre(_v.rootObject(), u"listaChat"_s);
+                return l && l->isVisible() && l->property("count").toInt() > 0;
+            }, 20000)) {
+            std::fprintf(stderr, "the chat never showed its messages\n");
+            return 1;
+        }
+        // Past the opening: the live mark's pulses and the avatars' loading.
+        esperarMs(10000);
+        const int antes = _demo.peticiones(u"/api/v1/chat"_s);
+        medir(chat, cuadrosChat);
+        const int sondeos = _demo.peticiones(u"/api/v1/chat"_s) - antes;
+        std::printf("CPU time over 60 s with the chat tab shown and idle, beside the home tab\n");
+        std::printf("  chat: %.1f ms (%zu frames drawn, %d polls)\n  home: %.1f ms (%zu frames drawn)\n", chat,
+            cuadrosChat, sondeos, inicio, cuadrosInicio);
+        if (inicio > 0)
+            std::printf("  ratio: %.2f, difference %.1f ms  (goal <= 1.20)\n", chat / inicio, chat - inicio);
+        return 0;
+    }
+
 private:
     static constexpr double paso = 120;
 
@@ -616,8 +705,10 @@ private:
     }
 
     // Opens the page on the current tab and waits for the first frame that
-    // shows its list with rows; then scrolls it to the end a step a frame.
-    Lista medirLista(const QJSValue &pantalla, const QVariantMap &propiedades, const QString &nombreLista)
+    // shows its list with rows; then scrolls it to the end a step a frame
+    // (`haciaArriba`: to the start, for a list laid out bottom to top).
+    Lista medirLista(const QJSValue &pantalla, const QVariantMap &propiedades, const QString &nombreLista,
+        bool haciaArriba = false)
     {
         Lista r;
         QQuickItem *pila = AppNav::i().actual();
@@ -669,16 +760,25 @@ private:
         const qint64 t1 = banco::ahoraUs();
         bool fin = false;
         const QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
+            const qreal y = lista->property("contentY").toReal();
+            if (haciaArriba) {
+                const qreal minimo = lista->property("originY").toReal() - lista->property("topMargin").toReal();
+                if (y <= minimo) {
+                    fin = true;
+                    return;
+                }
+                lista->setProperty("contentY", std::max<qreal>(minimo, y - paso));
+                return;
+            }
             const qreal maximo = lista->property("contentHeight").toReal() + lista->property("originY").toReal()
                 - lista->height();
-            const qreal y = lista->property("contentY").toReal();
             if (y >= maximo) {
                 fin = true;
                 return;
             }
             lista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
         }, Qt::QueuedConnection);
-        lista->setProperty("contentY", lista->property("contentY").toReal() + 1);
+        lista->setProperty("contentY", lista->property("contentY").toReal() + (haciaArriba ? -1 : 1));
         esperarQue([&] { return fin; }, 600000);
         QObject::disconnect(c);
         const auto cuadros = _cuadros.desde(t1);
@@ -733,16 +833,20 @@ private:
 int main(int argc, char **argv)
 {
     const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s, u"pantalla"_s};
+    const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s, u"pantalla"_s,
+        u"chat"_s, u"reposo_chat"_s};
     if (!modos.contains(modo)) {
-        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla\n");
+        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla|chat|reposo_chat
+");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("BRISALUMEN_DEMO"))
         qputenv("BRISALUMEN_DEMO", BANCO_DEMO);
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const QStringList otros = modo == u"explorador"_s ? QStringList{u"--playlists"_s, u"500"_s} : QStringList();
+    const QStringList otros = modo == u"explorador"_s ? QStringList{u"--playlists"_s, u"500"_s}
+        : modo == u"chat"_s ? QStringList{u"--mensajes-chat"_s, u"2000"_s, u"--chat-ultimos"_s, u"2000"_s}
+                            : QStringList();
     pruebas::ServicioDemo demo(1, modo == u"coleccion"_s ? 5000 : 300, QString(), otros);
     if (!demo.enMarcha()) {
         std::fprintf(stderr, "demo service: %s\n", qPrintable(demo.error()));
@@ -765,5 +869,9 @@ int main(int argc, char **argv)
         return b.explorador();
     if (modo == u"pantalla"_s)
         return b.pantalla();
+    if (modo == u"chat"_s)
+        return b.chat();
+    if (modo == u"reposo_chat"_s)
+        return b.reposoChat();
     return b.reproduccion();
 }

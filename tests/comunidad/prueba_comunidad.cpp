@@ -1,6 +1,7 @@
 #include "app_nav.h"
 #include "avisos.h"
 #include "captura.h"
+#include "esperar.h"
 #include "chat_comunidad.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
@@ -215,6 +216,20 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(burbuja(u"una\ndos"_s) != nullptr, 10000);
         QTRY_COMPARE(campo->property("text").toString(), QString());
         pruebas::capturar(ventana(), u"comunidad-enviado"_s);
+
+        // A send that fails shows why and keeps what was typed.
+        chat()->ponerIntervaloSondeo(600000);
+        QTRY_VERIFY(!chat()->pidiendo());
+        QVERIFY(_demo->fallar({{u"estado"_s, 500}, {u"ruta"_s, u"/api/v1/chat"_s}, {u"veces"_s, 1}}));
+        campo->forceActiveFocus();
+        pruebas::teclear(ventana(), "no llega");
+        QTest::keyClick(ventana(), Qt::Key_Return);
+        QTRY_COMPARE(Avisos::i().texto(), u"Respuesta no válida del servidor (500)."_s);
+        QTRY_VERIFY(!chat()->enviando());
+        QCOMPARE(campo->property("text").toString(), u"no llega"_s);
+        QVERIFY(_demo->restablecer());
+        campo->setProperty("text", QString());
+        chat()->ponerIntervaloSondeo(5000);
     }
 
     // A user who is not staff cannot put more than 1000 characters in.
@@ -261,6 +276,26 @@ private Q_SLOTS:
         QTRY_VERIFY(chat() == c);
         QTRY_VERIFY_WITH_TIMEOUT(_demo->peticiones(u"/api/v1/chat"_s) > antes, 10000);
         c->ponerIntervaloSondeo(5000);
+    }
+
+    // Signed out, the bar offers the sign-in instead of the field and says
+    // why it is needed.
+    void sinSesion()
+    {
+        abrirComunidad();
+        pruebas::esperar(Session::i().logout());
+        QQuickItem *entrar = nullptr;
+        QTRY_VERIFY((entrar = pruebas::conPropiedad(contenido(), "text", u"Inicia sesión para escribir"_s)) != nullptr);
+        QCOMPARE(pruebas::porNombre(contenido(), u"campoMensaje"_s), nullptr);
+        QVERIFY(pulsarAccesible(entrar));
+        QQuickItem *motivo = nullptr;
+        QTRY_VERIFY((motivo = pruebas::conPropiedad(contenido(), "text", u"Inicia sesión para escribir en el chat."_s))
+            != nullptr);
+        QVERIFY(pruebas::esperarAbierto(motivo));
+        QTest::keyClick(ventana(), Qt::Key_Escape);
+        QTRY_VERIFY(pruebas::conPropiedad(contenido(), "text", u"Inicia sesión para escribir en el chat."_s) == nullptr);
+        // Reading goes on without an account.
+        QVERIFY(lista()->property("count").toInt() > 0);
     }
 
     // The options of a message from the keyboard and a screen reader:
