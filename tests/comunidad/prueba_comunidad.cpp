@@ -278,6 +278,29 @@ private Q_SLOTS:
         c->ponerIntervaloSondeo(5000);
     }
 
+    // In a narrow window a long message's bubble keeps to 72 % of its width,
+    // and the compose bar stays above the bottom navigation.
+    void ventanaEstrecha()
+    {
+        abrirComunidad();
+        const QString largo = u"Un mensaje largo que ocupa varias líneas en una ventana estrecha, "_s
+            + u"para ver que la burbuja no pasa de su ancho y que el texto se parte en líneas."_s;
+        QVERIFY(_demo->publicar(u"/api/v1/chat"_s, {{u"message"_s, largo}}, _tokenAdmin).value(u"ok"_s).toBool());
+        chat()->ponerIntervaloSondeo(200);
+        _raiz->redimensionar(QSize{420, 800});
+        QQuickItem *b = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((b = burbuja(largo)) != nullptr, 10000);
+        QQuickItem *caja = pruebas::porNombre(b, u"burbuja"_s);
+        QTRY_VERIFY(caja->width() <= 0.72 * 420 + 1);
+        QVERIFY(caja->height() > 60);
+        QQuickItem *campo = nullptr;
+        QTRY_VERIFY((campo = pruebas::porNombre(contenido(), u"campoMensaje"_s)) != nullptr);
+        QTRY_VERIFY(campo->mapToScene(QPointF(0, campo->height())).y() < 800 - 40);
+        pruebas::capturar(ventana(), u"comunidad-estrecha"_s);
+        _raiz->redimensionar(QSize{1280, 860});
+        chat()->ponerIntervaloSondeo(5000);
+    }
+
     // Signed out, the bar offers the sign-in instead of the field and says
     // why it is needed.
     void sinSesion()

@@ -46,22 +46,24 @@ Item {
     }
 
     // The author's picture, on the first message of a run only.
-    Item {
+    Loader {
         id: columnaAvatar
-        visible: !burbuja.mia && !burbuja.agrupada
+        active: !burbuja.mia && !burbuja.agrupada
         x: 12
         y: caja.y
         width: 32
         height: 32
-        Accessible.role: Accessible.Button
-        Accessible.name: "Ver perfil de " + burbuja._nombre
-        Accessible.onPressAction: burbuja.verPerfil()
-        Avatar {
-            lado: 32
-            perfil: burbuja._autor
+        sourceComponent: Item {
+            Accessible.role: Accessible.Button
+            Accessible.name: "Ver perfil de " + burbuja._nombre
+            Accessible.onPressAction: burbuja.verPerfil()
+            Avatar {
+                lado: 32
+                perfil: burbuja._autor
+            }
+            TapHandler { onTapped: burbuja.verPerfil() }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
-        TapHandler { onTapped: burbuja.verPerfil() }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
     Rectangle {

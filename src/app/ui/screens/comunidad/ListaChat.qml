@@ -126,10 +126,10 @@ Item {
 
             width: ListView.view.width
 
-            SeparadorDia {
+            Loader {
                 width: parent.width
-                visible: fila.separador
-                etiqueta: fila.dia
+                active: fila.separador
+                sourceComponent: SeparadorDia { etiqueta: fila.dia }
             }
             Burbuja {
                 width: parent.width

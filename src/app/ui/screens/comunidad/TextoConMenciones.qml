@@ -14,46 +14,15 @@ Item {
 
     readonly property color _color: mia ? "white" : Tema.texto
 
-    // The widest line of the pieces, measured as the pieces' texts measure.
-    readonly property real _natural: {
-        if (!interactiva)
-            return 0
-        let linea = 0, maximo = 0
-        for (let i = 0; i < piezas.length; ++i) {
-            const p = piezas[i]
-            if (p.tipo === "salto") {
-                maximo = Math.max(maximo, linea)
-                linea = 0
-            } else {
-                const m = p.tipo === "texto" ? normal : gruesa
-                linea += Math.ceil(m.advanceWidth(p.texto))
-            }
-        }
-        return Math.max(maximo, linea) + 1
-    }
-
-    implicitWidth: interactiva ? flujo.width : simple.width
-    implicitHeight: interactiva ? flujo.height : simple.height
-
-    FontMetrics {
-        id: normal
-        font.family: Tema.fuente
-        font.pixelSize: Tema.tamanoTextoChat
-        font.weight: 400
-    }
-    FontMetrics {
-        id: gruesa
-        font.family: Tema.fuente
-        font.pixelSize: Tema.tamanoTextoChat
-        font.weight: 800
-    }
+    implicitWidth: interactiva ? (conPiezas.item ? conPiezas.item.width : 0) : simple.width
+    implicitHeight: interactiva ? (conPiezas.item ? conPiezas.item.height : 0) : simple.height
 
     Texto {
         id: simple
         objectName: "textoMensaje"
         visible: !texto.interactiva
         text: texto.interactiva ? "" : texto.texto
-        width: Math.min(implicitWidth, texto.anchoMaximo)
+        width: Math.min(Math.ceil(LogicaChat.anchoNatural(text, font)) + 1, texto.anchoMaximo)
         wrapMode: Text.Wrap
         font.pixelSize: Tema.tamanoTextoChat
         lineHeight: Tema.altoLineaChat
@@ -62,17 +31,52 @@ Item {
         Accessible.ignored: true
     }
 
-    Flow {
-        id: flujo
-        visible: texto.interactiva
-        width: texto.interactiva ? Math.min(texto.anchoMaximo, texto._natural) : 0
-        Repeater {
-            model: texto.interactiva ? texto.piezas : []
-            TramoChat {
-                required property var modelData
-                pieza: modelData
-                mia: texto.mia
-                anchoLinea: flujo.width
+    Loader {
+        id: conPiezas
+        active: texto.interactiva
+        sourceComponent: Flow {
+            id: flujo
+            // The widest line of the pieces, measured as the pieces' texts measure.
+            readonly property real _natural: {
+                let linea = 0, maximo = 0
+                for (let i = 0; i < texto.piezas.length; ++i) {
+                    const p = texto.piezas[i]
+                    if (p.tipo === "salto") {
+                        maximo = Math.max(maximo, linea)
+                        linea = 0
+                    } else {
+                        linea += flujo.anchoDe(p)
+                    }
+                }
+                return Math.ceil(Math.max(maximo, linea)) + 1
+            }
+            // A piece's width on one line, as its text measures.
+            function anchoDe(p) {
+                return (p.tipo === "texto" ? normal : gruesa).advanceWidth(p.texto)
+            }
+            width: Math.min(texto.anchoMaximo, _natural)
+
+            FontMetrics {
+                id: normal
+                font.family: Tema.fuente
+                font.pixelSize: Tema.tamanoTextoChat
+                font.weight: 400
+            }
+            FontMetrics {
+                id: gruesa
+                font.family: Tema.fuente
+                font.pixelSize: Tema.tamanoTextoChat
+                font.weight: 800
+            }
+            Repeater {
+                model: texto.piezas
+                TramoChat {
+                    required property var modelData
+                    pieza: modelData
+                    mia: texto.mia
+                    anchoLinea: flujo.width
+                    anchoNatural: flujo.anchoDe(modelData)
+                }
             }
         }
     }

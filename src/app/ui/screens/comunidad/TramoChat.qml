@@ -10,6 +10,8 @@ Texto {
     property bool mia: false
     // The width of the line the piece sits on.
     property real anchoLinea: 0
+    // Its width on one line, measured by the caller.
+    property real anchoNatural: 0
 
     readonly property bool salto: pieza.tipo === "salto"
     readonly property bool mencion: pieza.tipo === "mencion"
@@ -26,9 +28,10 @@ Texto {
     text: salto ? "" : pieza.texto
     // A line end takes the whole line, so what follows starts the next one;
     // an empty line keeps its height.
-    width: salto ? anchoLinea : Math.min(implicitWidth, anchoLinea)
+    width: salto ? anchoLinea : Math.min(anchoNatural, anchoLinea)
     height: salto && !pieza.vacia ? 0 : implicitHeight
-    wrapMode: Text.WrapAnywhere
+    // Only a piece longer than the line breaks, anywhere.
+    wrapMode: anchoNatural > anchoLinea ? Text.WrapAnywhere : Text.NoWrap
     font.pixelSize: Tema.tamanoTextoChat
     font.weight: activo ? 800 : 400
     font.underline: enlace

@@ -3,6 +3,7 @@
 #include "comentario.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -14,16 +15,16 @@ using namespace Qt::StringLiterals;
 
 namespace bl::chat {
 
-namespace {
-
-bool esFinLinea(QChar c)
+bool esFinDeLinea(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029);
 }
 
+namespace {
+
 bool esBlanco(QChar c)
 {
-    return c.isSpace() && !esFinLinea(c);
+    return c.isSpace() && !esFinDeLinea(c);
 }
 
 // How much of a matched link is the address: the punctuation that closes
@@ -126,7 +127,7 @@ QList<Pieza> piezas(const QList<Tramo> &tramos)
         const qsizetype n = s.size();
         qsizetype i = 0;
         while (i < n) {
-            if (esFinLinea(s[i])) {
+            if (esFinDeLinea(s[i])) {
                 const qsizetype largo = s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n' ? 2 : 1;
                 r.append({Pieza::Tipo::Salto, s.mid(i, largo), {}, lineaVacia});
                 lineaVacia = true;
@@ -134,7 +135,7 @@ QList<Pieza> piezas(const QList<Tramo> &tramos)
                 continue;
             }
             qsizetype j = i;
-            while (j < n && !esBlanco(s[j]) && !esFinLinea(s[j]))
+            while (j < n && !esBlanco(s[j]) && !esFinDeLinea(s[j]))
                 ++j;
             const bool soloBlancos = j == i;
             while (j < n && esBlanco(s[j]))
@@ -258,6 +259,21 @@ QString LogicaChat::inicial(const QString &nombre)
     QTextBoundaryFinder grafemas(QTextBoundaryFinder::Grapheme, nombre);
     const qsizetype fin = grafemas.toNextBoundary();
     return nombre.left(fin > 0 ? fin : nombre.size()).toUpper();
+}
+
+double LogicaChat::anchoNatural(const QString &texto, const QFont &fuente)
+{
+    const QFontMetricsF medida(fuente);
+    double ancho = 0;
+    qsizetype desde = 0;
+    for (qsizetype i = 0; i <= texto.size(); ++i) {
+        if (i < texto.size() && !bl::chat::esFinDeLinea(texto[i]))
+            continue;
+        ancho =
+            std::max(ancho, medida.horizontalAdvance(QStringView(texto).mid(desde, i - desde).toString()));
+        desde = i + 1;
+    }
+    return ancho;
 }
 
 void LogicaChat::copiar(const QString &texto)

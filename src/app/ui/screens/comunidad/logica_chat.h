@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -59,6 +60,9 @@ struct Pieza {
 };
 [[nodiscard]] QList<Pieza> piezas(const QList<Tramo> &tramos);
 
+// "\n", "\r", U+2028 and U+2029 end a line.
+[[nodiscard]] bool esFinDeLinea(QChar c);
+
 // Both dates are present and fall on the same local year, month and day.
 [[nodiscard]] bool mismoDia(const Fecha &a, const Fecha &b);
 // A day label stands above `m` when it is the oldest message (no
@@ -109,6 +113,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QVariant sobrante(const QString &texto, int cursor, int limite);
     // The first character of a name, upper-cased, or "?".
     Q_INVOKABLE [[nodiscard]] static QString inicial(const QString &nombre);
+    // The width of the text's widest line in this font, as a text item lays
+    // it out unwrapped: what a wrapping text is sized from without reading
+    // its own implicit width (which it changes while it wraps).
+    Q_INVOKABLE [[nodiscard]] static double anchoNatural(const QString &texto, const QFont &fuente);
     // Puts a message's text on the clipboard as it is.
     Q_INVOKABLE static void copiar(const QString &texto);
 
