@@ -659,6 +659,8 @@ public:
         };
         double inicio = 0, chat = 0;
         std::size_t cuadrosInicio = 0, cuadrosChat = 0;
+        // Both tabs get the same time to settle after they show.
+        esperarMs(10000);
         medir(inicio, cuadrosInicio);
         AppNav::i().cambiarPestana(4);
         if (!esperarQue([this] {

@@ -75,6 +75,8 @@ Item {
         visible: area.hayMensajes
         model: area.chat ? area.chat._mensajes : null
         verticalLayoutDirection: ListView.BottomToTop
+        // Rows scrolled out are kept and given the next message.
+        reuseItems: true
         topMargin: 8
         bottomMargin: 12
         clip: true
