@@ -89,6 +89,10 @@ class PruebaComunidad : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // No session bus to autolaunch: its keyring would open a password
+        // window on this display and take the focus, and the chat polls
+        // only while the program is in the foreground.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         _tokenAdmin = _demo->iniciarSesion(u"admin@brisalumen.test"_s);
