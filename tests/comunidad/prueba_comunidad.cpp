@@ -23,18 +23,6 @@ using pruebas::RaizPrueba;
 
 namespace {
 
-// The warnings the program logs, for what can only be seen there (a
-// screen that is not part of this build yet).
-QStringList avisosRegistrados;
-QtMessageHandler manejadorPrevio = nullptr;
-void registrarAvisos(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
-{
-    if (tipo == QtWarningMsg)
-        avisosRegistrados.append(texto);
-    if (manejadorPrevio)
-        manejadorPrevio(tipo, contexto, texto);
-}
-
 QAccessibleInterface *accesible(QQuickItem *i)
 {
     return i ? QAccessible::queryAccessibleInterface(i) : nullptr;
@@ -102,11 +90,9 @@ private Q_SLOTS:
         _raiz = std::make_unique<RaizPrueba>(QSize{1280, 860});
         QVERIFY(_raiz->esperarShell());
         Avisos::i().setDuracion(60000);
-        manejadorPrevio = qInstallMessageHandler(registrarAvisos);
     }
     void cleanupTestCase()
     {
-        qInstallMessageHandler(manejadorPrevio);
         _raiz.reset();
     }
 
@@ -172,18 +158,15 @@ private Q_SLOTS:
         QVERIFY(enlace->property("activeFocusOnTab").toBool());
         pruebas::capturar(ventana(), u"comunidad"_s);
 
-        // A mention opens the user's profile through the screen registry.
-        avisosRegistrados.clear();
+        // A mention opens the user's profile.
         QQuickItem *pila = AppNav::i().actual();
         const int antes = AppNav::profundidad(pila);
         QVERIFY(pulsarAccesible(mencion));
-        QTRY_VERIFY(AppNav::profundidad(pila) > antes
-            || avisosRegistrados.contains(u"Pantalla no disponible: PantallaPerfil"_s));
-        if (AppNav::profundidad(pila) > antes) {
-            AppNav::desapilarHastaRaiz(pila);
-            // A stack in its transition takes no clicks: the next case clicks.
-            QTRY_VERIFY(!pila->property("busy").toBool());
-        }
+        QTRY_COMPARE(AppNav::profundidad(pila), antes + 1);
+        QTRY_VERIFY(pruebas::conPropiedad(pila, "usuario", u"demo"_s) != nullptr);
+        AppNav::desapilarHastaRaiz(pila);
+        // A stack in its transition takes no clicks: the next case clicks.
+        QTRY_VERIFY(!pila->property("busy").toBool());
         c->ponerIntervaloSondeo(5000);
     }
 
