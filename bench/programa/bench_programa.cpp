@@ -838,8 +838,7 @@ int main(int argc, char **argv)
     const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s, u"pantalla"_s,
         u"chat"_s, u"reposo_chat"_s};
     if (!modos.contains(modo)) {
-        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla|chat|reposo_chat
-");
+        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla|chat|reposo_chat\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("BRISALUMEN_DEMO"))

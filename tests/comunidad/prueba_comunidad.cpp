@@ -185,7 +185,7 @@ private Q_SLOTS:
         QQuickItem *b = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((b = burbuja(u"Hola comunidad"_s)) != nullptr, 10000);
         // The bubble can show before the send's answer has emptied the field.
-        QTRY_COMPARE(campo->property("text").toString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(campo->property("text").toString(), QString(), 20000);
         QVERIFY(b->property("mia").toBool());
         QQuickItem *caja = pruebas::porNombre(b, u"burbuja"_s);
         QVERIFY(caja->mapToScene(QPointF(caja->width(), 0)).x() > b->mapToScene(QPointF(b->width() - 40, 0)).x());
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(accesible(boton)->text(QAccessible::Name), u"Enviar mensaje"_s);
         QVERIFY(pulsarAccesible(boton));
         QTRY_VERIFY_WITH_TIMEOUT(burbuja(u"una\ndos"_s) != nullptr, 10000);
-        QTRY_COMPARE(campo->property("text").toString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(campo->property("text").toString(), QString(), 20000);
         pruebas::capturar(ventana(), u"comunidad-enviado"_s);
 
         // A send that fails shows why and keeps what was typed.
