@@ -4,6 +4,8 @@
 #include "enlaces.h"
 
 #include <QJSValue>
+#include <QPointer>
+#include <QQuickItem>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
@@ -18,7 +20,33 @@ QCoro::Task<QVariant> nada()
     co_return QVariant();
 }
 
+// The one summary on the root stack.
+QCoro::Task<QVariant> resumenEnRaiz(QUrl direccion)
+{
+    static QPointer<QQuickItem> abierto;
+    AppNav &nav = AppNav::i();
+    QPointer<QQuickItem> raiz = nav.raiz();
+    if (abierto || !raiz)
+        co_return QVariant();
+    QPointer<QQuickItem> pagina = nav.abrirEnRaiz(QJSValue(direccion.toString()), {});
+    if (!pagina)
+        co_return QVariant();
+    abierto = pagina;
+    const QVariant r = co_await AppNav::esperarSalida(raiz, pagina);
+    co_return r;
+}
+
 } // namespace
+
+QCoro::QmlTask Pantallas::abrirResumen()
+{
+    const QUrl direccion = AppNav::vista(u"PantallaResumen"_s);
+    if (direccion.isEmpty()) {
+        qWarning().noquote() << "Pantalla no disponible: PantallaResumen";
+        return nada();
+    }
+    return resumenEnRaiz(direccion);
+}
 
 Pantallas &Pantallas::i()
 {

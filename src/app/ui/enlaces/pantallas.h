@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE QCoro::QmlTask abrirDescargas();
     Q_INVOKABLE QCoro::QmlTask abrirNotificaciones();
     Q_INVOKABLE QCoro::QmlTask abrirExplorarPlaylists();
+    // The listening summary, full screen on the root stack above the shell;
+    // settles when it closes. While one is open, asking again does nothing.
+    Q_INVOKABLE QCoro::QmlTask abrirResumen();
 
     // A link of the service opens its song, playlist, album or user inside
     // the program; anything else goes to the system browser.

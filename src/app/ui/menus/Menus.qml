@@ -288,6 +288,38 @@ QtObject {
         return promesa(AccionesCancion.refrescarBiblioteca())
     }
 
+    // The keyboard help and the notes of a version (the latest notes when
+    // none is given): each settles when its dialog closes. While one is
+    // open, asking again gives the same dialog.
+    function mostrarAtajos(vista) {
+        return _dialogoUnico("DialogoAtajos.qml", vista, {}, "atajos")
+    }
+    function mostrarNovedades(vista, version) {
+        return _dialogoUnico("DialogoNovedades.qml", vista, { version: version || "" }, "novedades")
+    }
+    property var _abiertos: ({})
+    function _dialogoUnico(archivo, vista, propiedades, clave) {
+        return new Promise((resolver) => {
+            const abierto = _abiertos[clave]
+            if (abierto) {
+                abierto.terminado.connect(() => resolver())
+                return
+            }
+            const dialogo = _vive(vista) ? _crear(archivo, vista, propiedades) : null
+            if (!dialogo) {
+                resolver()
+                return
+            }
+            _abiertos[clave] = dialogo
+            dialogo.terminado.connect(() => {
+                if (_abiertos[clave] === dialogo)
+                    delete _abiertos[clave]
+                resolver()
+            })
+            dialogo.open()
+        })
+    }
+
     // Copies the full link of a path and says so.
     function compartir(vista, ruta) {
         const completo = Enlaces.copiarEnlace(ruta)

@@ -20,7 +20,7 @@ FocusScope {
         id: estado
         vista: shell
         onPedirAjustes: shell.abrirPantalla("PantallaAjustes", {})
-        onPedirAyuda: shell.abrirEnRaiz("DialogoAtajos", {})
+        onPedirAyuda: Menus.mostrarAtajos(shell)
         // Ctrl+D: the sign-in gate, then the current song's favourite mark
         // with a notice of the outcome (the handler has a current song).
         onPedirMeGusta: Menus.alternarFavorita(shell, MusicHandler.actual, true)
@@ -33,7 +33,7 @@ FocusScope {
             if (pagina && typeof pagina.focoBuscador === "function")
                 pagina.focoBuscador()
         }
-        onPedirNovedades: (version) => shell.abrirEnRaiz("DialogoNovedades", { version: version })
+        onPedirNovedades: (version) => Menus.mostrarNovedades(shell, version)
         onHayActualizacion: (version, direccion) => avisoActualizacion.mostrar(version, direccion)
         // The handler's playback notices ("Canción no disponible…") as brief notices.
         onMensaje: (texto) => Avisos.aviso(texto)
@@ -107,7 +107,7 @@ FocusScope {
             forzada: shell.compactaForzada
             conSesion: shell.conSesion
             onPedirCompacta: (c) => Preferencias.cambiarBarraCompacta(c)
-            onPedirResumen: shell.abrirEnRaiz("PantallaResumen", {})
+            onPedirResumen: Pantallas.abrirResumen()
             onPedirCrearPlaylist: {
                 Menus.crearPlaylist(shell).then((nueva) => {
                     if (nueva)

@@ -5,9 +5,11 @@
 #include "gestor_ventana.h"
 #include "music_handler.h"
 #include "preferencias.h"
+#include "tablas_ayuda.h"
 #include "ventana_guardada.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickWindow>
 #include <QTabletEvent>
@@ -23,6 +25,19 @@ constexpr int botonAtras = 0x08;
 constexpr int botonAdelante = 0x10;
 constexpr auto retrasoActualizacion = std::chrono::seconds(6);
 
+// The version what's new compares and how long after the first frame it
+// waits; tests change both.
+QString &versionNovedades()
+{
+    static QString v;
+    return v;
+}
+std::chrono::milliseconds &retrasoNovedades()
+{
+    static std::chrono::milliseconds r = std::chrono::seconds(2);
+    return r;
+}
+
 QPointer<MusicHandler> &handlerUsado()
 {
     static QPointer<MusicHandler> h;
@@ -36,6 +51,12 @@ void lanzar(QCoro::Task<> t)
 }
 
 } // namespace
+
+void EstadoShell::ponerNovedades(const QString &version, std::chrono::milliseconds retraso)
+{
+    versionNovedades() = version;
+    retrasoNovedades() = retraso;
+}
 
 void EstadoShell::usarHandler(MusicHandler *h)
 {
@@ -90,6 +111,14 @@ bool EstadoShell::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto != _ventana)
         return QObject::eventFilter(objeto, evento);
     switch (evento->type()) {
+    case QEvent::KeyPress: {
+        // F1 opens the help from anywhere: a page or a dialog above the
+        // shell keeps the keys from it otherwise.
+        auto *e = static_cast<QKeyEvent *>(evento);
+        if (e->key() == Qt::Key_F1 && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)))
+            return tecla(e->key(), int(e->modifiers()), e->isAutoRepeat());
+        break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
     case QEvent::TabletPress: {
@@ -387,17 +416,14 @@ void EstadoShell::_novedades()
 {
     if (std::exchange(_novedadesVistas, true))
         return;
-    const QString version = bl::versionPropia();
+    const QString version = versionNovedades().isEmpty() ? bl::versionPropia() : versionNovedades();
     Preferencias &p = Preferencias::i();
-    const std::optional<QString> vista = p.versionVista();
-    if (vista && *vista == version)
+    const auto d = bl::ayuda::decidirNovedades(version, p.versionVista(), p.primeraVez());
+    if (d.marcar)
+        p.marcarVersionVista(version);
+    if (!d.mostrar)
         return;
-    p.marcarVersionVista(version);
-    // A fresh installation has nothing new to tell.
-    if (!vista && p.primeraVez())
-        return;
-    // Whether this version has notes is for the dialog to say.
-    QTimer::singleShot(std::chrono::seconds(2), this, [this, version] {
+    QTimer::singleShot(retrasoNovedades(), this, [this, version] {
         if (_vista && _vista->isVisible())
             Q_EMIT pedirNovedades(version);
     });

@@ -11,6 +11,8 @@
 
 #include <QCoroTask>
 
+#include <chrono>
+
 #include <optional>
 
 // The state and the private operations of the shell while it is shown: the
@@ -29,6 +31,10 @@ class EstadoShell : public QObject
 public:
     explicit EstadoShell(QObject *padre = nullptr);
     ~EstadoShell() override;
+
+    // For tests: the version what's new takes as the program's own (empty:
+    // the real one) and its wait after the first frame.
+    static void ponerNovedades(const QString &version, std::chrono::milliseconds retraso);
 
     // The playback handler the shell drives; start-up hands it over.
     static void usarHandler(MusicHandler *h);

@@ -35,14 +35,7 @@ FocusScope {
         case "descargas": Pantallas.abrirDescargas(); break
         case "playlist": Pantallas.abrirPlaylist(entrada.playlist.id); break
         case "artista": Pantallas.abrirArtista(entrada.titulo); break
-        case "resumen": {
-            const resumen = AppNav.vista("PantallaResumen")
-            if (resumen.toString() !== "")
-                AppNav.abrirEnRaiz(resumen, {})
-            else
-                console.warn("Pantalla no disponible: PantallaResumen")
-            break
-        }
+        case "resumen": Pantallas.abrirResumen(); break
         }
     }
 

@@ -12,11 +12,7 @@ Item {
     readonly property var _p: valor
     readonly property string _nombre: _p ? _p.user.displayName : ""
 
-    function _abrirResumen() {
-        const url = AppNav.vista("PantallaResumen")
-        if (url.toString() !== "")
-            AppNav.abrirEnRaiz(url, {})
-    }
+    function _abrirResumen() { Pantallas.abrirResumen() }
 
     // Built once the value is in, so no binding reads an absent profile.
     Loader {
