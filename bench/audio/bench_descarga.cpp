@@ -2,6 +2,7 @@
 // its own process) with Downloads, then with curl -o, and prints both
 // rates, their ratio (goal >= 0.9) and our peak resident memory.
 #include "downloads.h"
+#include "esperar.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -63,12 +64,12 @@ int main(int argc, char **argv)
     const QString url = u"http://127.0.0.1:%1/grande.mp3"_s.arg(puerto);
 
     Downloads d(nullptr);
-    QCoro::waitFor(d.cargar());
-    QCoro::waitFor(d.borrarTodo());
+    pruebas::esperar(d.cargar());
+    pruebas::esperar(d.borrarTodo());
     const long rssAntes = rssPicoKb();
     QElapsedTimer t;
     t.start();
-    QCoro::waitFor(d.descargar(Song::fromJson({{"id", 1}, {"url", url.toStdString()}})));
+    pruebas::esperar(d.descargar(Song::fromJson({{"id", 1}, {"url", url.toStdString()}})));
     const double nuestros = double(t.nsecsElapsed()) / 1e9;
     const long rssDespues = rssPicoKb();
     const bool completa = QFileInfo(*d.rutaAudio(1)).size() == tam;
@@ -87,6 +88,6 @@ int main(int argc, char **argv)
     std::printf("  curl -o:   %.2f s  %.0f MB/s\n", deCurl, mb / deCurl);
     std::printf("  ratio (ours / curl throughput): %.2f  (goal >= 0.90)\n", deCurl / nuestros);
     std::printf("  peak RSS: %ld MB before, %ld MB after (file: 200 MB)\n", rssAntes / 1024, rssDespues / 1024);
-    QCoro::waitFor(d.borrarTodo());
+    pruebas::esperar(d.borrarTodo());
     return completa ? 0 : 1;
 }

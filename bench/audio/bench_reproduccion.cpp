@@ -1,6 +1,7 @@
 // CPU time of playing 60 s of a song through MusicHandler (libmpv, null
 // audio output) beside `mpv --no-video --ao=null` playing the same file.
 #include "downloads.h"
+#include "esperar.h"
 #include "music_handler.h"
 #include "reproductor_mpv.h"
 
@@ -83,10 +84,10 @@ int main(int argc, char **argv)
         indice.write(QByteArray::fromStdString(nlohmann::ordered_json::array({s.toJson()}).dump()));
     }
     Downloads d(nullptr);
-    QCoro::waitFor(d.cargar());
+    pruebas::esperar(d.cargar());
     MusicHandler h(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}));
     const double antes = cpu(RUSAGE_SELF);
-    QCoro::waitFor(h.reproducirCancion(s));
+    pruebas::esperar(h.reproducirCancion(s));
     QTimer fin;
     QObject::connect(&fin, &QTimer::timeout, &app, &QCoreApplication::quit);
     fin.start(60s);

@@ -19,6 +19,7 @@
 //                 beside the same 60 s on the home tab
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_programa memoria
+#include "esperar.h"
 #include "medidas.h"
 
 #include "acciones_reproductor.h"
@@ -463,7 +464,7 @@ public:
             FiltroCanciones f;
             f.pagina = pagina;
             auto tarea = Api::i().canciones(500, f);
-            const auto r = QCoro::waitFor(tarea);
+            const auto r = pruebas::esperar(std::move(tarea));
             if (r.songs.isEmpty())
                 break;
             for (const Song &c : r.songs)

@@ -1,5 +1,6 @@
 #include "actualizaciones.h"
 #include "configuracion.h"
+#include "esperar.h"
 #include "servicio_demo.h"
 
 #include <QCoroNetworkReply>
@@ -148,7 +149,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QString, ruta);
         ServidorFijo servidor(ServidorFijo::http(estado, cuerpo));
-        const auto a = QCoro::waitFor(bl::buscarActualizacion(opciones(servidor.origen())));
+        const auto a = pruebas::esperar(bl::buscarActualizacion(opciones(servidor.origen())));
         QCOMPARE(servidor.primeraLinea, u"GET /descargas/version.json HTTP/1.1"_s);
         if (version.isEmpty()) {
             QVERIFY(!a);
@@ -162,7 +163,7 @@ private Q_SLOTS:
     void servidorQueNoContesta()
     {
         ServidorFijo mudo(QByteArray(), true);
-        QVERIFY(!QCoro::waitFor(bl::buscarActualizacion(opciones(mudo.origen(), 200ms))));
+        QVERIFY(!pruebas::esperar(bl::buscarActualizacion(opciones(mudo.origen(), 200ms))));
     }
 
     void sinServidor()
@@ -173,7 +174,7 @@ private Q_SLOTS:
             QVERIFY(cerrado.listen(QHostAddress::LocalHost, 0));
             puerto = cerrado.serverPort();
         }
-        QVERIFY(!QCoro::waitFor(bl::buscarActualizacion(opciones(u"http://127.0.0.1:%1"_s.arg(puerto)))));
+        QVERIFY(!pruebas::esperar(bl::buscarActualizacion(opciones(u"http://127.0.0.1:%1"_s.arg(puerto)))));
     }
 
     void servicioDeDemostracion()
@@ -181,7 +182,7 @@ private Q_SLOTS:
         pruebas::ServicioDemo demo(1, 50, u"9.9.9"_s);
         QVERIFY2(demo.enMarcha(), qPrintable(demo.error()));
         const QString origen = demo.origen().toString(QUrl::StripTrailingSlash);
-        const auto a = QCoro::waitFor(bl::buscarActualizacion(opciones(origen)));
+        const auto a = pruebas::esperar(bl::buscarActualizacion(opciones(origen)));
         QVERIFY(a);
         QCOMPARE(a->version(), u"9.9.9"_s);
         QCOMPARE(a->url(), origen + u"/descargas/Brisalumen%20Music%209.9.9.exe"_s);
@@ -189,11 +190,11 @@ private Q_SLOTS:
         // The address leads to the installer the file names.
         QNetworkAccessManager red;
         std::unique_ptr<QNetworkReply> r(red.get(QNetworkRequest(QUrl(a->url()))));
-        QCoro::waitFor(qCoro(r.get()).waitForFinished());
+        pruebas::esperar(qCoro(r.get()).waitForFinished());
         QCOMPARE(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 
         QVERIFY(demo.fallar({{u"version_publicada"_s, u"1.2.2"_s}}));
-        QVERIFY(!QCoro::waitFor(bl::buscarActualizacion(opciones(origen))));
+        QVERIFY(!pruebas::esperar(bl::buscarActualizacion(opciones(origen))));
     }
 };
 

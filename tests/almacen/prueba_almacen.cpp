@@ -1,4 +1,5 @@
 #include "almacen.h"
+#include "esperar.h"
 
 #include <QCoroTask>
 #include <QCoreApplication>
@@ -78,12 +79,12 @@ private Q_SLOTS:
     void cincoTiposSobrevivenAlReinicio()
     {
         Almacen &a = Almacen::i();
-        QVERIFY(QCoro::waitFor(a.ponerBool(u"reanudar"_s, true)));
-        QVERIFY(QCoro::waitFor(a.ponerEntero(u"pestana_inicial"_s, -3)));
-        QVERIFY(QCoro::waitFor(a.ponerReal(u"escala_letra"_s, 2.0)));
-        QVERIFY(QCoro::waitFor(a.ponerTexto(u"orden_biblioteca"_s, u"canción «ñ» 🎵"_s)));
-        QVERIFY(QCoro::waitFor(a.ponerLista(u"artistas"_s, {u"Aimer"_s, u""_s, u"LiSA"_s})));
-        QVERIFY(QCoro::waitFor(a.ponerLista(u"vacia"_s, {})));
+        QVERIFY(pruebas::esperar(a.ponerBool(u"reanudar"_s, true)));
+        QVERIFY(pruebas::esperar(a.ponerEntero(u"pestana_inicial"_s, -3)));
+        QVERIFY(pruebas::esperar(a.ponerReal(u"escala_letra"_s, 2.0)));
+        QVERIFY(pruebas::esperar(a.ponerTexto(u"orden_biblioteca"_s, u"canción «ñ» 🎵"_s)));
+        QVERIFY(pruebas::esperar(a.ponerLista(u"artistas"_s, {u"Aimer"_s, u""_s, u"LiSA"_s})));
+        QVERIFY(pruebas::esperar(a.ponerLista(u"vacia"_s, {})));
 
         a.reiniciar();
         QCOMPARE(a.claves().size(), 6);
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(a.leerTexto(u"artistas"_s), std::nullopt);
         QCOMPARE(a.leerReal(u"pestana_inicial"_s), -3.0);
 
-        QVERIFY(QCoro::waitFor(a.eliminar(u"reanudar"_s)));
+        QVERIFY(pruebas::esperar(a.eliminar(u"reanudar"_s)));
         a.reiniciar();
         QVERIFY(!a.contiene(u"reanudar"_s));
         QCOMPARE(a.claves().size(), 5);
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(a.claves().isEmpty());
         // The next change replaces the bad file with a good one; a copy of
         // what it held stays beside it.
-        QVERIFY(QCoro::waitFor(a.ponerBool(u"autoplay"_s, false)));
+        QVERIFY(pruebas::esperar(a.ponerBool(u"autoplay"_s, false)));
         QFile copia(ruta() + u".ilegible"_s);
         if (contenido.trimmed().isEmpty()) {
             QVERIFY(!copia.exists());
@@ -165,8 +166,8 @@ private Q_SLOTS:
 
     void unaSolaCopia()
     {
-        Almacen *uno = QCoro::waitFor(Almacen::abrir());
-        Almacen *otro = QCoro::waitFor(Almacen::abrir());
+        Almacen *uno = pruebas::esperar(Almacen::abrir());
+        Almacen *otro = pruebas::esperar(Almacen::abrir());
         QCOMPARE(uno, otro);
         QCOMPARE(uno, &Almacen::i());
         (void)uno->ponerTexto(u"cola"_s, u"{}"_s);
@@ -180,9 +181,9 @@ private Q_SLOTS:
         auto t1 = a.ponerReal(u"volumen"_s, 0.5);
         auto t2 = a.ponerReal(u"velocidad"_s, 1.25);
         auto t3 = a.eliminar(u"volumen"_s);
-        QVERIFY(QCoro::waitFor(t3));
-        QVERIFY(QCoro::waitFor(t1));
-        QVERIFY(QCoro::waitFor(t2));
+        QVERIFY(pruebas::esperar(t3));
+        QVERIFY(pruebas::esperar(t1));
+        QVERIFY(pruebas::esperar(t2));
         QCOMPARE(guardados.size(), 1);
         const json j = leerArchivo();
         QVERIFY(!j.contains("brisalumen.volumen"));
@@ -192,7 +193,7 @@ private Q_SLOTS:
     void fallaAlEscribir()
     {
         Almacen &a = Almacen::i();
-        QVERIFY(QCoro::waitFor(a.ponerBool(u"reanudar"_s, true)));
+        QVERIFY(pruebas::esperar(a.ponerBool(u"reanudar"_s, true)));
         // A file where the folder should be: the rewrite cannot happen.
         const QString carpeta = *Almacen::carpetaSoporte();
         QVERIFY(QDir(carpeta).removeRecursively());
@@ -201,12 +202,12 @@ private Q_SLOTS:
             QVERIFY(tapon.open(QIODevice::WriteOnly));
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Error saving preferences to disk: .+"_s));
-        QCOMPARE(QCoro::waitFor(a.ponerEntero(u"fundido"_s, 3)), false);
+        QCOMPARE(pruebas::esperar(a.ponerEntero(u"fundido"_s, 3)), false);
         // Memory keeps the change for the rest of the run.
         QCOMPARE(a.leerEntero(u"fundido"_s), 3);
 
         QVERIFY(QFile::remove(carpeta));
-        QVERIFY(QCoro::waitFor(a.ponerBool(u"autoplay"_s, true)));
+        QVERIFY(pruebas::esperar(a.ponerBool(u"autoplay"_s, true)));
         a.reiniciar();
         QCOMPARE(a.leerEntero(u"fundido"_s), 3);
         QCOMPARE(a.leerBool(u"reanudar"_s), true);
@@ -262,10 +263,10 @@ private Q_SLOTS:
         // reader that opened the old file goes on reading it whole, which a
         // rewrite in place (truncate, then write) would break.
         Almacen &a = Almacen::i();
-        QVERIFY(QCoro::waitFor(a.ponerTexto(u"cola"_s, QString(100'000, u'v'))));
+        QVERIFY(pruebas::esperar(a.ponerTexto(u"cola"_s, QString(100'000, u'v'))));
         QFile viejo(ruta());
         QVERIFY(viejo.open(QIODevice::ReadOnly));
-        QVERIFY(QCoro::waitFor(a.ponerTexto(u"cola"_s, u"corta"_s)));
+        QVERIFY(pruebas::esperar(a.ponerTexto(u"cola"_s, u"corta"_s)));
         const QByteArray d = viejo.readAll();
         const json j = json::parse(d.cbegin(), d.cend(), nullptr, false);
         QVERIFY(j.is_object());

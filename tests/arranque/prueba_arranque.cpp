@@ -1,4 +1,5 @@
 #include "almacen.h"
+#include "esperar.h"
 #include "main.h"
 #include "preferencias.h"
 #include "recursos.h"
@@ -41,8 +42,8 @@ private Q_SLOTS:
     // Neither the setting nor the last run asks for a maximized window.
     void sinMaximizar()
     {
-        QVERIFY(QCoro::waitFor(Almacen::i().ponerBool(u"abrir_maximizada"_s, false)));
-        QVERIFY(QCoro::waitFor(Almacen::i().eliminar(u"ventana_max"_s)));
+        QVERIFY(pruebas::esperar(Almacen::i().ponerBool(u"abrir_maximizada"_s, false)));
+        QVERIFY(pruebas::esperar(Almacen::i().eliminar(u"ventana_max"_s)));
         QQuickView ventana;
         auto arranque = brisalumen::main(ventana, {});
         QTRY_VERIFY_WITH_TIMEOUT(ventana.isVisible(), 5000);

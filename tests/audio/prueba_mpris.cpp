@@ -1,5 +1,6 @@
 // The MPRIS service on a private session bus, driven by the real playerctl.
 #include "downloads.h"
+#include "esperar.h"
 #include "music_handler.h"
 #include "reloj_falso.h"
 #include "reproductor_falso.h"
@@ -67,7 +68,7 @@ private Q_SLOTS:
         };
         _sesion = new SesionMpris(*_h, abrir, _h.get());
         QVERIFY(_sesion->registrar());
-        QCoro::waitFor(_h->reproducirLista({cancion(1, "Obra Uno", "Voz"), cancion(2, std::nullopt)}, u"Prueba"_s));
+        pruebas::esperar(_h->reproducirLista({cancion(1, "Obra Uno", "Voz"), cancion(2, std::nullopt)}, u"Prueba"_s));
     }
 
     void identidadYMetadatos()

@@ -2,6 +2,7 @@
 // timer of the playback handler, on a fake player and a hand-driven clock.
 #include "almacen.h"
 #include "downloads.h"
+#include "esperar.h"
 #include "music_handler.h"
 #include "reloj_falso.h"
 #include "reproductor_falso.h"
@@ -84,18 +85,18 @@ struct Banco {
         QObject::connect(h.get(), &MusicHandler::mensajes, h.get(), [this](const QString &t) { mensajes.append(t); });
     }
 
-    void iniciar() { QCoro::waitFor(h->iniciar()); }
+    void iniciar() { pruebas::esperar(h->iniciar()); }
     void lista(QList<Song> l, std::optional<int> inicio = std::nullopt, bool mezclar = false)
     {
-        QCoro::waitFor(h->reproducirLista(std::move(l), u"Prueba"_s, inicio, mezclar));
+        pruebas::esperar(h->reproducirLista(std::move(l), u"Prueba"_s, inicio, mezclar));
     }
-    void espera(QCoro::Task<> t) { QCoro::waitFor(std::move(t)); }
+    void espera(QCoro::Task<> t) { pruebas::esperar(std::move(t)); }
 };
 
 void vaciarAlmacen()
 {
     for (const QString &k : Almacen::i().claves())
-        QCoro::waitFor(Almacen::i().eliminar(k));
+        pruebas::esperar(Almacen::i().eliminar(k));
 }
 
 } // namespace
@@ -114,7 +115,7 @@ private Q_SLOTS:
         Banco b;
         b.lista(canciones(3), 1);
         b.h->setShuffleMode(true);
-        QCoro::waitFor(b.h->reproducirLista(QList<Song>{}, u"Otra"_s));
+        pruebas::esperar(b.h->reproducirLista(QList<Song>{}, u"Otra"_s));
         QCOMPARE(b.h->cola().size(), 3);
         QCOMPARE(b.h->origen(), u"Prueba"_s);
         QVERIFY(b.h->aleatorio());
@@ -574,7 +575,7 @@ private Q_SLOTS:
         QFETCH(QString, guardado);
         QFETCH(int, largo);
         QFETCH(int, indice);
-        QCoro::waitFor(Almacen::i().ponerTexto(u"cola"_s, guardado));
+        pruebas::esperar(Almacen::i().ponerTexto(u"cola"_s, guardado));
         Banco b;
         b.iniciar();
         QCOMPARE(b.h->cola().size(), largo);
@@ -585,7 +586,7 @@ private Q_SLOTS:
 
     void restauradaQueNoAbreSeReintentaAlReproducir()
     {
-        QCoro::waitFor(Almacen::i().ponerTexto(
+        pruebas::esperar(Almacen::i().ponerTexto(
             u"cola"_s, u"{\"songs\":[{\"id\":1,\"url\":\"http://prueba/1.mp3\"}],\"index\":0,\"pos\":42000,\"origen\":null}"_s));
         Banco b;
         b.p->fallan = {url(1)};
@@ -600,7 +601,7 @@ private Q_SLOTS:
 
     void colaVaciaNoSobrescribe()
     {
-        QCoro::waitFor(Almacen::i().ponerTexto(u"cola"_s, u"{\"songs\":[]}"_s));
+        pruebas::esperar(Almacen::i().ponerTexto(u"cola"_s, u"{\"songs\":[]}"_s));
         Banco b;
         b.iniciar();
         b.reloj.avanzar(31s);
@@ -622,10 +623,10 @@ private Q_SLOTS:
 
     void ajustesGuardados()
     {
-        QCoro::waitFor(Almacen::i().ponerEntero(u"fundido"_s, 4));
-        QCoro::waitFor(Almacen::i().ponerBool(u"autoplay"_s, false));
-        QCoro::waitFor(Almacen::i().ponerReal(u"volumen"_s, 0.25));
-        QCoro::waitFor(Almacen::i().ponerReal(u"velocidad"_s, 7.0));
+        pruebas::esperar(Almacen::i().ponerEntero(u"fundido"_s, 4));
+        pruebas::esperar(Almacen::i().ponerBool(u"autoplay"_s, false));
+        pruebas::esperar(Almacen::i().ponerReal(u"volumen"_s, 0.25));
+        pruebas::esperar(Almacen::i().ponerReal(u"velocidad"_s, 7.0));
         Banco b;
         b.iniciar();
         QCOMPARE(b.h->fundido(), 4);
@@ -636,7 +637,7 @@ private Q_SLOTS:
         QCOMPARE(b.p->velocidad(), 2.0);
 
         vaciarAlmacen();
-        QCoro::waitFor(Almacen::i().ponerReal(u"velocidad"_s, 1.5));
+        pruebas::esperar(Almacen::i().ponerReal(u"velocidad"_s, 1.5));
         Banco c;
         c.p->rechazarVelocidad = true;
         c.iniciar();

@@ -4,6 +4,7 @@
 #include "almacen.h"
 #include "api.h"
 #include "downloads.h"
+#include "esperar.h"
 #include "mpv_dinamico.h"
 #include "music_handler.h"
 #include "reproductor_mpv.h"
@@ -67,8 +68,8 @@ private Q_SLOTS:
 
     void init()
     {
-        QCoro::waitFor(Almacen::i().eliminar(u"cola"_s));
-        QCoro::waitFor(Almacen::i().eliminar(u"velocidad"_s));
+        pruebas::esperar(Almacen::i().eliminar(u"cola"_s));
+        pruebas::esperar(Almacen::i().eliminar(u"velocidad"_s));
     }
 
     // First of the suite: libmpv is not loaded yet, the restored queue's
@@ -76,16 +77,16 @@ private Q_SLOTS:
     void colaRestauradaEnPausa()
     {
         QVERIFY(!MpvDinamico::cargada());
-        QCoro::waitFor(Almacen::i().ponerReal(u"velocidad"_s, 1.25));
+        pruebas::esperar(Almacen::i().ponerReal(u"velocidad"_s, 1.25));
         nlohmann::ordered_json canciones = nlohmann::ordered_json::array();
         for (const Song &s : std::as_const(_canciones))
             canciones.push_back(s.toJson());
         const nlohmann::ordered_json o{{"songs", canciones}, {"index", 1}, {"pos", 7250}, {"origen", "Ayer"}};
-        QCoro::waitFor(Almacen::i().ponerTexto(u"cola"_s, QString::fromStdString(o.dump())));
+        pruebas::esperar(Almacen::i().ponerTexto(u"cola"_s, QString::fromStdString(o.dump())));
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         auto h = handler(d);
-        QCoro::waitFor(h->iniciar());
+        pruebas::esperar(h->iniciar());
         QCOMPARE(h->indice(), 1);
         QCOMPARE(h->origen(), u"Ayer"_s);
         QVERIFY(!h->sonando());
@@ -93,29 +94,29 @@ private Q_SLOTS:
         QCOMPARE(h->velocidad(), 1.25);
         QCOMPARE(h->reproductor().velocidad(), 1.25);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(h->posicion().count() - 7250) < 60, 10000);
-        QCoro::waitFor(h->play());
+        pruebas::esperar(h->play());
         QTRY_VERIFY_WITH_TIMEOUT(h->posicion() > 7500ms, 10000);
     }
 
     void suenaBuscaYCambiaDeVelocidad()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         auto h = handler(d);
-        QCoro::waitFor(h->iniciar());
-        QCoro::waitFor(h->reproducirLista(_canciones, u"Prueba"_s));
+        pruebas::esperar(h->iniciar());
+        pruebas::esperar(h->reproducirLista(_canciones, u"Prueba"_s));
         QVERIFY(h->sonando());
         QTRY_VERIFY_WITH_TIMEOUT(h->posicion() > 300ms, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(h->duracion().has_value(), 10000);
 
-        QCoro::waitFor(h->seek(8s));
+        pruebas::esperar(h->seek(8s));
         QTRY_VERIFY_WITH_TIMEOUT(h->posicion() >= 8s && h->posicion() < 9500ms, 10000);
-        QCoro::waitFor(h->cambiarVelocidad(1.5));
+        pruebas::esperar(h->cambiarVelocidad(1.5));
         QCOMPARE(h->velocidad(), 1.5);
         QCOMPARE(h->reproductor().velocidad(), 1.5);
 
         // Near the end: the song ends by itself and the next one loads.
-        QCoro::waitFor(h->seek(*h->duracion() - 700ms));
+        pruebas::esperar(h->seek(*h->duracion() - 700ms));
         QTRY_COMPARE_WITH_TIMEOUT(h->indice(), 1, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(h->sonando(), 10000);
         QCOMPARE(h->actual()->id(), _canciones.at(1).id());
@@ -124,13 +125,13 @@ private Q_SLOTS:
     void cancionQueNoExisteSeSalta()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         auto h = handler(d);
         QStringList avisos;
         connect(h.get(), &MusicHandler::mensajes, this, [&](const QString &t) { avisos.append(t); });
         const Song rota = Song::fromJson({{"id", 987654}, {"title", "Perdida"},
                                           {"url", _demo->url(u"/media/audio/987654.mp3"_s).toString().toStdString()}});
-        QCoro::waitFor(h->reproducirLista({rota, _canciones.first()}, std::nullopt));
+        pruebas::esperar(h->reproducirLista({rota, _canciones.first()}, std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(h->indice(), 1, 15000);
         QCOMPARE(avisos, QStringList{u"No se pudo reproducir «Perdida»."_s});
         QTRY_VERIFY_WITH_TIMEOUT(h->sonando(), 10000);
@@ -143,7 +144,7 @@ private Q_SLOTS:
         qputenv("PULSE_SERVER", "unix:/nonexistent/brisalumen-prueba");
         const auto limpiar = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         MusicHandler h(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"pulse"_s}), Reloj::sistema(),
                        servicioApi());
         QStringList avisos;
@@ -151,7 +152,7 @@ private Q_SLOTS:
         QList<Song> cola;
         for (int i = 0; i < 5; ++i)
             cola.append(_canciones.at(i % _canciones.size()));
-        QCoro::waitFor(h.reproducirLista(cola, std::nullopt));
+        pruebas::esperar(h.reproducirLista(cola, std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(avisos.size(), 3, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!h.sonando(), 5000);
         QTest::qWait(1500);
@@ -162,12 +163,12 @@ private Q_SLOTS:
     void autoplayConParecidas()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         auto h = handler(d);
         const Song s = _canciones.first();
-        QCoro::waitFor(h->reproducirCancion(s, u"Una"_s));
+        pruebas::esperar(h->reproducirCancion(s, u"Una"_s));
         QTRY_VERIFY_WITH_TIMEOUT(h->duracion().has_value(), 10000);
-        QCoro::waitFor(h->seek(*h->duracion() - 500ms));
+        pruebas::esperar(h->seek(*h->duracion() - 500ms));
         QTRY_VERIFY_WITH_TIMEOUT(h->cola().size() > 1, 15000);
         QVERIFY(h->cola().size() <= 16);
         QCOMPARE(h->origen(), u"Parecidas a «"_s + s.title() + u"»"_s);
@@ -177,19 +178,19 @@ private Q_SLOTS:
     void enlacesDelServicio()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         auto h = handler(d);
         const QString origen = _demo->origen().toString(QUrl::StripTrailingSlash);
         const qint64 id = _canciones.at(1).id();
-        QVERIFY(QCoro::waitFor(reproducirEnlace(*h, origen + u"/song/"_s + QString::number(id))));
+        QVERIFY(pruebas::esperar(reproducirEnlace(*h, origen + u"/song/"_s + QString::number(id))));
         QCOMPARE(h->actual()->id(), id);
-        QVERIFY(!QCoro::waitFor(reproducirEnlace(*h, u"https://otro.example/song/1"_s)));
-        QVERIFY(!QCoro::waitFor(reproducirEnlace(*h, origen + u"/song/99999999"_s)));
+        QVERIFY(!pruebas::esperar(reproducirEnlace(*h, u"https://otro.example/song/1"_s)));
+        QVERIFY(!pruebas::esperar(reproducirEnlace(*h, origen + u"/song/99999999"_s)));
         QCOMPARE(h->actual()->id(), id);
         const QJsonArray albumes = _demo->obtener(u"/api/v1/home"_s).value(u"albums"_s).toArray();
         if (!albumes.isEmpty()) {
             const int album = albumes.first().toObject().value(u"id"_s).toInt();
-            QVERIFY(QCoro::waitFor(reproducirEnlace(*h, origen + u"/album/"_s + QString::number(album))));
+            QVERIFY(pruebas::esperar(reproducirEnlace(*h, origen + u"/album/"_s + QString::number(album))));
             QVERIFY(h->origen()->startsWith(u"Álbum «"_s));
         }
     }
@@ -198,13 +199,13 @@ private Q_SLOTS:
     void descargadaSuenaSinServicio()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         const Song s = _canciones.first();
-        QCoro::waitFor(d.descargar(s));
+        pruebas::esperar(d.descargar(s));
         QVERIFY(d.descargada(s.id()));
         _demo.reset();
         auto h = handler(d);
-        QCoro::waitFor(h->reproducirCancion(s));
+        pruebas::esperar(h->reproducirCancion(s));
         QVERIFY(h->sonando());
         QTRY_VERIFY_WITH_TIMEOUT(h->posicion() > 500ms, 10000);
         QCOMPARE(h->itemActual()->id, QString::number(s.id()));

@@ -1,5 +1,6 @@
 // The libmpv player on real files, with mpv's null audio output.
 #include "audio_prueba.h"
+#include "esperar.h"
 #include "mpv_dinamico.h"
 #include "reproductor_mpv.h"
 #include "salida_audio.h"
@@ -21,7 +22,7 @@ namespace {
 QString abrir(Reproductor &r, Reproductor::Fuente f, std::optional<Reproductor::ms> desde = {}, bool *interrumpido = nullptr)
 {
     QString error;
-    QCoro::waitFor([&]() -> QCoro::Task<> {
+    pruebas::esperar([&]() -> QCoro::Task<> {
         try {
             co_await r.abrir(std::move(f), desde);
         } catch (const Reproductor::Error &e) {
@@ -216,7 +217,7 @@ private Q_SLOTS:
             }
         }();
         QCOMPARE(abrir(r, local(_corta)), QString());
-        QCoro::waitFor(std::move(a));
+        pruebas::esperar(std::move(a));
         QVERIFY(!primera.isEmpty());
         QVERIFY(interrumpida);
         QTRY_VERIFY_WITH_TIMEOUT(r.duracion() && r.duracion()->count() < 1500, 5000);

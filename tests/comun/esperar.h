@@ -42,4 +42,11 @@ T esperar(QCoro::Task<T> &&tarea)
         return std::move(*resultado);
 }
 
+// A task kept in a variable, waited for later (it may have finished by then).
+template <typename T>
+T esperar(QCoro::Task<T> &tarea)
+{
+    return esperar(std::move(tarea));
+}
+
 } // namespace pruebas

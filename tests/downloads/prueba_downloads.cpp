@@ -2,6 +2,7 @@
 // the failures that must leave nothing behind.
 #include "configuracion.h"
 #include "downloads.h"
+#include "esperar.h"
 #include "firma_audio.h"
 #include "servidor_http.h"
 
@@ -66,7 +67,7 @@ QByteArray audio(int bytes, char relleno = 'a')
 QString descargar(Downloads &d, const Song &c)
 {
     QString error;
-    QCoro::waitFor([&]() -> QCoro::Task<> {
+    pruebas::esperar([&]() -> QCoro::Task<> {
         try {
             co_await d.descargar(c);
         } catch (const ErrorDescarga &e) {
@@ -100,7 +101,7 @@ private Q_SLOTS:
     void descargaConPortada()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         QCOMPARE(d.espacioUsado(), 0);
         const QByteArray cuerpo = audio(300000);
         _s->responderRuta("/a/1.mp3", archivo(200, cuerpo));
@@ -127,7 +128,7 @@ private Q_SLOTS:
 
         // A new run reads the same index.
         Downloads otra(nullptr);
-        QCoro::waitFor(otra.cargar());
+        pruebas::esperar(otra.cargar());
         QCOMPARE(otra.canciones().size(), 2);
         QCOMPARE(otra.canciones().last().id(), 1);
     }
@@ -186,7 +187,7 @@ private Q_SLOTS:
             f.write("resto");
         }
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), QStringList{u"6.mp3"_s});
     }
     void fallosNoDejanNada()
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QFETCH(Respuesta, respuesta);
         QFETCH(QString, error);
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         _s->responderRuta("/a/9.mp3", respuesta);
         const QString e = descargar(d, cancion(9, _s->url(u"/a/9.mp3"_s)));
         QVERIFY(!e.isEmpty());
@@ -209,7 +210,7 @@ private Q_SLOTS:
     void sinServidor()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         QVERIFY(!descargar(d, cancion(3, QUrl(u"http://127.0.0.1:1/x.mp3"_s))).isEmpty());
         QCOMPARE(archivos(d), QStringList());
     }
@@ -224,7 +225,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, conLargo);
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         _s->responderRuta("/a/4.mp3", (conLargo ? archivo(200, audio(400000), 5, 90ms) : sinLongitud(archivo(200, audio(400000), 5, 90ms))));
         QList<double> vistos;
         connect(&d, &Downloads::cambiado, this, [&] {
@@ -256,7 +257,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, portada);
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         _s->responderRuta("/a/5.mp3", archivo(200, audio(1000)));
         _s->responderRuta("/p/403", archivo(403, "no"));
         const QUrl p = portada.startsWith(u'/') ? _s->url(portada) : QUrl(portada);
@@ -268,7 +269,7 @@ private Q_SLOTS:
     void loQueNoSeDescarga()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         _s->responderRuta("/a/6.mp3", archivo(200, audio(5000), 3, 50ms));
         QCOMPARE(descargar(d, Song::fromJson({{"id", 6}, {"url", ""}})), QString());
         QVERIFY(!d.descargada(6));
@@ -277,7 +278,7 @@ private Q_SLOTS:
         auto primera = d.descargar(cancion(6, _s->url(u"/a/6.mp3"_s)));
         QVERIFY(d.bajando(6));
         QCOMPARE(descargar(d, cancion(6, _s->url(u"/a/6.mp3"_s))), QString()); // already downloading
-        QCoro::waitFor(std::move(primera));
+        pruebas::esperar(std::move(primera));
         QCOMPARE(descargar(d, cancion(6, _s->url(u"/a/6.mp3"_s))), QString()); // already downloaded
         QCOMPARE(_s->peticiones().size(), 1);
     }
@@ -285,20 +286,20 @@ private Q_SLOTS:
     void borrar()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         for (int id : {1, 2, 3}) {
             _s->responderRuta("/a/" + QByteArray::number(id), archivo(200, audio(100)));
             _s->responderRuta("/p/" + QByteArray::number(id), archivo(200, "P"));
             QCOMPARE(descargar(d, cancion(id, _s->url(u"/a/%1"_s.arg(id)), _s->url(u"/p/%1"_s.arg(id)))), QString());
         }
-        QCoro::waitFor(d.borrar(2));
+        pruebas::esperar(d.borrar(2));
         QVERIFY(!d.descargada(2));
         QVERIFY(!archivos(d).contains(u"2.mp3"_s));
         QVERIFY(!archivos(d).contains(u"2.img"_s));
         Downloads otra(nullptr);
-        QCoro::waitFor(otra.cargar());
+        pruebas::esperar(otra.cargar());
         QCOMPARE(otra.canciones().size(), 2);
-        QCoro::waitFor(d.borrarTodo());
+        pruebas::esperar(d.borrarTodo());
         QVERIFY(d.canciones().isEmpty());
         QCOMPARE(archivos(d), QStringList{u"descargas.json"_s});
     }
@@ -306,25 +307,25 @@ private Q_SLOTS:
     void borrarMientrasBaja()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         _s->responderRuta("/a/7.mp3", archivo(200, audio(3000), 3, 40ms));
         auto t = d.descargar(cancion(7, _s->url(u"/a/7.mp3"_s)));
-        QCoro::waitFor(d.borrar(7));
-        QCoro::waitFor(std::move(t));
+        pruebas::esperar(d.borrar(7));
+        pruebas::esperar(std::move(t));
         QVERIFY(d.descargada(7));
     }
 
     void variasDeUnaEnUna()
     {
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         QList<Song> l;
         for (int id = 1; id <= 4; ++id) {
             if (id != 2)
                 _s->responderRuta("/a/" + QByteArray::number(id), archivo(200, audio(2000), 2, 30ms));
             l.append(cancion(id, _s->url(u"/a/%1"_s.arg(id))));
         }
-        QCoro::waitFor(d.descargarVarias(l));
+        pruebas::esperar(d.descargarVarias(l));
         QCOMPARE(d.canciones().size(), 3);
         QVERIFY(!d.descargada(2));
         QCOMPARE(_s->simultaneasMaximo(), 1);
@@ -344,7 +345,7 @@ private Q_SLOTS:
         indice.write("[{\"id\":1},{\"id\":2},{\"id\":3},{\"title\":\"sin id\"},{\"id\":4}]");
         indice.close();
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         QCOMPARE(d.canciones().size(), 2);
         QVERIFY(d.descargada(1));
         QVERIFY(!d.descargada(2));
@@ -372,7 +373,7 @@ private Q_SLOTS:
         indice.write(cortado);
         indice.close();
         Downloads d(nullptr);
-        QCoro::waitFor(d.cargar());
+        pruebas::esperar(d.cargar());
         QVERIFY(d.canciones().isEmpty());
         QFile copia(QDir(dir).filePath(u"descargas.json.ilegible"_s));
         QVERIFY(copia.open(QIODevice::ReadOnly));
@@ -385,7 +386,7 @@ private Q_SLOTS:
         indice.write("[{\"id\":7,\"title\":\"Uno\"}]");
         indice.close();
         Downloads e(nullptr);
-        QCoro::waitFor(e.cargar());
+        pruebas::esperar(e.cargar());
         QVERIFY(e.descargada(7));
         QVERIFY(!copia.exists());
     }

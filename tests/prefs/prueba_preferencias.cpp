@@ -1,4 +1,5 @@
 #include "almacen.h"
+#include "esperar.h"
 #include "preferencias.h"
 
 #include <QCoroTask>
@@ -34,7 +35,7 @@ QList<qint64> ids(const QList<Song> &canciones)
 void reiniciar()
 {
     Almacen::i().reiniciar();
-    QCoro::waitFor(Preferencias::i().cargar());
+    pruebas::esperar(Preferencias::i().cargar());
 }
 
 // Every setter with its key and the value it stores.
@@ -96,7 +97,7 @@ private Q_SLOTS:
     {
         Preferencias &p = Preferencias::i();
         QSignalSpy cambios(&p, &Preferencias::cambiado);
-        QCoro::waitFor(p.cargar());
+        pruebas::esperar(p.cargar());
         QCOMPARE(cambios.size(), 1);
         QVERIFY(p.primeraVez());
         QCOMPARE(p.pestanaInicial(), 0);
@@ -299,10 +300,10 @@ private Q_SLOTS:
 
     void borrarBusquedas()
     {
-        QVERIFY(QCoro::waitFor(Almacen::i().ponerLista(u"busquedas"_s, {u"lisa"_s, u"aimer"_s})));
+        QVERIFY(pruebas::esperar(Almacen::i().ponerLista(u"busquedas"_s, {u"lisa"_s, u"aimer"_s})));
         Preferencias &p = Preferencias::i();
         QSignalSpy cambios(&p, &Preferencias::cambiado);
-        QCoro::waitFor(p.borrarBusquedas());
+        pruebas::esperar(p.borrarBusquedas());
         QVERIFY(!Almacen::i().contiene(u"busquedas"_s));
         QCOMPARE(cambios.size(), 0);
         Almacen::i().reiniciar();

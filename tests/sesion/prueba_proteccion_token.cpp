@@ -1,3 +1,4 @@
+#include "esperar.h"
 #include "proteccion_token.h"
 
 #include <QCoroTask>
@@ -83,15 +84,15 @@ private Q_SLOTS:
     void claveEnElLlavero()
     {
         ProteccionToken primera(5s);
-        const auto guardado = QCoro::waitFor(primera.proteger(u"tok-123"_s));
+        const auto guardado = pruebas::esperar(primera.proteger(u"tok-123"_s));
         QVERIFY(guardado);
         QVERIFY(!guardado->contains(u"tok-123"_s));
-        QCOMPARE(QCoro::waitFor(primera.recuperar(*guardado)), u"tok-123"_s);
+        QCOMPARE(pruebas::esperar(primera.recuperar(*guardado)), u"tok-123"_s);
 
         // A later run finds the same key in the keyring.
         ProteccionToken segunda(5s);
-        QCOMPARE(QCoro::waitFor(segunda.recuperar(*guardado)), u"tok-123"_s);
-        QCOMPARE(QCoro::waitFor(segunda.recuperar(u"v1:AAAA"_s)), std::nullopt);
+        QCOMPARE(pruebas::esperar(segunda.recuperar(*guardado)), u"tok-123"_s);
+        QCOMPARE(pruebas::esperar(segunda.recuperar(u"v1:AAAA"_s)), std::nullopt);
         QVERIFY(!segunda.sinAlmacenSecreto());
     }
 
@@ -105,7 +106,7 @@ private Q_SLOTS:
 
         ProteccionToken p(5s);
         const QString ajeno = ProteccionToken::cifrar(QByteArray(ProteccionToken::tamanoClave, '\x01'), u"x"_s);
-        QCOMPARE(QCoro::waitFor(p.recuperar(ajeno)), std::nullopt);
+        QCOMPARE(pruebas::esperar(p.recuperar(ajeno)), std::nullopt);
         QVERIFY(!p.sinAlmacenSecreto());
 
         auto *leer = new QKeychain::ReadPasswordJob(ProteccionToken::servicio);
@@ -121,7 +122,7 @@ private Q_SLOTS:
     {
         ProteccionToken p(2s);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Secret store unavailable"_s));
-        QCOMPARE(QCoro::waitFor(p.proteger(u"tok"_s)), std::nullopt);
+        QCOMPARE(pruebas::esperar(p.proteger(u"tok"_s)), std::nullopt);
         QVERIFY(p.sinAlmacenSecreto());
     }
 
@@ -139,11 +140,11 @@ private Q_SLOTS:
         QElapsedTimer reloj;
         reloj.start();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Secret store unavailable \\(no answer in time\\)"_s));
-        QCOMPARE(QCoro::waitFor(p.proteger(u"tok"_s)), std::nullopt);
+        QCOMPARE(pruebas::esperar(p.proteger(u"tok"_s)), std::nullopt);
         QVERIFY(p.sinAlmacenSecreto());
         QVERIFY(mudo.llamadas > 0);
         // Later requests of the run do not wait again.
-        QCOMPARE(QCoro::waitFor(p.recuperar(ProteccionToken::cifrar(QByteArray(32, 'k'), u"tok"_s))), std::nullopt);
+        QCOMPARE(pruebas::esperar(p.recuperar(ProteccionToken::cifrar(QByteArray(32, 'k'), u"tok"_s))), std::nullopt);
         bus.unregisterService(u"org.freedesktop.secrets"_s);
         bus.unregisterObject(u"/"_s, QDBusConnection::UnregisterTree);
     }

@@ -1,6 +1,7 @@
 #include "color_de_cancion.h"
 #include "color_portada.h"
 #include "comun.h"
+#include "esperar.h"
 #include "limite_respuesta.h"
 #include "red_imagenes.h"
 #include "servidor_http.h"
@@ -32,7 +33,7 @@ pruebas::Respuesta imagenHttp(int estado, QByteArray cuerpo, QByteArray tipo = "
 
 QColor color(std::optional<QString> portada, std::optional<QColor> propio = std::nullopt)
 {
-    return QCoro::waitFor(ColorPortada::i().colorDePortada(std::move(portada), propio));
+    return pruebas::esperar(ColorPortada::i().colorDePortada(std::move(portada), propio));
 }
 
 } // namespace

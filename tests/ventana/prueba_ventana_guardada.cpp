@@ -1,4 +1,5 @@
 #include "almacen.h"
+#include "esperar.h"
 #include "gestor_ventana.h"
 #include "ventana_guardada.h"
 
@@ -54,7 +55,7 @@ private Q_SLOTS:
         if (alto.isValid())
             Almacen::i().ponerReal(u"ventana_h"_s, alto.toDouble());
         Almacen::i().reiniciar();
-        const VentanaGuardada g = QCoro::waitFor(VentanaGuardada::leer());
+        const VentanaGuardada g = pruebas::esperar(VentanaGuardada::leer());
         QCOMPARE(g.tamano, esperado);
         QCOMPARE(g.maximizada, false);
     }
