@@ -36,6 +36,31 @@ function(brisalumen_qml_pendientes)
     endif()
     set_property(GLOBAL PROPERTY BRISALUMEN_PENDIENTES_${tipo} "")
   endforeach()
+  _brisalumen_agrupar_cache_qml()
+endfunction()
+
+# Every C++ file qmlcachegen writes starts by parsing QtQml's private
+# headers, some 4 s of a compiler's time each, far more than the view's own
+# code: compiled one by one, the 200 views were a third of a cold build.
+# They are compiled in a dozen unity groups instead. A file's group comes
+# from a hash of its name, so adding a view recompiles only its own group.
+set(BRISALUMEN_GRUPOS_CACHE_QML 12)
+function(_brisalumen_agrupar_cache_qml)
+  get_target_property(fuentes app SOURCES)
+  set(alguna FALSE)
+  foreach(f IN LISTS fuentes)
+    if(f MATCHES "/\\.rcc/qmlcache/app_.*_(qml|js|mjs)\\.cpp$")
+      get_filename_component(nombre "${f}" NAME)
+      string(MD5 huella "${nombre}")
+      string(SUBSTRING "${huella}" 0 6 huella)
+      math(EXPR grupo "0x${huella} % ${BRISALUMEN_GRUPOS_CACHE_QML}")
+      set_source_files_properties("${f}" PROPERTIES UNITY_GROUP "cache_qml_${grupo}")
+      set(alguna TRUE)
+    endif()
+  endforeach()
+  if(alguna)
+    set_target_properties(app PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  endif()
 endfunction()
 
 # Adds files (images, fonts) to the module's resources under qrc:/Brisalumen/.
