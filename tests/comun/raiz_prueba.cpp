@@ -2,6 +2,7 @@
 
 #include "comun.h"
 #include "api.h"
+#include "configuracion.h"
 #include "downloads.h"
 #include "esperar.h"
 #include "preferencias.h"
@@ -63,6 +64,11 @@ QString RaizPrueba::prepararConCuentaDemo(const QUrl &origen)
 
 void RaizPrueba::crearObjetosCompartidos()
 {
+    // A process that names no service of its own must not reach whatever
+    // listens on the default origin (the package test starts a service
+    // there, a developer may have one running): nothing listens on port 1.
+    if (Api::i().origen() == QUrl(QString::fromUtf8(bl::config::origen)))
+        Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:1"_s));
     // What start-up creates before the root view, here on a player that
     // plays nothing, made once for the whole test process.
     static Downloads *descargas = new Downloads(qApp);
