@@ -225,8 +225,12 @@ private Q_SLOTS:
         abrirComunidad();
         QQuickItem *campo = pruebas::porNombre(contenido(), u"campoMensaje"_s);
         QVERIFY(campo);
+        // Whatever an earlier case left in the field is not part of this one.
+        campo->setProperty("text", QString());
         campo->forceActiveFocus();
+        QTRY_VERIFY(campo->hasActiveFocus());
         pruebas::teclear(ventana(), "ab");
+        QCOMPARE(campo->property("text").toString(), u"ab"_s);
         QGuiApplication::clipboard()->setText(QString(1500, u'x'));
         QTest::keyClick(ventana(), Qt::Key_Left);
         QTest::keyClick(ventana(), Qt::Key_V, Qt::ControlModifier);

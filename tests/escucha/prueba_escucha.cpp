@@ -50,12 +50,12 @@ private Q_SLOTS:
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         Api::i().ponerOrigen(_demo->origen());
-        QCoro::waitFor(Preferencias::i().cargar());
+        pruebas::esperar(Preferencias::i().cargar());
         _descargas = std::make_unique<Downloads>(nullptr);
-        QCoro::waitFor(_descargas->cargar());
+        pruebas::esperar(_descargas->cargar());
         _handler = std::make_unique<MusicHandler>(
             *_descargas, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}));
-        QCoro::waitFor(Portada::i().cargar());
+        pruebas::esperar(Portada::i().cargar());
         QVERIFY(Portada::i().datos().has_value());
     }
 
@@ -184,9 +184,13 @@ private Q_SLOTS:
         QTest::mouseClick(ventana, Qt::RightButton, {}, centro(fila));
         QQuickItem *entrada = nullptr;
         QTRY_VERIFY((entrada = conPropiedad(ventana->contentItem(), "text", u"Añadir a la cola"_s)) != nullptr);
+        QVERIFY(pruebas::esperarAbierto(entrada));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(entrada));
         QTRY_COMPARE(h.cola().size(), enCola + 1);
         QCOMPARE(h.cola().last().id(), h.cola().at(1).id());
+        // That menu has gone before the next is asked for: while it fades
+        // out its entries are still found, and a click on them does nothing.
+        QTRY_VERIFY(!conPropiedad(ventana->contentItem(), "text", u"Añadir a la cola"_s));
 
         // The menu's download entry downloads the song and its row shows it.
         const Song aBajar = h.cola().at(2);
@@ -195,8 +199,12 @@ private Q_SLOTS:
         QTest::mouseClick(ventana, Qt::RightButton, {}, centro(fila));
         QTRY_VERIFY((entrada = conPropiedad(ventana->contentItem(), "text", u"Descargar para escuchar sin conexión"_s))
             != nullptr);
+        QVERIFY(pruebas::esperarAbierto(entrada));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(entrada));
-        QTRY_VERIFY_WITH_TIMEOUT(Downloads::i().descargada(aBajar.id()), 20000);
+        // Started by the click, then done (the service makes the audio first).
+        QTRY_VERIFY2_WITH_TIMEOUT(Downloads::i().bajando(aBajar.id()) || Downloads::i().descargada(aBajar.id()),
+                                  "the menu entry started no download", 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Downloads::i().descargada(aBajar.id()), 60000);
         QTRY_VERIFY(fila->property("descargada").toBool());
 
         // Signed out, a row's heart asks for an account first. The song is
