@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QFont>
+#include <QMultiHash>
+
+#include <algorithm>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -69,6 +72,31 @@ bool ofrecePulsar(QQuickItem *i)
     return false;
 }
 
+QStringList accionesDe(QQuickItem *i)
+{
+    QAccessibleInterface *a = interfaz(i);
+    QAccessibleActionInterface *acciones = a ? a->actionInterface() : nullptr;
+    return acciones ? acciones->actionNames() : QStringList();
+}
+
+// A control a reader can press or change: the names of these must tell
+// one control from another.
+bool esControl(QAccessibleInterface *a)
+{
+    switch (a->role()) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+    case QAccessible::Slider:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool reaccionaAlToque(QQuickItem *i)
 {
     if (!i->isEnabled())
@@ -84,9 +112,10 @@ bool reaccionaAlToque(QQuickItem *i)
 
 } // namespace
 
-QStringList auditarAccesibilidad(QQuickItem *raiz)
+QStringList auditarAccesibilidad(QQuickItem *raiz, const QStringList &mismaAccion)
 {
     QStringList hallazgos;
+    QMultiHash<QString, QQuickItem *> controles;
     QList<QQuickItem *> pendientes{raiz};
     while (!pendientes.isEmpty()) {
         QQuickItem *i = pendientes.takeFirst();
@@ -129,6 +158,61 @@ QStringList auditarAccesibilidad(QQuickItem *raiz)
             if (!pulsable)
                 hallazgos << u"reacts to a tap without a press action: %1"_s.arg(donde(i));
         }
+
+        QAccessibleInterface *a = interfaz(i);
+        if (!a || ignorado(i))
+            continue;
+        const QString nombre = a->text(QAccessible::Name).trimmed();
+        const QStringList acciones = accionesDe(i);
+        if (esControl(a) || acciones.contains(QAccessibleActionInterface::pressAction())) {
+            if (nombre.isEmpty())
+                hallazgos << u"control without a name: %1"_s.arg(donde(i));
+            else if (i->isEnabled())
+                controles.insert(nombre, i);
+        }
+        // A toggle says that it is one and in which state it is.
+        const QVariant marcable = i->property("checkable");
+        if (marcable.isValid() && marcable.toBool() && i->inherits("QQuickAbstractButton")) {
+            const QAccessible::State estado = a->state();
+            if (!estado.checkable || bool(estado.checked) != i->property("checked").toBool())
+                hallazgos << u"toggle «%1» does not expose its state: %2"_s.arg(nombre, donde(i));
+        }
+        // A shortcut chip is no choice: read as a button.
+        if (a->role() == QAccessible::CheckBox && i->property("accion").toBool())
+            hallazgos << u"«%1» is read as a check box but only acts: %2"_s.arg(nombre, donde(i));
+        // A state drawn in the accent (shuffle on, a panel open) is read too.
+        const QVariant marcado = i->property("marcado");
+        if (marcado.toBool() && i->property("alternable").isValid() && !a->state().checked)
+            hallazgos << u"«%1» shows a state a reader does not hear: %2"_s.arg(nombre, donde(i));
+        // A slider has a value to read and steps to take.
+        if (i->inherits("QQuickSlider") || a->role() == QAccessible::Slider) {
+            if (a->role() != QAccessible::Slider || !a->valueInterface())
+                hallazgos << u"slider «%1» without a value: %2"_s.arg(nombre, donde(i));
+            if (!acciones.contains(QAccessibleActionInterface::increaseAction())
+                || !acciones.contains(QAccessibleActionInterface::decreaseAction()))
+                hallazgos << u"slider «%1» without step actions: %2"_s.arg(nombre, donde(i));
+        }
+    }
+    // Two controls of one view under one name leave a listener guessing
+    // which one acts on what.
+    for (const QString &nombre : controles.uniqueKeys()) {
+        const bool igual = std::any_of(mismaAccion.cbegin(), mismaAccion.cend(), [&](const QString &patron) {
+            return QRegularExpression(patron).match(nombre).hasMatch();
+        });
+        if (igual)
+            continue;
+        QList<QQuickItem *> iguales = controles.values(nombre);
+        // One inside another: the outer one stands for both.
+        iguales.erase(std::remove_if(iguales.begin(), iguales.end(),
+                                     [&](QQuickItem *i) {
+                                         return std::any_of(iguales.cbegin(), iguales.cend(), [&](QQuickItem *o) {
+                                             return o != i && o->isAncestorOf(i);
+                                         });
+                                     }),
+                      iguales.end());
+        if (iguales.size() > 1)
+            hallazgos << u"%1 controls share the name «%2»: %3, %4"_s.arg(iguales.size())
+                             .arg(nombre, donde(iguales.at(0)), donde(iguales.at(1)));
     }
     return hallazgos;
 }

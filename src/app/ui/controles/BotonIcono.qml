@@ -12,6 +12,9 @@ T.AbstractButton {
     property real ladoIcono: Math.round(lado * 0.6)
     property bool relleno: false
     property bool marcado: false
+    // A button that switches something on and off (shuffle, a panel, a
+    // favourite): read as a toggle whose state is `marcado`.
+    property bool alternable: false
     // The tooltip beside the button instead of above it (a narrow side bar,
     // where above would cover the row over it).
     property bool sugerenciaAlLado: false
@@ -32,6 +35,8 @@ T.AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: sugerencia
+    Accessible.checkable: alternable
+    Accessible.checked: alternable && marcado
     // Enter activates as Space does, and a screen reader's press does
     // exactly what a click does (a checkable control changes state too).
     function _activar() {

@@ -37,6 +37,7 @@ T.TextField {
     selectByMouse: true
 
     Accessible.name: etiqueta !== "" ? etiqueta : placeholderText
+    Accessible.description: etiqueta !== "" ? placeholderText : ""
 
     background: Rectangle {
         implicitHeight: Tema.altoCampo
@@ -87,6 +88,7 @@ T.TextField {
         visible: campo.text.length === 0 && campo.preeditText.length === 0
                  && (!campo._conEtiqueta || campo.activeFocus)
         text: campo.placeholderText
+        Accessible.ignored: true
         font: campo.font
         color: campo.placeholderTextColor
         x: campo.leftPadding

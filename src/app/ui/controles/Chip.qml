@@ -27,10 +27,13 @@ T.AbstractButton {
     Component.onCompleted: LogicaVistas.soloBotonPrincipal(chip)
     font: Tema.etiquetaGrande
 
-    Accessible.role: Accessible.CheckBox
+    // A chip that only opens or plays something, with no state to show
+    // (a shortcut, a link): read as a button, not as a choice.
+    property bool accion: false
+    Accessible.role: accion ? Accessible.Button : Accessible.CheckBox
     Accessible.name: text !== "" ? text : sugerencia
-    Accessible.checkable: true
-    Accessible.checked: checked
+    Accessible.checkable: !accion
+    Accessible.checked: !accion && checked
     // Enter activates as Space does, and a screen reader's press does
     // exactly what a click does (a checkable control changes state too).
     function _activar() {

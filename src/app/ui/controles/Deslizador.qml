@@ -20,7 +20,29 @@ T.Slider {
     activeFocusOnTab: true
     hoverEnabled: true
 
+    // Arrow keys and a screen reader's steps move by a tenth of the range
+    // unless the view says otherwise (Qt's own default, 0.1, is nothing on
+    // a range of milliseconds).
+    stepSize: (to - from) / 10
+
     Accessible.name: sugerencia
+    // A reader's step does what an arrow key does: the view hears a move
+    // while pressed, and the release that ends it.
+    function _paso(mas) {
+        if (!enabled)
+            return
+        const antes = value
+        pressed = true
+        if (mas)
+            increase()
+        else
+            decrease()
+        if (value !== antes)
+            moved()
+        pressed = false
+    }
+    Accessible.onIncreaseAction: _paso(true)
+    Accessible.onDecreaseAction: _paso(false)
 
     background: Item {
         x: deslizador.leftPadding

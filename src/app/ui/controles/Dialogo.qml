@@ -26,8 +26,8 @@ T.Dialog {
     Component.onCompleted: Foco.vigilar(dialogo)
 
 
-    header: Text {
-        textFormat: Text.PlainText
+    header: Texto {
+        encabezado: true
         visible: dialogo.title !== ""
         text: dialogo.title
         font: Tema.titularPequeno

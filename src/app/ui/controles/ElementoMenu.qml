@@ -19,6 +19,13 @@ T.MenuItem {
     hoverEnabled: true
     font: Tema.cuerpoMediano
 
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: text
+    Accessible.checkable: checkable
+    Accessible.checked: checkable && checked
+    // A screen reader's press does what a click does.
+    Accessible.onPressAction: if (enabled) { if (checkable) toggle(); triggered(); clicked() }
+
     readonly property color _tinta: !enabled ? Tema.textoTenue : peligro ? Tema.acento : Tema.texto
 
     contentItem: Row {

@@ -54,8 +54,8 @@ T.Drawer {
         Column {
             id: columna
             width: parent.width
-            Text {
-                textFormat: Text.PlainText
+            Texto {
+                encabezado: true
                 visible: hoja.titulo !== ""
                 text: hoja.titulo
                 font: Tema.tituloMediano

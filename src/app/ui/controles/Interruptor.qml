@@ -18,7 +18,10 @@ T.Switch {
     Component.onCompleted: LogicaVistas.soloBotonPrincipal(interruptor)
     font: Tema.cuerpoMediano
 
+    Accessible.role: Accessible.CheckBox
     Accessible.name: text !== "" ? text : sugerencia
+    Accessible.checkable: true
+    Accessible.checked: checked
     // Enter activates as Space does, and a screen reader's press does
     // exactly what a click does (a checkable control changes state too).
     function _activar() {

@@ -37,9 +37,11 @@ Dialogo {
                 id: textos
                 width: parent.width - publica.width - 12
                 anchors.verticalCenter: parent.verticalCenter
-                Text { textFormat: Text.PlainText; text: "Pública"; color: Tema.texto; font: Tema.cuerpoGrande }
+                // The switch reads both lines as its name and description.
+                Text { textFormat: Text.PlainText; text: "Pública"; color: Tema.texto; font: Tema.cuerpoGrande; Accessible.ignored: true }
                 Text {
                     textFormat: Text.PlainText
+                    Accessible.ignored: true
                     width: parent.width
                     text: "Cualquiera podrá verla y seguirla"
                     color: Tema.textoApagado
@@ -53,6 +55,7 @@ Dialogo {
                 anchors.verticalCenter: parent.verticalCenter
                 checked: true
                 sugerencia: "Pública"
+                Accessible.description: "Cualquiera podrá verla y seguirla"
             }
         }
     }

@@ -16,7 +16,7 @@ Item {
     Keys.onEnterPressed: fila.elegida()
     Keys.onSpacePressed: fila.elegida()
     Accessible.role: Accessible.Button
-    Accessible.name: titulo
+    Accessible.name: subtitulo !== "" ? titulo + ", " + subtitulo : titulo
     Accessible.onPressAction: fila.elegida()
 
     Rectangle {

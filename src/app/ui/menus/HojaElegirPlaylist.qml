@@ -62,8 +62,8 @@ T.Drawer {
         model: Session.mias
         header: Column {
             width: lista.width
-            Text {
-                textFormat: Text.PlainText
+            Texto {
+                encabezado: true
                 text: "Añadir a una playlist"
                 font: Tema.tituloMediano
                 color: Tema.texto

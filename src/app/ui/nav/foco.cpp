@@ -144,6 +144,13 @@ void Foco::_devolver(const Recuerdo &r, QQuickItem *saliente)
         antes->forceActiveFocus(r.motivo);
         return;
     }
+    // What had them is still open under the leaving view (a sheet under the
+    // dialog it opened): the keys go back there, never to the shell behind
+    // a modal sheet, where Esc would no longer close it.
+    if (antes && antes->window() == w && antes->isVisible() && enEmergente(antes) && !dentro(antes, saliente)) {
+        antes->forceActiveFocus(Qt::PopupFocusReason);
+        return;
+    }
     // A page above the shell keeps its own keys.
     if (!_ambito || _ambito->window() != w || !_ambito->isVisible())
         return;

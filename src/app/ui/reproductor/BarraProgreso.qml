@@ -63,7 +63,10 @@ Item {
         to: Math.max(barra._total, 1)
         value: barra._valor
         sugerencia: ""
-        Accessible.name: "Posición"
+        // As the ten-second buttons jump.
+        stepSize: 10000
+        Accessible.name: "Posición, " + LogicaReproductor._tiempo(Math.round(barra._valor)) + " de "
+                         + LogicaReproductor._tiempo(barra._total)
         onMoved: barra._arrastre = value
         onPressedChanged: {
             if (!pressed && barra._arrastre !== undefined) {

@@ -86,6 +86,7 @@ Rectangle {
                     icono: "lyrics"
                     ladoIcono: 20
                     marcado: barra.panel === "letra"
+                    alternable: true
                     sugerencia: "Letra"
                     onClicked: barra._alternarPanel("letra")
                 }
@@ -95,6 +96,7 @@ Rectangle {
                     icono: "queue_music"
                     ladoIcono: 20
                     marcado: barra.panel === "cola"
+                    alternable: true
                     sugerencia: "Cola"
                     onClicked: barra._alternarPanel("cola")
                 }

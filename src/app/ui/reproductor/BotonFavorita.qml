@@ -13,6 +13,8 @@ BotonIcono {
     ladoIcono: tamano
     icono: _favorita ? "favorite" : "favorite_border"
     marcado: _favorita
+    alternable: true
+    Accessible.name: cancion ? "Favorita: «" + cancion.title + "»" : sugerencia
     sugerencia: _favorita ? "Quitar de favoritas" : "Añadir a favoritas"
 
     contentItem: Item {

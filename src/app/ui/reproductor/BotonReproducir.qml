@@ -4,7 +4,7 @@ import Brisalumen
 
 // The light play button of the controls: pause while playing, a turning
 // ring while the player loads or buffers with the playing flag on.
-Item {
+AreaPulsable {
     id: boton
     property real tamano: 36
     readonly property bool sonando: MusicHandler.sonando
@@ -13,14 +13,17 @@ Item {
 
     width: tamano
     height: tamano
-    Accessible.role: Accessible.Button
-    Accessible.name: sonando ? "Pausar" : "Reproducir"
+    implicitWidth: tamano
+    implicitHeight: tamano
+    radio: tamano / 2
+    nombre: sonando ? "Pausar" : "Reproducir"
+    onClicked: MusicHandler.alternar()
 
     Rectangle {
         anchors.fill: parent
         radius: width / 2
         color: "#F2F4F8"
-        scale: zona.pressed ? 0.94 : 1
+        scale: boton.pressed ? 0.94 : 1
         Behavior on scale { NumberAnimation { duration: 90 } }
 
         Icono {
@@ -70,12 +73,5 @@ Item {
             duration: 1000
             loops: Animation.Infinite
         }
-    }
-
-    MouseArea {
-        id: zona
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: MusicHandler.alternar()
     }
 }

@@ -12,6 +12,7 @@ BotonIcono {
     ladoIcono: tamano
     icono: "bedtime"
     marcado: _activo
+    alternable: true
     sugerencia: "Temporizador"
     onClicked: HojasReproductor.elegirTemporizador(boton)
 }

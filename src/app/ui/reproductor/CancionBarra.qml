@@ -21,9 +21,12 @@ Item {
             archivoLocal: { Downloads.revision; return parte.cancion ? Downloads.rutaPortadaDe(parte.cancion.id) : "" }
             lado: 58
             radio: 6
-            MouseArea {
+            // The same as the bar's full-screen button: no second Tab stop.
+            AreaPulsable {
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
+                activeFocusOnTab: false
+                nombre: "Pantalla completa"
+                radio: 6
                 onClicked: parte.pedirReproductor()
             }
         }
@@ -31,30 +34,26 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - portada.width - corazon.width - 24
             spacing: 2
-            Text {
-                textFormat: Text.PlainText
+            Texto {
                 objectName: "tituloBarra"
                 width: Math.min(implicitWidth, parent.width)
                 text: parte.cancion ? parte.cancion.title : ""
                 color: Tema.texto
-                font.family: Tema.fuente
                 font.pixelSize: 14
                 font.weight: Font.Bold
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                MouseArea {
+                AreaPulsable {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    nombre: parte.cancion ? "Letra y detalles de «" + parte.cancion.title + "»" : ""
                     onClicked: if (parte.cancion) Pantallas.abrirCancion(parte.cancion.id)
                 }
             }
-            Text {
-                textFormat: Text.PlainText
+            Texto {
                 width: parent.width
                 text: parte.cancion ? parte.cancion.subtitle : ""
                 visible: text !== ""
                 color: Tema.textoApagado
-                font.family: Tema.fuente
                 font.pointSize: 9.375 // 12.5 logical pixels
                 elide: Text.ElideRight
                 maximumLineCount: 1

@@ -19,6 +19,8 @@ Row {
         ladoIcono: controles.iconoModo
         icono: "shuffle"
         marcado: MusicHandler.aleatorio
+        alternable: true
+        Accessible.name: "Aleatorio"
         sugerencia: MusicHandler.aleatorio ? "Desactivar aleatorio" : "Aleatorio"
         onClicked: MusicHandler.alternarAleatorio()
     }
@@ -57,6 +59,7 @@ Row {
         ladoIcono: controles.iconoModo
         icono: modo === "una" ? "repeat_one" : "repeat"
         marcado: modo !== "ninguno"
+        alternable: true
         sugerencia: modo === "una" ? "Repitiendo esta canción"
                     : modo === "todas" ? "Repitiendo la cola" : "Repetir"
         onClicked: MusicHandler.siguienteModoRepetir()

@@ -8,13 +8,11 @@ HojaReproductor {
     titulo: "Velocidad de reproducción"
     readonly property real _velocidad: MusicHandler.velocidad
 
-    Text {
-        textFormat: Text.PlainText
+    Texto {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: LogicaReproductor.textoVelocidad(hoja._velocidad)
         color: Tema.acento
-        font.family: Tema.fuente
         font.weight: Font.Black
         font.pixelSize: 44
         bottomPadding: 8
@@ -42,6 +40,9 @@ HojaReproductor {
                 required property real modelData
                 text: modelData === 1.0 ? "Normal" : LogicaReproductor.textoVelocidad(modelData)
                 checkable: false
+                Accessible.role: Accessible.RadioButton
+                Accessible.checkable: true
+                Accessible.checked: checked
                 checked: LogicaReproductor.velocidadElegida(modelData, hoja._velocidad)
                 onClicked: MusicHandler.cambiarVelocidad(modelData)
             }

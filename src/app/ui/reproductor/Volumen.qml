@@ -31,7 +31,9 @@ Item {
             from: 0
             to: 1
             value: volumen._valor
-            Accessible.name: "Volumen"
+            // As a notch of the wheel.
+            stepSize: 0.05
+            Accessible.name: "Volumen, " + Math.round(volumen._valor * 100) + " %"
             onMoved: MusicHandler.cambiarVolumen(value)
         }
     }

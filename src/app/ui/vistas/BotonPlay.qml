@@ -8,6 +8,8 @@ T.AbstractButton {
     property var accion: null
     property real diametro: 56
     property bool reproduciendo: false
+    // What it plays, for its accessible name ("Reproducir «…»").
+    property string que: ""
 
     implicitWidth: diametro
     implicitHeight: diametro
@@ -17,7 +19,7 @@ T.AbstractButton {
     // The primary button only: Qt's buttons also took right and middle clicks.
     Component.onCompleted: LogicaVistas.soloBotonPrincipal(boton)
     Accessible.role: Accessible.Button
-    Accessible.name: reproduciendo ? "Pausar" : "Reproducir"
+    Accessible.name: (reproduciendo ? "Pausar" : "Reproducir") + (que !== "" ? " «" + que + "»" : "")
     // Enter activates as Space does, and a screen reader's press does
     // exactly what a click does (a checkable control changes state too).
     function _activar() {

@@ -11,6 +11,7 @@ BotonIcono {
 
     icono: favorita ? "favorite" : "favorite_border"
     marcado: favorita
+    alternable: true
     colorIcono: favorita ? Tema.acento : (hovered || activeFocus ? Tema.texto : Tema.textoApagado)
     sugerencia: favorita ? "Quitar de favoritas" : "Añadir a favoritas"
     lado: 36

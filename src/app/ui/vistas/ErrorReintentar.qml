@@ -30,8 +30,8 @@ Item {
             lado: 48
             color: Tema.textoApagado
         }
-        Text {
-            textFormat: Text.PlainText
+        Texto {
+            objectName: "textoError"
             width: Math.min(implicitWidth, 420)
             anchors.horizontalCenter: parent.horizontalCenter
             text: vista.texto
@@ -39,6 +39,8 @@ Item {
             font: Tema.cuerpoGrande
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            // Spoken when the view appears, not only when a reader reaches it.
+            Accessible.role: Accessible.AlertMessage
         }
         BotonRelleno {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -17,15 +17,15 @@ Rectangle {
     radius: 4
     color: Qt.rgba(_tinta.r, _tinta.g, _tinta.b, 0.2)
 
-    Text {
-        textFormat: Text.PlainText
+    Texto {
         id: texto
         anchors.centerIn: parent
         text: etiqueta._admin ? "ADMIN" : etiqueta._mod ? "MOD" : ""
         color: etiqueta._tinta
-        font.family: Tema.fuente
         font.pixelSize: 10
         font.weight: 800
         font.letterSpacing: 0.5
+        // Read as a word, not as letters.
+        Accessible.name: etiqueta._admin ? "Administrador" : etiqueta._mod ? "Moderador" : ""
     }
 }

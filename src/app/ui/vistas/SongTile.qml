@@ -271,6 +271,7 @@ T.ItemDelegate {
                 anchors.verticalCenter: parent.verticalCenter
                 favorita: fila.favorita
                 alAlternar: fila.alAlternarFavorita
+                Accessible.name: fila.cancion ? "Favorita: «" + fila.cancion.title + "»" : sugerencia
             }
             Text {
                 textFormat: Text.PlainText
@@ -290,6 +291,8 @@ T.ItemDelegate {
                 anchors.verticalCenter: parent.verticalCenter
                 icono: "more_vert"
                 sugerencia: "Más opciones"
+                // One such button a row: the name says whose menu it opens.
+                Accessible.name: fila.cancion ? "Más opciones de «" + fila.cancion.title + "»" : sugerencia
                 lado: 36
                 ladoIcono: 20
                 onClicked: {

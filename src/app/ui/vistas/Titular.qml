@@ -31,6 +31,7 @@ Item {
         id: verTodo
         visible: !!titular.alVerTodo
         text: "Ver todo"
+        Accessible.name: "Ver todo: " + titular.titulo
         colorAcento: Tema.textoSecundario
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

@@ -66,6 +66,7 @@ Flickable {
                     Chip {
                         required property string modelData
                         checkable: false
+                        accion: true
                         icono: "schedule"
                         text: modelData
                         Accessible.name: "Buscar «" + modelData + "»"

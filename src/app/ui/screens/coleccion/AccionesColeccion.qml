@@ -21,6 +21,7 @@ RowLayout {
         objectName: "botonPlayColeccion"
         diametro: 56
         reproduciendo: fila._esLaFuente && MusicHandler.sonando
+        que: fila.coleccion.titulo
         accion: () => {
             if (!fila._hay)
                 return
@@ -34,6 +35,7 @@ RowLayout {
         objectName: "botonAleatorioColeccion"
         icono: "shuffle"
         sugerencia: "Aleatorio"
+        Accessible.name: "Reproducir «" + fila.coleccion.titulo + "» en orden aleatorio"
         enabled: fila._hay
         onClicked: MusicHandler.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, true)
     }
@@ -63,6 +65,7 @@ RowLayout {
         visible: fila._modelo.total > 6
         icono: "search"
         marcado: fila.coleccion._busquedaAbierta
+        alternable: true
         sugerencia: "Buscar en la lista"
         onClicked: fila.coleccion.abrirBusqueda(!fila.coleccion._busquedaAbierta)
     }

@@ -34,6 +34,7 @@ Flickable {
         Chip {
             objectName: "chipSorprendeme"
             checkable: false
+            accion: true
             text: "Sorpréndeme"
             icono: atajos._sorprendiendo ? "" : "casino"
             onClicked: atajos._sorprender()
@@ -45,14 +46,15 @@ Flickable {
                 grosor: 2
             }
         }
-        Chip { checkable: false; text: "Lo más escuchado"; onClicked: AppNav.cambiarPestana(3) }
-        Chip { checkable: false; text: "Historial"; onClicked: Pantallas.abrirHistorial() }
+        Chip { checkable: false; accion: true; text: "Lo más escuchado"; onClicked: AppNav.cambiarPestana(3) }
+        Chip { checkable: false; accion: true; text: "Historial"; onClicked: Pantallas.abrirHistorial() }
         Chip {
             checkable: false
+            accion: true
             visible: Downloads.canciones.length > 0
             text: "Mezclar descargas"
             onClicked: MusicHandler.reproducirLista(Downloads.canciones, "Descargas", undefined, true)
         }
-        Chip { objectName: "chipPlaylists"; checkable: false; text: "Playlists"; onClicked: Pantallas.abrirExplorarPlaylists() }
+        Chip { objectName: "chipPlaylists"; checkable: false; accion: true; text: "Playlists"; onClicked: Pantallas.abrirExplorarPlaylists() }
     }
 }

@@ -70,6 +70,7 @@ Item {
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             diametro: 48
+            que: tarjeta.cancion ? tarjeta.cancion.title : ""
             accion: () => tarjeta._reproducir()
         }
         TapHandler { onTapped: tarjeta._reproducir(); onLongPressed: Menus.menuCancion(tarjeta, tarjeta.cancion, null) }

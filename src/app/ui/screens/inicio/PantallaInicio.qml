@@ -7,6 +7,9 @@ import Brisalumen
 Item {
     id: inicio
     objectName: "pantallaInicio"
+    // A region a reader can jump into and search within.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Inicio"
     readonly property var datos: Portada.datos
     readonly property bool hayDatos: datos !== null && datos !== undefined
     readonly property bool conSesion: { Menus.revisionSesion; return Menus.conSesion() }

@@ -89,18 +89,17 @@ FocusScope {
                 }
             }
             Item { width: 1; height: 24 }
-            Text {
-                textFormat: Text.PlainText
+            Texto {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: "Entra en Brisalumen Music"
+                encabezado: true
                 font: Tema.titularPequeno
                 color: Tema.texto
             }
             Item { width: 1; height: 10 }
-            Text {
-                textFormat: Text.PlainText
+            Texto {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -140,12 +139,13 @@ FocusScope {
                 onAccepted: pantalla.entrar()
             }
             Item { width: 1; height: logica.error !== "" ? 12 : 0 }
-            Text {
-                textFormat: Text.PlainText
+            Texto {
                 objectName: "textoError"
                 width: parent.width
                 visible: logica.error !== ""
                 text: logica.error
+                // Spoken as it appears.
+                Accessible.role: Accessible.AlertMessage
                 wrapMode: Text.Wrap
                 font: Tema.cuerpoMediano
                 color: Tema.acento
@@ -185,8 +185,7 @@ FocusScope {
                 color: Tema.divisor
             }
             Item { width: 1; height: 20 }
-            Text {
-                textFormat: Text.PlainText
+            Texto {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "¿Todavía no tienes cuenta?"

@@ -64,6 +64,7 @@ Item {
                                         id: chipEnlace
                                         Chip {
                                             checkable: false
+                                            accion: true
                                             text: LogicaPerfil.textoEnlace(modelData)
                                             icono: LogicaPerfil.iconoEnlace(modelData.type)
                                             sugerencia: modelData.value
