@@ -35,10 +35,13 @@ std::optional<std::string> Fallos::ordenar(const Json &orden)
             if (!valor.is_string())
                 return "html debe ser un texto.";
             f.html = QByteArray::fromStdString(valor.get<std::string>());
-        } else if (clave == "cortar" || clave == "sin_longitud" || clave == "sin_portadas") {
+        } else if (clave == "cortar" || clave == "sin_longitud" || clave == "sin_portadas" || clave == "sin_fin") {
             if (!valor.is_boolean())
                 return clave + " debe ser true o false.";
-            (clave == "cortar" ? f.cortar : clave == "sin_longitud" ? f.sinLongitud : f.sinPortadas) = valor.get<bool>();
+            (clave == "cortar"           ? f.cortar
+                : clave == "sin_longitud" ? f.sinLongitud
+                : clave == "sin_portadas" ? f.sinPortadas
+                                          : f.sinFin) = valor.get<bool>();
         } else if (clave == "ruta") {
             if (!valor.is_string() || valor.get<std::string>().empty() || valor.get<std::string>()[0] != '/')
                 return "ruta debe empezar por /.";
@@ -79,6 +82,7 @@ Json Fallos::describir() const
     j["cortar"] = _actual.cortar;
     j["sin_longitud"] = _actual.sinLongitud;
     j["sin_portadas"] = _actual.sinPortadas;
+    j["sin_fin"] = _actual.sinFin;
     j["ruta"] = _actual.ruta.toStdString();
     j["veces"] = _actual.veces;
     return j;

@@ -15,10 +15,11 @@ struct Fallo {
     bool cortar = false;      // send half the body, then close the connection
     bool sinLongitud = false; // no Content-Length; the body ends when the connection closes
     bool sinPortadas = false; // covers and avatars answer 404
+    bool sinFin = false;      // a 200 answer whose body never ends (until the peer closes)
     QString ruta = QStringLiteral("/");
     int veces = -1; // -1: until reset
 
-    [[nodiscard]] bool activo() const { return retrasoMs > 0 || estado > 0 || cortar || sinLongitud || sinPortadas; }
+    [[nodiscard]] bool activo() const { return retrasoMs > 0 || estado > 0 || cortar || sinLongitud || sinPortadas || sinFin; }
 };
 
 class Fallos {

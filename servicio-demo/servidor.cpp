@@ -28,6 +28,24 @@ bool esImagen(const QString &ruta)
     return ruta.startsWith(QLatin1String("/media/")) && !ruta.startsWith(QLatin1String("/media/audio/"));
 }
 
+// A 200 answer that never ends: a JSON object opening a text (or, for a
+// picture, a JPEG's first bytes) and then filler, written as the peer reads
+// it, until the peer closes the connection.
+void escribirSinFin(QTcpSocket *socket, bool imagen)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    socket->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: ") + (imagen ? "image/jpeg" : "application/json")
+        + "\r\nConnection: close\r\n\r\n" + (imagen ? QByteArray("\xFF\xD8\xFF\xE0") : QByteArray("{\"relleno\":\"")));
+    static const QByteArray trozo(64 * 1024, 'x');
+    auto seguir = [socket] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024)
+            socket->write(trozo);
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, seguir);
+    seguir();
+}
+
 } // namespace
 
 void escribirRespuesta(QTcpSocket *socket, const Peticion &p, const Respuesta &r, bool cortar, bool sinLongitud)
@@ -107,6 +125,10 @@ void Servidor::atender(QPointer<QTcpSocket> socket, Peticion p)
         if (f.estado > 0) {
             escribirRespuesta(socket, p, respuestaTexto(f.estado, "text/html; charset=utf-8", f.html), f.cortar,
                 f.sinLongitud);
+            return;
+        }
+        if (f.sinFin) {
+            escribirSinFin(socket, esImagen(p.ruta));
             return;
         }
         if (f.sinPortadas) {

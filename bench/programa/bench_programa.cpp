@@ -19,6 +19,7 @@
 //                 beside the same 60 s on the home tab
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_programa memoria
+#include "banco_ventana.h"
 #include "esperar.h"
 #include "medidas.h"
 
@@ -59,96 +60,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void esperarMs(int ms)
-{
-    QEventLoop bucle;
-    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
-    bucle.exec();
-}
-
-// Runs the event loop until the condition holds; false after the limit.
-bool esperarQue(const std::function<bool()> &condicion, int limiteMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condicion()) {
-        if (t.elapsed() > limiteMs)
-            return false;
-        esperarMs(20);
-    }
-    return true;
-}
-
-QList<QQuickItem *> descendientes(QQuickItem *desde)
-{
-    QList<QQuickItem *> todos;
-    QList<QQuickItem *> pendientes{desde};
-    while (!pendientes.isEmpty()) {
-        QQuickItem *i = pendientes.takeFirst();
-        for (QQuickItem *h : i->childItems()) {
-            todos.append(h);
-            pendientes.append(h);
-        }
-    }
-    return todos;
-}
-
-QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
-{
-    if (!desde)
-        return nullptr;
-    for (QQuickItem *i : descendientes(desde)) {
-        if (i->objectName() == nombre)
-            return i;
-    }
-    return nullptr;
-}
-
-// The monotonic time of every frame the window swaps, stamped on the render thread.
-class Cuadros
-{
-public:
-    explicit Cuadros(QQuickWindow &v)
-    {
-        QObject::connect(&v, &QQuickWindow::frameSwapped, &v, [this] {
-            const qint64 t = banco::ahoraUs();
-            QMutexLocker l(&_m);
-            _tiempos.push_back(t);
-        }, Qt::DirectConnection);
-    }
-    [[nodiscard]] std::vector<qint64> desde(qint64 t0)
-    {
-        QMutexLocker l(&_m);
-        std::vector<qint64> r;
-        for (qint64 t : _tiempos)
-            if (t >= t0)
-                r.push_back(t);
-        return r;
-    }
-
-private:
-    QMutex _m;
-    std::vector<qint64> _tiempos;
-};
-
-// A child process of the bare window, shown and reporting its first frame.
-struct VentanaVacia {
-    QProcess p;
-    bool arrancar(const QStringList &argumentos = {})
-    {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(u"BRISALUMEN_PRIMER_CUADRO"_s, u"1"_s);
-        p.setProcessEnvironment(e);
-        p.start(QStringLiteral(BANCO_VENTANA_VACIA), argumentos);
-        return esperarQue([this] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 20000)
-            && p.state() == QProcess::Running;
-    }
-    ~VentanaVacia()
-    {
-        p.kill();
-        p.waitForFinished();
-    }
-};
+using namespace banco;
 
 class Banco
 {
@@ -695,17 +607,6 @@ private:
         std::vector<double> intervalos;
     };
 
-    static double percentil(std::vector<double> v, double q)
-    {
-        if (v.empty())
-            return 0;
-        std::sort(v.begin(), v.end());
-        return v[std::min(v.size() - 1, std::size_t(q * double(v.size() - 1) + 0.5))];
-    }
-    static int sobre(const std::vector<double> &v, double limite)
-    {
-        return int(std::count_if(v.begin(), v.end(), [&](double x) { return x > limite; }));
-    }
 
     // Opens the page on the current tab and waits for the first frame that
     // shows its list with rows; then scrolls it to the end a step a frame

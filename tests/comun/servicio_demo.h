@@ -35,6 +35,7 @@ namespace pruebas {
 //   "cortar": true         send half the body (Content-Length stays whole), then close
 //   "sin_longitud": true   no Content-Length; the body ends when the connection closes
 //   "sin_portadas": true   covers, avatars and banners answer 404 (audio unaffected)
+//   "sin_fin": true        a 200 answer whose body never ends (JSON text or JPEG bytes, then filler)
 //   "ruta": "/api/v1/home" only paths that start with this (default "/", every path)
 //   "veces": N             only the next N matching requests, then back to normal
 //   "revocar_tokens": true every token issued so far stops working (a one-off action)

@@ -89,7 +89,7 @@ private:
     QNetworkAccessManager _red;
     QString _token;
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         _demo = std::make_unique<pruebas::ServicioDemo>(3, 150);
@@ -687,6 +687,28 @@ private slots:
         QVERIFY(!sinLongitud.cabeceras.contains("content-length"));
         QCOMPARE(sinLongitud.json.value(u"ok"_s), QJsonValue(true));
         QVERIFY(_demo->restablecer());
+
+        // A body that never ends: far more than any answer, still coming.
+        QVERIFY(_demo->fallar({{u"sin_fin"_s, true}, {u"ruta"_s, u"/api/v1/home"_s}}));
+        {
+            QNetworkReply *r = _red.get(QNetworkRequest(_demo->api(u"home"_s)));
+            qint64 leidos = 0;
+            QByteArray inicio;
+            QObject::connect(r, &QNetworkReply::readyRead, r, [&] {
+                const QByteArray b = r->readAll();
+                if (inicio.size() < 16)
+                    inicio += b.left(16);
+                leidos += b.size();
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(leidos > 8 * 1024 * 1024, 20000);
+            QVERIFY(!r->isFinished());
+            QCOMPARE(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            QVERIFY(inicio.startsWith("{\"relleno\":\"x"));
+            r->abort();
+            r->deleteLater();
+        }
+        QVERIFY(_demo->restablecer());
+        QCOMPARE(get(u"home"_s).estado, 200);
 
         // Covers refused, audio and the API untouched.
         QVERIFY(_demo->fallar({{u"sin_portadas"_s, true}}));
