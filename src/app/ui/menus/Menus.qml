@@ -13,27 +13,18 @@ QtObject {
 
     function _vive(vista) { return vista !== null && vista !== undefined }
 
-    // The session, read defensively: its state holder may not be part of
-    // every build of the views.
+    // Bumped on every session change, for bindings that read the session
+    // through the functions below.
     property int revisionSesion: 0
     property Connections _sesion: Connections {
-        target: typeof Session !== "undefined" ? Session : null
-        ignoreUnknownSignals: true
+        target: Session
         function onCambiado() { menus.revisionSesion++ }
     }
-    function conSesion() {
-        try { return !!Session.user } catch (e) { return false }
-    }
+    function conSesion() { return !!Session.user }
     // The signed-in user's id, 0 when signed out.
-    function idUsuario() {
-        try { return Session.user ? Session.user.id : 0 } catch (e) { return 0 }
-    }
-    function mias() {
-        try { return Session.mias } catch (e) { return [] }
-    }
-    function esFavorita(id) {
-        try { return Session.esFavorita(id) } catch (e) { return false }
-    }
+    function idUsuario() { return Session.user ? Session.user.id : 0 }
+    function mias() { return Session.mias }
+    function esFavorita(id) { return Session.esFavorita(id) }
 
     // Toggles a song's favourite mark after the sign-in gate; with
     // `conAviso` says what happened. A failure shows its message.

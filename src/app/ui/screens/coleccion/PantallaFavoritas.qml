@@ -12,7 +12,7 @@ Cargando {
             property var recargar
             titulo: "Tus favoritas"
             etiqueta: "PLAYLIST"
-            subtitulo: { Menus.revisionSesion; try { return Session.user ? Session.user.displayName : "" } catch (e) { return "" } }
+            subtitulo: Session.user ? Session.user.displayName : ""
             color: "#FF3D5A"
             portada: Component {
                 PortadaIcono {

@@ -5,7 +5,7 @@ import Brisalumen
 Item {
     id: cabecera
     property bool conSesion: false
-    readonly property var _user: { Menus.revisionSesion; try { return Session.user } catch (e) { return null } }
+    readonly property var _user: Session.user
     readonly property string _nombre: _user ? _user.displayName : ""
     readonly property bool _unaLinea: !conSesion || (Window.window ? Window.window.width >= 600 : true)
     readonly property string _saludo: LogicaInicio._saludo()
@@ -56,7 +56,7 @@ Item {
             active: cabecera.conSesion
             visible: active
             sourceComponent: BotonNotificaciones {
-                sinLeer: { Menus.revisionSesion; try { return Session.sinLeer } catch (e) { return 0 } }
+                sinLeer: Session.sinLeer
             }
         }
         BotonIcono {
