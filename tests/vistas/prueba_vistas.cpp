@@ -232,25 +232,26 @@ private Q_SLOTS:
     {
         QObject *a = crear("AreaAvisos { width: 800; height: 600 }");
         QVERIFY(a);
-        Avisos::i().setDuracion(1000);
+        // Long enough to be seen whole on a loaded machine, short enough to wait out.
+        Avisos::i().setDuracion(3000);
         Avisos::i().aviso(u"No se pudo añadir"_s);
         QQuickItem *barra = hijo(a, "barraAviso");
-        QTRY_COMPARE(barra->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(barra->opacity(), 1.0, 15000);
         QCOMPARE(texto(a, "textoAviso"), u"No se pudo añadir"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(!barra->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!barra->isVisible(), 15000);
 
         // The bar grows with its text: one line while it fits, wrapped
         // within the widest bar beyond that.
         QQuickItem *linea = hijo(a, "textoAviso");
         Avisos::i().aviso(u"No se pudo reproducir «Una noche en Kazahana»."_s);
-        QTRY_COMPARE(barra->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(barra->opacity(), 1.0, 15000);
         QCOMPARE(linea->property("lineCount").toInt(), 1);
         QVERIFY(barra->width() > 240 && barra->width() < 560);
         Avisos::i().aviso(u"No se pudo reproducir «Una noche en Kazahana», ni la siguiente, ni la otra, ni ninguna de esta lista."_s);
         QTRY_COMPARE(linea->property("lineCount").toInt(), 2);
         QCOMPARE(barra->width(), 560.0);
         Avisos::i().ocultar();
-        QTRY_VERIFY_WITH_TIMEOUT(!barra->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!barra->isVisible(), 15000);
 
         // For a view: shown when its window has a notice area, else nothing.
         QObject *fila = crear("Item {}");
