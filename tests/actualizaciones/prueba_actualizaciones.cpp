@@ -1,4 +1,5 @@
 #include "actualizaciones.h"
+#include "api.h"
 #include "configuracion.h"
 #include "esperar.h"
 #include "servicio_demo.h"
@@ -106,6 +107,27 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(bl::config::version).startsWith(v + u'+'));
         QCOMPARE(bl::OpcionesActualizacion::porDefecto().versionPropia, v);
         QCOMPARE(bl::OpcionesActualizacion::porDefecto().limite, 10s);
+    }
+
+    // The update file is asked of the client's origin, the build's unless
+    // something points the client elsewhere; never with a doubled "/".
+    void origenDelCliente_data()
+    {
+        QTest::addColumn<QString>("puesto");
+        QTest::addColumn<QString>("origen");
+        QTest::newRow("sin barra") << u"http://127.0.0.1:9"_s << u"http://127.0.0.1:9"_s;
+        QTest::newRow("con barra") << u"http://127.0.0.1:9/"_s << u"http://127.0.0.1:9"_s;
+        QTest::newRow("https") << u"https://musica.example"_s << u"https://musica.example"_s;
+    }
+    void origenDelCliente()
+    {
+        QFETCH(QString, puesto);
+        QFETCH(QString, origen);
+        const QUrl antes = Api::i().origen();
+        Api::i().ponerOrigen(QUrl(puesto));
+        const QString leido = bl::OpcionesActualizacion::porDefecto().origen;
+        Api::i().ponerOrigen(antes);
+        QCOMPARE(leido, origen);
     }
 
     void archivoPublicado_data()

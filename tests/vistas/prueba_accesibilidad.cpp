@@ -180,6 +180,8 @@ class PruebaAccesibilidad : public QObject
             return (void)Pantallas::i().abrirExplorarPlaylists(), true;
         if (pantalla == u"notificaciones"_s)
             return (void)Pantallas::i().abrirNotificaciones(), true;
+        if (pantalla == u"ajustes"_s)
+            return (void)Pantallas::i()._abrir(u"PantallaAjustes"_s, {}), true;
         if (pantalla == u"perfil"_s)
             return (void)Pantallas::i().abrirPerfil(Session::i().user()->username()), true;
         if (pantalla == u"buscar en reposo"_s) {
@@ -293,7 +295,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pantalla");
         for (const char *p : {"inicio", "álbum", "artista", "playlist", "favoritas", "canción y comentarios",
-                              "explorar playlists", "notificaciones", "perfil", "buscar en reposo", "buscar: todo",
+                              "explorar playlists", "notificaciones", "ajustes", "perfil", "buscar en reposo", "buscar: todo",
                               "buscar: canciones", "biblioteca", "rankings", "comunidad", "inicio de sesión",
                               "reproductor: letra", "reproductor: cola", "hoja de velocidad",
                               "hoja del temporizador", "menú de canción", "menú: comentarios",

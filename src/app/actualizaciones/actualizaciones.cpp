@@ -1,5 +1,6 @@
 #include "actualizaciones.h"
 
+#include "api.h"
 #include "configuracion.h"
 #include "limite_respuesta.h"
 #include "resultado_qml.h"
@@ -48,7 +49,11 @@ struct BorrarDespues {
 
 OpcionesActualizacion OpcionesActualizacion::porDefecto()
 {
-    return {QString::fromUtf8(config::origen), std::chrono::milliseconds(10000), bl::versionPropia()};
+    // The web origin is the client's: the build's, or the one a test points it at.
+    QString origen = Api::i().origen().toString(QUrl::StripTrailingSlash);
+    if (origen.endsWith(u'/'))
+        origen.chop(1);
+    return {origen, std::chrono::milliseconds(10000), bl::versionPropia()};
 }
 
 QString versionPropia()

@@ -26,7 +26,7 @@ struct OpcionesActualizacion {
     // The version to compare with (the program's own).
     QString versionPropia;
 
-    // The build's origin, 10 seconds and the program's own version.
+    // The client's origin (Api), 10 seconds and the program's own version.
     static OpcionesActualizacion porDefecto();
 };
 

@@ -100,6 +100,8 @@ QtObject {
     readonly property int anchoPuesto: 44              // a chart's place column
     readonly property int anchoFilasReproductor: 560
     readonly property int anchoProgresoReproductor: 600
+    readonly property int anchoAjustes: 720             // the settings column
+    readonly property int altoFilaAjuste: 64
 
     // The song screen's detail and its comments.
     readonly property int anchoInfoDetalle: 380

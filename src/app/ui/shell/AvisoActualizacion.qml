@@ -5,6 +5,7 @@ import Brisalumen
 // "Descargar" action that opens the installer's address in the browser.
 Rectangle {
     id: aviso
+    objectName: "avisoActualizacion"
     property string direccion: ""
     property string version: ""
 
@@ -34,16 +35,19 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         x: 16
         spacing: 12
-        Text {
-            textFormat: Text.PlainText
+        // Read out as it appears, as the brief notices are.
+        Texto {
+            objectName: "textoAvisoActualizacion"
             anchors.verticalCenter: parent.verticalCenter
             text: "Hay una versión nueva de la app: " + aviso.version
             font: Tema.cuerpoMediano
-            color: Tema.texto
+            Accessible.role: Accessible.AlertMessage
         }
         BotonTexto {
+            objectName: "botonDescargarActualizacion"
             anchors.verticalCenter: parent.verticalCenter
             text: "Descargar"
+            colorAcento: Tema.acento
             onClicked: {
                 Enlaces.abrirFuera(aviso.direccion)
                 aviso.visible = false

@@ -23,7 +23,11 @@ namespace {
 
 constexpr int botonAtras = 0x08;
 constexpr int botonAdelante = 0x10;
-constexpr auto retrasoActualizacion = std::chrono::seconds(6);
+std::chrono::milliseconds &retrasoActualizacion()
+{
+    static std::chrono::milliseconds r = std::chrono::seconds(6);
+    return r;
+}
 
 // The version what's new compares and how long after the first frame it
 // waits; tests change both.
@@ -68,12 +72,17 @@ MusicHandler *EstadoShell::handler()
     return handlerUsado();
 }
 
+void EstadoShell::ponerRetrasoActualizacion(std::chrono::milliseconds retraso)
+{
+    retrasoActualizacion() = retraso;
+}
+
 EstadoShell::EstadoShell(QObject *padre) : QObject(padre)
 {
     _seguirHandler();
     _actualizacion.setSingleShot(true);
-    _actualizacion.setInterval(retrasoActualizacion);
-    connect(&_actualizacion, &QTimer::timeout, this, &EstadoShell::_buscarActualizacion);
+    _actualizacion.setInterval(retrasoActualizacion());
+    connect(&_actualizacion, &QTimer::timeout, this, &EstadoShell::buscarActualizacion);
 }
 
 EstadoShell::~EstadoShell()
@@ -429,8 +438,11 @@ void EstadoShell::_novedades()
     });
 }
 
-void EstadoShell::_buscarActualizacion()
+void EstadoShell::buscarActualizacion()
 {
+    // One check at a time: the one running answers.
+    if (_tareaActualizacion && !_tareaActualizacion->isReady())
+        return;
     _tareaActualizacion.emplace(_buscarActualizacionTarea());
 }
 
@@ -438,7 +450,9 @@ QCoro::Task<> EstadoShell::_buscarActualizacionTarea()
 {
     QPointer<EstadoShell> yo = this;
     const std::optional<Actualizacion> nueva = co_await bl::buscarActualizacion();
-    if (!yo || !nueva || !_vista || !_vista->isVisible())
+    if (!yo)
         co_return;
-    Q_EMIT hayActualizacion(nueva->version(), nueva->url());
+    if (nueva && _vista && _vista->isVisible())
+        Q_EMIT hayActualizacion(nueva->version(), nueva->url());
+    Q_EMIT actualizacionComprobada();
 }

@@ -39,6 +39,9 @@ public:
     // The playback handler the shell drives; start-up hands it over.
     static void usarHandler(MusicHandler *h);
     [[nodiscard]] static MusicHandler *handler();
+    // How long after the shell shows the update check runs (6 s; tests
+    // shorten it). Read when a shell is made.
+    static void ponerRetrasoActualizacion(std::chrono::milliseconds retraso);
 
     // Layout widths of the shell.
     static constexpr int anchoAmplio = 900;
@@ -71,6 +74,9 @@ public:
     // title[ · subtitle] — Brisalumen Music.
     [[nodiscard]] static QString tituloVentana(bool hayCancion, const QString &titulo, const QString &subtitulo);
     Q_INVOKABLE void titularVentana();
+    // The update check, which the shell runs once, a moment after it shows;
+    // its result arrives as hayActualizacion, then actualizacionComprobada.
+    Q_INVOKABLE void buscarActualizacion();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -90,6 +96,8 @@ Q_SIGNALS:
     void pedirNovedades(const QString &version);
     // A newer version is published.
     void hayActualizacion(const QString &version, const QString &direccion);
+    // The update check has finished, whatever it found.
+    void actualizacionComprobada();
     // A playback notice to show as a brief notice.
     void mensaje(const QString &texto);
     // Every shortcut that ran, for the views that show feedback.
@@ -99,7 +107,6 @@ private:
     void _alCambiarVentana();
     void _seguirHandler();
     void _novedades();
-    void _buscarActualizacion();
     QCoro::Task<> _buscarActualizacionTarea();
 
     QString _panel;

@@ -13,7 +13,10 @@ Item {
 
     readonly property string _rol: perfil && perfil.esStaff ? perfil.role : ""
     readonly property real _anillo: _rol !== "" ? Math.max(1.5, lado * 0.06) : 0
-    readonly property color _color: LogicaVistas.colorAvatar(perfil ? perfil.id : null, inicial)
+    // The initial's colour, when it is not one of the five by user.
+    property var colorInicial: undefined
+    readonly property color _color: colorInicial !== undefined ? colorInicial
+                                    : LogicaVistas.colorAvatar(perfil ? perfil.id : null, inicial)
 
     implicitWidth: lado + 2 * _anillo
     implicitHeight: implicitWidth
@@ -63,7 +66,7 @@ Item {
         Image {
             id: foto
             anchors.fill: parent
-            source: avatar.direccion
+            source: CacheImagenes.suspendida ? "" : avatar.direccion
             // Drawn by the fill, through its texture.
             visible: false
             asynchronous: true

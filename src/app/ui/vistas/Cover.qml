@@ -58,7 +58,8 @@ Item {
     Image {
         id: foto
         anchors.fill: parent
-        source: cover._fuente
+        // Let go while the picture cache is emptied, then loaded again.
+        source: CacheImagenes.suspendida ? "" : cover._fuente
         // Drawn by the fill above, through its texture.
         visible: false
         asynchronous: true

@@ -22,7 +22,7 @@ Item {
         objectName: "bannerPerfil"
         anchors.fill: parent
         visible: status === Image.Ready
-        source: cabecera.perfil.banner
+        source: CacheImagenes.suspendida ? "" : cabecera.perfil.banner
         asynchronous: true
         fillMode: Image.PreserveAspectCrop
         sourceSize.width: Math.round(width * Screen.devicePixelRatio)
