@@ -10,6 +10,7 @@
 #include "app_nav.h"
 #include "avisos.h"
 #include "cache_imagenes.h"
+#include "captura.h"
 #include "downloads.h"
 #include "esperar.h"
 #include "estado_shell.h"
@@ -252,6 +253,7 @@ private Q_SLOTS:
         QCOMPARE(subtitulo(u"filaCuenta"_s),
             u"@"_s + Session::i().user()->username() + u" · "_s + Session::i().user()->email());
         QCOMPARE(subtitulo(u"filaVersion"_s), u"Versión "_s + bl::versionPropia());
+        pruebas::capturar(ventana(), u"ajustes"_s);
 
         // Ctrl+, from the home pushes the settings on the current tab.
         QVERIFY(_raiz->activa());
