@@ -564,6 +564,43 @@ private Q_SLOTS:
         QTRY_VERIFY(porNombre(contenido(), u"filaCuenta"_s));
         QVERIFY(!porNombre(contenido(), u"filaIniciarSesion"_s));
     }
+
+    // Keyboard alone: Space flips a switch row, Tab goes on to the next row,
+    // Enter opens what it opens; a screen reader's press flips a switch too.
+    void conElTeclado()
+    {
+        QVERIFY(_raiz->activa());
+        Preferencias &p = Preferencias::i();
+        QVERIFY(abrirAjustes());
+        QQuickItem *reanudar = esperarNombre(u"filaReanudar"_s);
+        QVERIFY(reanudar && pruebas::traerALaVista(reanudar, ventana()));
+        QMetaObject::invokeMethod(reanudar, "forceActiveFocus", Q_ARG(Qt::FocusReason, Qt::TabFocusReason));
+        QTRY_COMPARE(ventana()->activeFocusItem(), reanudar);
+        const bool antes = p.reanudar();
+        QTest::keyClick(ventana(), Qt::Key_Space);
+        QTRY_COMPARE(p.reanudar(), !antes);
+        QTest::keyClick(ventana(), Qt::Key_Return);
+        QTRY_COMPARE(p.reanudar(), antes);
+
+        // The next stop is the speed row, whose Enter opens the speed sheet.
+        QTest::keyClick(ventana(), Qt::Key_Tab);
+        QQuickItem *velocidad = esperarNombre(u"filaVelocidad"_s);
+        QVERIFY(velocidad);
+        QTRY_COMPARE(ventana()->activeFocusItem(), porNombre(velocidad, u"areaFilaAjuste"_s));
+        QCOMPARE(pruebas::nombreAccesible(ventana()->activeFocusItem()),
+            u"Velocidad de reproducción: "_s + LogicaAjustes::textoVelocidad(MusicHandler::i().velocidad()));
+        QTest::keyClick(ventana(), Qt::Key_Return);
+        QVERIFY(esperarNombre(u"deslizadorVelocidad"_s));
+        QVERIFY(cerrarEmergente());
+
+        // A reader meets the switch by its title and presses it.
+        QQuickItem *fondo = esperarNombre(u"filaFondoAnimado"_s);
+        QCOMPARE(pruebas::nombreAccesible(fondo), u"Fondo animado en el reproductor"_s);
+        const bool animado = p.fondoAnimado();
+        QVERIFY(pruebas::pulsarAccesible(fondo));
+        QTRY_COMPARE(p.fondoAnimado(), !animado);
+        QTRY_COMPARE(fondo->property("checked").toBool(), !animado);
+    }
 };
 
 QTEST_MAIN(PruebaAjustesVistas)
