@@ -232,13 +232,17 @@ private Q_SLOTS:
     {
         QObject *a = crear("AreaAvisos { width: 800; height: 600 }");
         QVERIFY(a);
-        // Long enough to be seen whole on a loaded machine, short enough to wait out.
-        Avisos::i().setDuracion(3000);
+        // Shown for longer than a loaded machine can take to draw it; a
+        // short time below checks that it goes by itself.
+        Avisos::i().setDuracion(60000);
         Avisos::i().aviso(u"No se pudo añadir"_s);
         QQuickItem *barra = hijo(a, "barraAviso");
         QTRY_COMPARE_WITH_TIMEOUT(barra->opacity(), 1.0, 15000);
         QCOMPARE(texto(a, "textoAviso"), u"No se pudo añadir"_s);
+        Avisos::i().setDuracion(300);
+        Avisos::i().aviso(u"No se pudo añadir"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!barra->isVisible(), 15000);
+        Avisos::i().setDuracion(60000);
 
         // The bar grows with its text: one line while it fits, wrapped
         // within the widest bar beyond that.
