@@ -58,9 +58,10 @@ class PruebaAccionesColeccion : public QObject
     {
         QQuickItem *i = nullptr;
         if (!QTest::qWaitFor([&] { return (i = pruebas::conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; },
-                4000))
+                10000))
             return false;
-        QTest::qWait(250); // menus and dialogs fade in
+        if (!pruebas::esperarEmergente(i)) // menus and dialogs fade in
+            return false;
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
         return true;
     }

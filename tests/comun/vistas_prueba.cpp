@@ -78,15 +78,26 @@ QQuickItem *buscarBajando(QQuickItem *vista, const char *propiedad, const QVaria
     }
 }
 
+namespace {
+
+// The pop-up whose item holds `dentro`, or null.
+QObject *emergenteDe(QQuickItem *dentro)
+{
+    for (QQuickItem *p = dentro; p; p = p->parentItem()) {
+        if (p->inherits("QQuickPopupItem"))
+            return p->parent();
+    }
+    return nullptr;
+}
+
+// A ceiling for a loaded machine: an idle one opens a pop-up in 200 ms.
+constexpr int limiteEmergente = 10000;
+
+} // namespace
+
 bool esperarAbierto(QQuickItem *dentro)
 {
-    QPointer<QObject> popup;
-    for (QQuickItem *p = dentro; p; p = p->parentItem()) {
-        if (p->inherits("QQuickPopupItem")) {
-            popup = p->parent();
-            break;
-        }
-    }
+    QPointer<QObject> popup = emergenteDe(dentro);
     QPointer<QQuickItem> item = dentro;
     return QTest::qWaitFor([&] {
         if (!item)
@@ -98,7 +109,29 @@ bool esperarAbierto(QQuickItem *dentro)
                 return false;
         }
         return true;
-    });
+    }, limiteEmergente);
+}
+
+bool esperarEmergente(QQuickItem *dentro)
+{
+    if (!dentro || !dentro->window())
+        return false;
+    QPointer<QObject> popup = emergenteDe(dentro);
+    if (!popup) {
+        QPointer<QQuickWindow> ventana = dentro->window();
+        return QTest::qWaitFor([&] { return ventana && !hayEmergente(ventana); }, limiteEmergente);
+    }
+    return QTest::qWaitFor([&] { return popup && popup->property("opened").toBool(); }, limiteEmergente);
+}
+
+bool hayEmergente(QQuickWindow *ventana)
+{
+    for (QQuickItem *i : RaizPrueba::descendientes(ventana->contentItem())) {
+        if (i->isVisible() && i->inherits("QQuickPopupItem") && i->parent()
+            && !i->parent()->inherits("QQuickToolTip"))
+            return true;
+    }
+    return false;
 }
 
 void teclear(QQuickWindow *ventana, const char *texto)

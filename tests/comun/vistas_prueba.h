@@ -33,6 +33,15 @@ namespace pruebas {
 // finished coming in (its enter transition moves and scales what a click
 // would aim at); false when it never does.
 [[nodiscard]] bool esperarAbierto(QQuickItem *dentro);
+// Waits until a click on `dentro` would reach it as far as pop-ups go: the
+// pop-up holding it has finished coming in, or, for an item in no pop-up,
+// no pop-up is shown any more (one fading out still takes the click).
+// Unlike esperarAbierto it looks at nothing else; false when that never
+// happens (a closing pop-up holds `dentro`, say).
+[[nodiscard]] bool esperarEmergente(QQuickItem *dentro);
+// Whether a menu, sheet or dialog (a tool tip aside) is shown in the window,
+// coming in, open or fading out.
+[[nodiscard]] bool hayEmergente(QQuickWindow *ventana);
 // Types plain ASCII text key by key into the window's focus item.
 void teclear(QQuickWindow *ventana, const char *texto);
 // Drags with the left button from `desde` to `hasta` in small steps, the

@@ -116,12 +116,17 @@ class PruebaMenuCancion : public QObject
         QQuickItem *fila = filaDe(_lista, cancion);
         if (!fila)
             return false;
+        // The last choice's menu or sheet has gone: while one fades out its
+        // entries are still found, and a right click opens nothing.
+        if (!QTest::qWaitFor([&] { return !pruebas::hayEmergente(ventana()); }, 10000))
+            return false;
         QTest::mouseClick(ventana(), Qt::RightButton, {}, centro(fila));
         QQuickItem *e = nullptr;
         if (!QTest::qWaitFor([&] { return (e = pruebas::conPropiedad(ventana()->contentItem(), "text", entrada)) != nullptr; },
-                3000))
+                10000))
             return false;
-        QTest::qWait(50); // the pop-up's enter transition
+        if (!pruebas::esperarEmergente(e))
+            return false;
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(e));
         return true;
     }
@@ -221,8 +226,7 @@ private Q_SLOTS:
             QQuickItem *fila = nullptr;
             QTRY_VERIFY((fila = pruebas::conPropiedad(ventana()->contentItem(), "titulo", _otra.title())) != nullptr);
             QVERIFY(pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Nueva playlist"_s));
-            QTRY_VERIFY(centro(fila).y() < ventana()->height() - 20); // the sheet's enter transition
-            QTest::qWait(100);
+            QVERIFY(pruebas::esperarEmergente(fila)); // the sheet's enter transition
             pruebas::capturar(ventana(), u"menu-cancion-elegir-playlist"_s);
             QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(fila));
             const QString ya = u"Ya estaba en «"_s + _otra.title() + u"»"_s;
@@ -281,8 +285,7 @@ private Q_SLOTS:
         QVERIFY(elegir(cancion.id(), u"Añadir a una playlist"_s));
         QQuickItem *nueva = nullptr;
         QTRY_VERIFY((nueva = pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Nueva playlist"_s)) != nullptr);
-        QTRY_VERIFY(centro(nueva).y() < ventana()->height() - 20);
-        QTest::qWait(100);
+        QVERIFY(pruebas::esperarEmergente(nueva));
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(nueva));
         QQuickItem *campo = nullptr;
         QTRY_VERIFY((campo = porNombre(ventana()->contentItem(), u"campoNombrePlaylist"_s)) != nullptr);

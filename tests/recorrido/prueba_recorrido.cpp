@@ -111,7 +111,7 @@ class PruebaRecorrido : public QObject
             QQuickItem *r = AppNav::i().raiz();
             QQuickItem *p = AppNav::i().actual();
             return r && !r->property("busy").toBool() && (!p || !p->property("busy").toBool());
-        });
+        }, 10000);
     }
 
     // Takes the current tab back to its root and opens a screen on it.

@@ -41,10 +41,9 @@ class PruebaHojasReproductor : public QObject
                 const QPoint c = centro(i);
                 return c.y() > 0 && c.y() < ventana()->height() - 8;
             },
-            3000);
-        if (!listo)
+            10000);
+        if (!listo || !pruebas::esperarEmergente(i)) // the enter transition has ended
             return false;
-        QTest::qWait(300); // let the enter transition end
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
         return true;
     }
@@ -92,7 +91,7 @@ private Q_SLOTS:
         MusicHandler::i().cancelarTemporizador();
         // Any sheet left open goes away with Escape.
         QTest::keyClick(ventana(), Qt::Key_Escape);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!pruebas::hayEmergente(ventana()), 10000);
     }
 
     void temporizador_data()
@@ -131,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(pulsar("texto", u"Otro tiempo…"_s));
         // The dialog starts at 20 minutes.
         QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", u"20 minutos"_s));
-        QTest::qWait(400);
+        QVERIFY(pruebas::esperarAbierto(pruebas::conPropiedad(ventana()->contentItem(), "text", u"20 minutos"_s)));
         veloParejo(pruebas::capturar(ventana(), u"dialogo-minutos"_s));
         QVERIFY(pulsar("text", u"Programar"_s));
         QTRY_COMPARE(minutosHastaElFin(), qint64(20));
