@@ -14,6 +14,7 @@
 #include "esperar.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -367,13 +368,7 @@ private Q_SLOTS:
     void menuEnElPuntero()
     {
         QVERIFY(Session::i().user());
-        const auto menuEn = [this](QPoint punto, QQuickItem *fila = nullptr) -> QString {
-            // A row that shows the hover is past whatever closed before.
-            if (fila) {
-                QTest::mouseMove(ventana(), punto);
-                if (!QTest::qWaitFor([&] { return fila->property("hovered").toBool(); }))
-                    return u"row never hovered"_s;
-            }
+        const auto menuEn = [this](QPoint punto) -> QString {
             QTest::mouseClick(ventana(), Qt::RightButton, {}, punto);
             QQuickItem *entrada = conTexto(u"Añadir a la cola"_s);
             if (!entrada || !pruebas::esperarAbierto(entrada))
@@ -393,6 +388,23 @@ private Q_SLOTS:
                               : u"menu at %1,%2 %3x%4 for a click at %5,%6"_s.arg(r.x()).arg(r.y()).arg(r.width())
                                     .arg(r.height()).arg(punto.x()).arg(punto.y());
         };
+        // The same on the song row at `indice`, `desvio` from its centre,
+        // once the row shows the pointer's hover (it is then past whatever
+        // closed before). The row is found again at each try: the list
+        // builds new rows when it loads again, and an old one never hovers.
+        const auto menuEnFila = [&](int indice, QPoint desvio) -> QString {
+            for (int intento = 0; intento < 3; ++intento) {
+                QList<QQuickItem *> f;
+                if (!QTest::qWaitFor([&] { return (f = filasVisibles()).size() > indice; }, 10000))
+                    return u"no row %1"_s.arg(indice);
+                QPointer<QQuickItem> fila = f.at(indice);
+                const QPoint punto = centro(fila) + desvio + QPoint(intento, 0);
+                QTest::mouseMove(ventana(), punto);
+                if (QTest::qWaitFor([&] { return fila && fila->property("hovered").toBool(); }, 5000))
+                    return menuEn(punto);
+            }
+            return u"row never hovered"_s;
+        };
 
         // The speed button's sheet, closed with Esc, then the song of the week.
         QVERIFY(pulsar("sugerencia", u"Velocidad de reproducción"_s));
@@ -407,21 +419,19 @@ private Q_SLOTS:
 
         // Rows of a collection, each at its own click, also after a dialog.
         QVERIFY(abrir(u"PantallaFavoritas"_s, {}));
-        QList<QQuickItem *> filas;
-        QTRY_VERIFY((filas = filasVisibles()).size() >= 3);
+        QTRY_VERIFY(filasVisibles().size() >= 3);
         const QString origen = MusicHandler::i().property("origen").toString();
-        r = menuEn(centro(filas.at(0)) + QPoint(-200, 0), filas.at(0));
+        r = menuEnFila(0, QPoint(-200, 0));
         QCOMPARE(MusicHandler::i().property("origen").toString(), origen);
         QVERIFY2(r.isEmpty(), qPrintable(r));
-        r = menuEn(centro(filas.at(2)) + QPoint(-120, 5), filas.at(2));
+        r = menuEnFila(2, QPoint(-120, 5));
         QVERIFY2(r.isEmpty(), qPrintable(r));
         QVERIFY(pulsar("sugerencia", u"Crear playlist"_s));
         QVERIFY(pruebas::esperarAbierto(conTexto(u"Nueva playlist"_s)));
         QVERIFY(pulsar("text", u"Cancelar"_s));
         QTRY_VERIFY(!conTexto(u"Nueva playlist"_s, 0));
         apartarse();
-        QTRY_VERIFY((filas = filasVisibles()).size() >= 3);
-        r = menuEn(centro(filas.at(1)) + QPoint(-60, -4), filas.at(1));
+        r = menuEnFila(1, QPoint(-60, -4));
         QVERIFY2(r.isEmpty(), qPrintable(r));
     }
 
