@@ -92,7 +92,13 @@ function(brisalumen_prueba nombre)
   if(NOT P_TIMEOUT)
     set(P_TIMEOUT 300)
   endif()
-  set_tests_properties(${nombre} PROPERTIES TIMEOUT ${P_TIMEOUT}
+  # A fresh tree has no timings of earlier runs: the GUI suites, the long
+  # ones, start first so the short ones fill the cores at the end.
+  set(coste 1)
+  if(P_GUI)
+    set(coste 10)
+  endif()
+  set_tests_properties(${nombre} PROPERTIES TIMEOUT ${P_TIMEOUT} COST ${coste}
     ENVIRONMENT "BRISALUMEN_DEMO=$<TARGET_FILE:brisalumen-demo>;BRISALUMEN_FUENTES=${PROJECT_SOURCE_DIR}")
 endfunction()
 
