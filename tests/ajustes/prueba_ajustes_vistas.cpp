@@ -77,13 +77,7 @@ class PruebaAjustesVistas : public QObject
     }
 
     // Clicks a row (or any item) of the settings once it is scrolled into view.
-    bool pulsar(QQuickItem *i)
-    {
-        if (!i || !pruebas::traerALaVista(i, ventana()))
-            return false;
-        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
-        return true;
-    }
+    bool pulsar(QQuickItem *i) { return pruebas::pulsarALaVista(i, ventana()); }
     bool pulsar(const QString &nombre) { return pulsar(esperarNombre(nombre)); }
 
     // Clicks a slider where `valor` lies on its track.
@@ -283,6 +277,7 @@ private Q_SLOTS:
         QTRY_COMPARE(subtitulo(u"filaFundido"_s),
             u"La canción baja de volumen sus últimos 4 s y la siguiente entra suave"_s);
         QCOMPARE(esperarNombre(u"etiquetaFundido"_s)->property("text").toString(), u"4 s"_s);
+        QCOMPARE(pruebas::nombreAccesible(esperarNombre(u"deslizadorFundido"_s)), u"Fundido entre canciones, 4 s"_s);
         QTRY_COMPARE(Almacen::i().leerEntero(u"fundido"_s).value_or(-1), 4);
 
         // The switches: each row flips its value through its owner.
@@ -358,6 +353,8 @@ private Q_SLOTS:
         QVERIFY(deslizarA(u"deslizadorEscala"_s, 1.2));
         QTRY_COMPARE(p.escalaLetra(), 1.2);
         QTRY_COMPARE(esperarNombre(u"etiquetaEscala"_s)->property("text").toString(), u"120 %"_s);
+        QCOMPARE(pruebas::nombreAccesible(esperarNombre(u"deslizadorEscala"_s)),
+            u"Tamaño de las letras de canciones, 120 %"_s);
         QCOMPARE(esperarNombre(u"muestraEscala"_s)->property("font").value<QFont>().pixelSize(), qRound(16 * 1.2));
         QTRY_COMPARE(Almacen::i().leerReal(u"escala_letra"_s).value_or(-1), 1.2);
 

@@ -61,6 +61,14 @@ bool traerALaVista(QQuickItem *i, QQuickWindow *ventana)
     return QTest::qWaitFor([&] { return centro(i).y() > 0 && centro(i).y() < ventana->height(); });
 }
 
+bool pulsarALaVista(QQuickItem *i, QQuickWindow *ventana)
+{
+    if (!i || !traerALaVista(i, ventana))
+        return false;
+    QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(i));
+    return true;
+}
+
 QQuickItem *buscarBajando(QQuickItem *vista, const char *propiedad, const QVariant &valor)
 {
     QPointer<QQuickItem> v = vista;

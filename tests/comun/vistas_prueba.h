@@ -24,6 +24,9 @@ namespace pruebas {
 // Scrolls the flickables holding `i` until it shows whole, its page's with
 // `i` a third of the way down; false when it never lies inside the window.
 [[nodiscard]] bool traerALaVista(QQuickItem *i, QQuickWindow *ventana);
+// Scrolls `i` into view and clicks its centre; false when it is null or
+// never comes into the window.
+bool pulsarALaVista(QQuickItem *i, QQuickWindow *ventana);
 // Scrolls the vertical flickable `vista` down a view at a time, as a user
 // looking for something further down the page would, until a visible item
 // inside it has the property's value (parts of a page build as they come

@@ -70,7 +70,7 @@ SeccionAjustes {
             value: aspecto._escala
             sugerencia: "Tamaño de las letras de canciones"
             colorRelleno: Tema.acento
-            Accessible.description: etiquetaEscala.text
+            Accessible.name: sugerencia + ", " + etiquetaEscala.text
             onMoved: Preferencias.cambiarEscalaLetra(LogicaAjustes.escalaDeDeslizador(value))
         }
         Texto {

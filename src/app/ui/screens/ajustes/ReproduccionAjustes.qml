@@ -36,7 +36,8 @@ SeccionAjustes {
             value: reproduccion._fundido
             sugerencia: "Fundido entre canciones"
             colorRelleno: Tema.acento
-            Accessible.description: etiquetaFundido.text
+            // Its value read with it, as the label beside it shows it.
+            Accessible.name: sugerencia + ", " + etiquetaFundido.text
             onMoved: {
                 const n = LogicaAjustes.fundidoDeDeslizador(value)
                 if (n !== reproduccion._fundido)

@@ -10,7 +10,25 @@ BotonContorno {
 
     readonly property var _nombres: LogicaAjustes.pestanas()
     text: _nombres[valor] !== undefined ? _nombres[valor] : _nombres[0]
-    icono: "arrow_drop_down"
+    leftPadding: 16
+    rightPadding: 8
+    // The choice, then the drop-down's arrow after it.
+    contentItem: Row {
+        spacing: 4
+        Text {
+            textFormat: Text.PlainText
+            anchors.verticalCenter: parent.verticalCenter
+            text: selector.text
+            font: selector.font
+            color: selector._tinta
+        }
+        Icono {
+            anchors.verticalCenter: parent.verticalCenter
+            nombre: "arrow_drop_down"
+            lado: 20
+            color: selector._tinta
+        }
+    }
     Accessible.role: Accessible.ComboBox
     Accessible.name: "Pantalla de inicio: " + text
     onClicked: menu.popup(selector, 0, selector.height)
