@@ -326,11 +326,13 @@ private Q_SLOTS:
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(cola));
         QTRY_VERIFY(!porNombre(caja, u"panelLetra"_s));
         QVERIFY(accesible(cola)->state().checked);
-        // The queue panel once it is part of the build; an empty box until then.
+        // The queue panel, with the song playing now.
         QQuickItem *ranura = pruebas::porNombre(caja, u"ranuraCola"_s);
         QVERIFY(ranura);
-        const bool hayCola = !AppNav::vista(u"PanelCola"_s).isEmpty();
-        QTRY_COMPARE(ranura->property("item").value<QQuickItem *>() != nullptr, hayCola);
+        QTRY_VERIFY(ranura->property("item").value<QQuickItem *>() != nullptr);
+        QQuickItem *panelCola = nullptr;
+        QTRY_VERIFY((panelCola = porNombre(ranura, u"panelCola"_s)) != nullptr);
+        QTRY_VERIFY(pruebas::conPropiedad(panelCola, "text", u"Sonando ahora"_s));
 
         // A screen reader's press goes back to the lyrics.
         QVERIFY(pulsarAccesible(letra));

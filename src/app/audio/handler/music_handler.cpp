@@ -34,6 +34,7 @@ MusicHandler::MusicHandler(Downloads &descargas, std::unique_ptr<Reproductor> re
         instancia = this;
     if (!_p)
         _p = std::make_unique<ReproductorMpv>();
+    _siguientes = new ModeloCola(this);
     _rampa = _reloj.crear(this);
     connect(_rampa, &Temporizador::disparado, this, &MusicHandler::_pasoRampa);
     _temporizador = _reloj.crear(this);
@@ -176,6 +177,7 @@ void MusicHandler::_ponerCola(QList<Song> cola)
 {
     // Replaced whole every time: every change of the queue notifies.
     _cola = std::move(cola);
+    _siguientes->sincronizar(_cola, _indice);
     Q_EMIT colaCambiada();
     Q_EMIT restanteCambiado();
     _revisarActual();
@@ -186,6 +188,7 @@ void MusicHandler::_ponerIndice(int i)
     if (i == _indice)
         return;
     _indice = i;
+    _siguientes->sincronizar(_cola, _indice);
     Q_EMIT indiceCambiado();
     Q_EMIT restanteCambiado();
     _revisarActual();
@@ -394,10 +397,14 @@ void MusicHandler::moverEnCola(int desde, int hasta)
     const auto a = actual();
     QList<Song> nueva = _cola;
     const Song movida = nueva.takeAt(desde);
-    nueva.insert(std::clamp<qsizetype>(hasta, 0, nueva.size()), movida);
+    const int destino = int(std::clamp<qsizetype>(hasta, 0, nueva.size()));
+    nueva.insert(destino, movida);
     _cola = std::move(nueva);
     // The same song stays current: the first entry with its id.
-    _ponerIndice(a ? int(_cola.indexOf(*a)) : -1);
+    const int indice = a ? int(_cola.indexOf(*a)) : -1;
+    if (indice == _indice && _indice >= 0 && desde > _indice && destino > _indice)
+        _siguientes->moverFila(desde - _indice - 1, destino - _indice - 1);
+    _ponerIndice(indice);
     _publicarCola();
 }
 
@@ -408,6 +415,8 @@ void MusicHandler::quitarDeCola(int i)
     QList<Song> nueva = _cola;
     nueva.removeAt(i);
     _cola = std::move(nueva);
+    if (i > _indice && _indice >= 0)
+        _siguientes->quitarFila(i - _indice - 1);
     if (i < _indice)
         _ponerIndice(_indice - 1);
     _publicarCola();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "medios.h"
+#include "modelo_cola.h"
 #include "reloj.h"
 #include "reproductor.h"
 #include "song.h"
@@ -52,6 +53,8 @@ class MusicHandler : public QObject
     Q_PROPERTY(qint64 posicion READ posicionMs NOTIFY posicionCambiada)
     Q_PROPERTY(QVariant duracion READ duracionQml NOTIFY duracionCambiada)
     Q_PROPERTY(int segundosRestantesCola READ segundosRestantesCola NOTIFY restanteCambiado)
+    // The songs after the current one as list rows (the queue panel's).
+    Q_PROPERTY(ModeloCola *siguientes READ siguientes CONSTANT)
 
 public:
     using ms = std::chrono::milliseconds;
@@ -163,6 +166,7 @@ public:
     [[nodiscard]] int segundosRestantesCola() const;
     [[nodiscard]] bool cargando() const;
     [[nodiscard]] double factorRampa() const { return _factorRampa; }
+    [[nodiscard]] ModeloCola *siguientes() const { return _siguientes; }
 
     // Run when a listen is counted; start-up points it at the local history.
     std::function<void(const Song &)> alEscuchar;
@@ -242,6 +246,7 @@ private:
 
     QList<Song> _cola;
     int _indice = -1;
+    ModeloCola *_siguientes = nullptr;
     bool _aleatorio = false;
     ModoRepetir _modoRepetir = ModoRepetir::Ninguno;
     std::optional<QString> _origen;

@@ -26,8 +26,8 @@ Rectangle {
         id: cabecera
         width: panel._ancho
         height: 56
-        Text {
-            textFormat: Text.PlainText
+        Texto {
+            encabezado: true
             anchors.left: parent.left
             anchors.leftMargin: 18
             anchors.verticalCenter: parent.verticalCenter
