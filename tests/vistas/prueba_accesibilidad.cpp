@@ -222,6 +222,27 @@ class PruebaAccesibilidad : public QObject
             return pulsar(pantalla.endsWith(u"letra"_s) ? u"Letra"_s : u"Cola"_s,
                           porNombre(contenido(), u"pantallaReproductor"_s));
         }
+        // The player's own views: the queue in the shell's side panel, the
+        // narrow layout's mini player, the mini window.
+        if (pantalla == u"panel de cola"_s || pantalla == u"mini reproductor"_s || pantalla == u"mini ventana"_s) {
+            const QList<Song> canciones = Portada::i().datos()->sections().first().songs().mid(0, 5);
+            pruebas::esperar(MusicHandler::i().reproducirLista(canciones, u"Prueba de accesibilidad"_s, 1));
+            QQuickItem *shell = _raiz->buscar(u"shell"_s);
+            if (pantalla == u"panel de cola"_s) {
+                shell->property("estado").value<QObject *>()->setProperty("panel", u"cola"_s);
+                return esperar([&] {
+                    QQuickItem *panel = porNombre(shell, u"panelLateral"_s);
+                    return panel && panel->width() >= 300 && porNombre(panel, u"filaActual"_s);
+                });
+            }
+            if (pantalla == u"mini reproductor"_s) {
+                _raiz->redimensionar({600, 900});
+                return esperar([&] { return porNombre(shell, u"tarjetaMini"_s); });
+            }
+            AppNav::i().setModoMini(true);
+            _raiz->redimensionar({380, 190});
+            return esperar([&] { return porNombre(contenido(), u"miniVentana"_s); });
+        }
         if (pantalla == u"hoja de velocidad"_s)
             return sonar() && pulsar(u"Velocidad de reproducción"_s) && esperarEmergente(u"Normal"_s);
         if (pantalla == u"hoja del temporizador"_s)
@@ -276,6 +297,10 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        AppNav::i().setModoMini(false);
+        _raiz->buscar(u"shell"_s)->property("estado").value<QObject *>()->setProperty("panel", QString());
+        if (ventana()->size() != QSize(1400, 900))
+            _raiz->redimensionar({1400, 900});
         if (!Session::i().user())
             pruebas::esperar(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
         volverA(0);
@@ -299,7 +324,8 @@ private Q_SLOTS:
                               "buscar: canciones", "biblioteca", "rankings", "comunidad", "inicio de sesión",
                               "reproductor: letra", "reproductor: cola", "hoja de velocidad",
                               "hoja del temporizador", "menú de canción", "menú: comentarios",
-                              "menú: elegir playlist", "menú: nueva playlist", "biblioteca de invitado"})
+                              "menú: elegir playlist", "menú: nueva playlist", "biblioteca de invitado",
+                              "panel de cola", "mini reproductor", "mini ventana"})
             QTest::newRow(p) << QString::fromUtf8(p);
     }
 

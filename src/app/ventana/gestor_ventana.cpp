@@ -87,6 +87,29 @@ bool GestorVentana::minimizada() const
     return _ventana && (_ventana->windowStates() & Qt::WindowMinimized);
 }
 
+QRect GestorVentana::limites() const
+{
+    return _ventana ? _ventana->geometry() : QRect();
+}
+
+void GestorVentana::ponerLimites(const QRect &limites)
+{
+    if (_ventana)
+        _ventana->setGeometry(limites);
+}
+
+void GestorVentana::ponerMinimo(const QSize &minimo)
+{
+    if (_ventana)
+        _ventana->setMinimumSize(minimo);
+}
+
+void GestorVentana::ponerTamano(const QSize &tamano)
+{
+    if (_ventana)
+        _ventana->resize(tamano);
+}
+
 void GestorVentana::maximizar()
 {
     if (_ventana)

@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
@@ -46,6 +47,13 @@ public:
     [[nodiscard]] bool maximizada() const;
     [[nodiscard]] bool pantallaCompleta() const;
     [[nodiscard]] bool minimizada() const;
+
+    // The window's position and size (without the frame), and setting them.
+    [[nodiscard]] QRect limites() const;
+    void ponerLimites(const QRect &limites);
+    void ponerMinimo(const QSize &minimo);
+    // Keeps the top-left corner.
+    void ponerTamano(const QSize &tamano);
 
     Q_INVOKABLE void maximizar();
     Q_INVOKABLE void restaurar();

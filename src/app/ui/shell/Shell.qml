@@ -64,9 +64,18 @@ FocusScope {
         if (MusicHandler.actual)
             AccionesReproductor.abrirReproductor()
     }
-    // Ctrl+M and the bar's button: the mini window and its transitions are
-    // a view of their own that is not part of the build yet.
-    function alternarModoMini() {}
+    // Ctrl+M and the bar's button: into the mini window or back; a request
+    // while a transition runs does nothing.
+    function alternarModoMini() {
+        // The full-screen player sits above the shell, where it would hide
+        // the mini window.
+        if (!AppNav.modoMini && AppNav.reproductorAbierto)
+            AppNav.cerrarArribaRaiz()
+        Tareas.promesa(ModoMini.alternarModoMini()).then((r) => {
+            if (!r.ok)
+                Avisos.aviso(r.mensaje)
+        })
+    }
     function abrirPantalla(nombre, propiedades) {
         const url = AppNav.vista(nombre)
         if (url.toString() !== "")
