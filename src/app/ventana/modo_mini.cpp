@@ -71,29 +71,14 @@ void ModoMini::_marcar(bool si)
     Q_EMIT enTransicionCambiado();
 }
 
-QCoro::Task<> ModoMini::entrar()
+QCoro::Task<> ModoMini::_marcada(QCoro::Task<> (ModoMini::*pasos)())
 {
-    if (_modo() || _enTransicion)
-        co_return;
     _marcar(true);
     QPointer<ModoMini> yo = this;
     try {
-        if (_ventana.pantallaCompleta()) {
-            _ventana.salirDePantallaCompleta();
-            co_await _ventana.esperar(250ms);
-        }
-        _maximizadaAntes = _ventana.maximizada();
-        if (_maximizadaAntes) {
-            _ventana.restaurar();
-            co_await _ventana.esperarMaximizada(false);
-        }
-        _limites = _ventana.limites();
-        // The layout changes first, so the normal one is never drawn small.
-        _ponerModo(true);
-        _ventana.ponerMinimo(kMinimoMini);
-        _ventana.ponerTamano(kTamanoMini);
-        _ventana.siempreEncima(true);
+        co_await (this->*pasos)();
     } catch (...) {
+        // The window stays as far as it got; the next request may try again.
         if (yo)
             _marcar(false);
         throw;
@@ -102,36 +87,57 @@ QCoro::Task<> ModoMini::entrar()
         _marcar(false);
 }
 
+QCoro::Task<> ModoMini::entrar()
+{
+    if (_modo() || _enTransicion)
+        co_return;
+    co_await _marcada(&ModoMini::_pasosEntrar);
+}
+
+QCoro::Task<> ModoMini::_pasosEntrar()
+{
+    if (_ventana.pantallaCompleta()) {
+        _ventana.salirDePantallaCompleta();
+        co_await _ventana.esperar(250ms);
+    }
+    _maximizadaAntes = _ventana.maximizada();
+    if (_maximizadaAntes) {
+        _ventana.restaurar();
+        co_await _ventana.esperarMaximizada(false);
+    }
+    _limites = _ventana.limites();
+    // The layout changes first, so the normal one is never drawn small.
+    _ponerModo(true);
+    _ventana.ponerMinimo(kMinimoMini);
+    _ventana.ponerTamano(kTamanoMini);
+    _ventana.siempreEncima(true);
+}
+
 QCoro::Task<> ModoMini::salir()
 {
     if (!_modo() || _enTransicion)
         co_return;
-    _marcar(true);
-    QPointer<ModoMini> yo = this;
-    try {
-        _ventana.siempreEncima(false);
-        _ventana.ponerMinimo(kMinimoNormal);
-        if (_limites && _limites->width() >= kMinimoNormal.width() && _limites->height() >= kMinimoNormal.height()) {
-            _ventana.ponerLimites(*_limites);
-        } else {
-            _ventana.ponerTamano(kTamanoPorDefecto);
-            _ventana.centrarBajoPuntero();
-        }
-        if (_maximizadaAntes) {
-            _ventana.maximizar();
-            co_await _ventana.esperarMaximizada(true);
-        }
-        co_await _ventana.esperar(80ms);
-        // The window has its full size before the normal layout returns.
-        _ponerModo(false);
-        _ventana.enfocar();
-    } catch (...) {
-        if (yo)
-            _marcar(false);
-        throw;
+    co_await _marcada(&ModoMini::_pasosSalir);
+}
+
+QCoro::Task<> ModoMini::_pasosSalir()
+{
+    _ventana.siempreEncima(false);
+    _ventana.ponerMinimo(kMinimoNormal);
+    if (_limites && _limites->width() >= kMinimoNormal.width() && _limites->height() >= kMinimoNormal.height()) {
+        _ventana.ponerLimites(*_limites);
+    } else {
+        _ventana.ponerTamano(kTamanoPorDefecto);
+        _ventana.centrarBajoPuntero();
     }
-    if (yo)
-        _marcar(false);
+    if (_maximizadaAntes) {
+        _ventana.maximizar();
+        co_await _ventana.esperarMaximizada(true);
+    }
+    co_await _ventana.esperar(80ms);
+    // The window has its full size before the normal layout returns.
+    _ponerModo(false);
+    _ventana.enfocar();
 }
 
 QCoro::Task<> ModoMini::alternar()

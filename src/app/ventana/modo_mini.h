@@ -76,6 +76,11 @@ Q_SIGNALS:
 
 private:
     void _marcar(bool si);
+    // Runs the steps with the transition marked, and clears the mark
+    // however they end.
+    QCoro::Task<> _marcada(QCoro::Task<> (ModoMini::*pasos)());
+    QCoro::Task<> _pasosEntrar();
+    QCoro::Task<> _pasosSalir();
 
     VentanaMini &_ventana;
     std::function<bool()> _modo;
