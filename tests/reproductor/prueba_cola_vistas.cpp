@@ -5,6 +5,7 @@
 #include "api.h"
 #include "app_nav.h"
 #include "avisos.h"
+#include "captura.h"
 #include "esperar.h"
 #include "formato.h"
 #include "estado_shell.h"
@@ -192,6 +193,8 @@ private Q_SLOTS:
         QTRY_COMPARE(texto(p, u"sigueAutoplay"_s),
                      lineaAutoplay ? u"Al acabar seguirán sonando canciones parecidas."_s : QString());
         QTRY_COMPARE(lista(p)->property("count").toInt(), k);
+        if (k > 1)
+            pruebas::capturar(ventana(), u"cola"_s);
         // The current song's row reads as the playing one.
         QQuickItem *actual = porNombre(p, u"filaActual"_s);
         QVERIFY(actual);

@@ -4,6 +4,7 @@
 // Ctrl+M, the player bar's button and the mini window's own, back to a
 // maximized window.
 #include "api.h"
+#include "captura.h"
 #include "app_nav.h"
 #include "esperar.h"
 #include "estado_shell.h"
@@ -133,6 +134,7 @@ private Q_SLOTS:
         sonar(1);
         falso().avanzarA(ms(30000));
         QTRY_COMPARE(linea->width(), std::round(pista->width() * 0.25));
+        pruebas::capturar(ventana(), u"mini-reproductor"_s);
         falso().avanzarA(ms(500000));
         QTRY_COMPARE(linea->width(), pista->width());
     }
@@ -218,6 +220,7 @@ private Q_SLOTS:
         QTRY_COMPARE(ventana()->size(), QSize(380, 190));
         QVERIFY(!_shell->findChild<QQuickItem *>(u"areaPestanas"_s)->isVisible());
         QTRY_COMPARE(porNombre(mini, u"tituloMiniVentana"_s)->property("text").toString(), _canciones[0].title());
+        pruebas::capturar(ventana(), u"mini-ventana"_s);
 
         QQuickItem *volver = porNombre(mini, u"volverVentanaCompleta"_s);
         QVERIFY(volver);
