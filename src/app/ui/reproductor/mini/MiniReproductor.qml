@@ -13,166 +13,176 @@ Item {
     readonly property bool hay: !!cancion
 
     visible: hay
-    implicitHeight: hay ? tarjeta.height + 6 : 0
+    implicitHeight: hay ? 60 + 6 : 0
     implicitWidth: 360
 
     function abrir() { AccionesReproductor.abrirReproductor() }
 
-    ConColorDePortada {
-        id: color
+    // Built only while shown: the wide layout keeps this view hidden, and
+    // a progress line that kept moving there drew the window again and again.
+    Loader {
         anchors.fill: parent
+        active: mini.visible
+        sourceComponent: tarjetaCompleta
+    }
 
-        // A soft shadow 4 pixels below, drawn by plain rectangles.
-        Rectangle {
-            x: tarjeta.x + 1
-            y: tarjeta.y + 4
-            width: tarjeta.width - 2
-            height: tarjeta.height
-            radius: 10
-            color: "#33000000"
-        }
-        Rectangle {
-            x: tarjeta.x
-            y: tarjeta.y + 2
-            width: tarjeta.width
-            height: tarjeta.height + 2
-            radius: 11
-            color: "#22000000"
-        }
+    Component {
+        id: tarjetaCompleta
+        ConColorDePortada {
+            id: color
 
-        Rectangle {
-            id: tarjeta
-            objectName: "tarjetaMini"
-            x: 8
-            width: parent.width - 16
-            height: 58 + 2
-            radius: 10
-            clip: true
-            color: Qt.tint("#0C0E15", Qt.rgba(color.colorPortada.r, color.colorPortada.g, color.colorPortada.b, 0.75))
-
-            // The card itself: taps and swipes, and from the keyboard or a
-            // screen reader the same (Enter opens, arrows change the song).
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: mini.cancion ? "Abrir el reproductor: «" + mini.cancion.title + "»" : ""
-            Accessible.description: "Flechas izquierda y derecha: siguiente y anterior"
-            Accessible.onPressAction: mini.abrir()
-            Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) mini.abrir() }
-            Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) mini.abrir() }
-            Keys.onSpacePressed: (e) => { if (!e.isAutoRepeat) mini.abrir() }
-            Keys.onLeftPressed: MusicHandler.skipToPrevious()
-            Keys.onRightPressed: MusicHandler.skipToNext()
-
-            ZonaGestos {
-                objectName: "gestosMini"
-                anchors.fill: parent
-                umbralHorizontal: 300
-                umbralVertical: 200
-                onToque: mini.abrir()
-                onDeslizamiento: (sentido) => {
-                    if (sentido === "arriba")
-                        mini.abrir()
-                    else if (sentido === "izquierda")
-                        MusicHandler.skipToNext()
-                    else if (sentido === "derecha")
-                        MusicHandler.skipToPrevious()
-                }
+            // A soft shadow 4 pixels below, drawn by plain rectangles.
+            Rectangle {
+                x: tarjeta.x + 1
+                y: tarjeta.y + 4
+                width: tarjeta.width - 2
+                height: tarjeta.height
+                radius: 10
+                color: "#33000000"
+            }
+            Rectangle {
+                x: tarjeta.x
+                y: tarjeta.y + 2
+                width: tarjeta.width
+                height: tarjeta.height + 2
+                radius: 11
+                color: "#22000000"
             }
 
-            Item {
-                id: fila
+            Rectangle {
+                id: tarjeta
+                objectName: "tarjetaMini"
                 x: 8
-                y: 8
                 width: parent.width - 16
-                height: 42
+                height: 58 + 2
+                radius: 10
+                clip: true
+                color: Qt.tint("#0C0E15", Qt.rgba(color.colorPortada.r, color.colorPortada.g, color.colorPortada.b, 0.75))
 
-                CoverCancion {
-                    id: portada
-                    objectName: "portada-actual"
-                    cancion: mini.cancion
-                    lado: 42
-                    radio: 6
-                    anchors.verticalCenter: parent.verticalCenter
+                // The card itself: taps and swipes, and from the keyboard or a
+                // screen reader the same (Enter opens, arrows change the song).
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: mini.cancion ? "Abrir el reproductor: «" + mini.cancion.title + "»" : ""
+                Accessible.description: "Flechas izquierda y derecha: siguiente y anterior"
+                Accessible.onPressAction: mini.abrir()
+                Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) mini.abrir() }
+                Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) mini.abrir() }
+                Keys.onSpacePressed: (e) => { if (!e.isAutoRepeat) mini.abrir() }
+                Keys.onLeftPressed: MusicHandler.skipToPrevious()
+                Keys.onRightPressed: MusicHandler.skipToNext()
+
+                ZonaGestos {
+                    objectName: "gestosMini"
+                    anchors.fill: parent
+                    umbralHorizontal: 300
+                    umbralVertical: 200
+                    onToque: mini.abrir()
+                    onDeslizamiento: (sentido) => {
+                        if (sentido === "arriba")
+                            mini.abrir()
+                        else if (sentido === "izquierda")
+                            MusicHandler.skipToNext()
+                        else if (sentido === "derecha")
+                            MusicHandler.skipToPrevious()
+                    }
                 }
 
                 Item {
-                    id: textos
-                    anchors.left: portada.right
-                    anchors.leftMargin: 10
-                    anchors.right: corazon.left
-                    anchors.rightMargin: 4
-                    height: parent.height
-                    Column {
-                        id: columna
-                        width: parent.width
+                    id: fila
+                    x: 8
+                    y: 8
+                    width: parent.width - 16
+                    height: 42
+
+                    CoverCancion {
+                        id: portada
+                        objectName: "portada-actual"
+                        cancion: mini.cancion
+                        lado: 42
+                        radio: 6
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-                        Texto {
-                            objectName: "tituloMini"
-                            width: parent.width
-                            text: mini.cancion ? mini.cancion.title : ""
-                            font.pixelSize: 14
-                            font.weight: Font.Bold
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                        }
-                        Texto {
-                            objectName: "subtituloMini"
-                            width: parent.width
-                            visible: text !== ""
-                            text: LogicaMini.subtitulo(mini.cancion ? mini.cancion.artist : "", mini.cancion ? mini.cancion.work : "")
-                            color: "#C3C9D6"
-                            font.pointSize: 9.375 // 12.5 logical pixels
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                        }
                     }
-                    // A new song's texts come in over 250 ms.
-                    readonly property var _id: mini.cancion ? mini.cancion.id : -1
-                    on_IdChanged: entrada.restart()
-                    OpacityAnimator { id: entrada; target: columna; from: 0; to: 1; duration: 250 }
+
+                    Item {
+                        id: textos
+                        anchors.left: portada.right
+                        anchors.leftMargin: 10
+                        anchors.right: corazon.left
+                        anchors.rightMargin: 4
+                        height: parent.height
+                        Column {
+                            id: columna
+                            width: parent.width
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            Texto {
+                                objectName: "tituloMini"
+                                width: parent.width
+                                text: mini.cancion ? mini.cancion.title : ""
+                                font.pixelSize: 14
+                                font.weight: Font.Bold
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            Texto {
+                                objectName: "subtituloMini"
+                                width: parent.width
+                                visible: text !== ""
+                                text: LogicaMini.subtitulo(mini.cancion ? mini.cancion.artist : "", mini.cancion ? mini.cancion.work : "")
+                                color: "#C3C9D6"
+                                font.pointSize: 9.375 // 12.5 logical pixels
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                        }
+                        // A new song's texts come in over 250 ms.
+                        readonly property var _id: mini.cancion ? mini.cancion.id : -1
+                        on_IdChanged: entrada.restart()
+                        OpacityAnimator { id: entrada; target: columna; from: 0; to: 1; duration: 250 }
+                    }
+
+                    BotonFavorita {
+                        id: corazon
+                        objectName: "favoritaMini"
+                        anchors.right: reproducir.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        cancion: mini.cancion
+                        tamano: 22
+                    }
+
+                    BotonIcono {
+                        id: reproducir
+                        objectName: "reproducirMini"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        lado: 44
+                        ladoIcono: 30
+                        icono: MusicHandler.sonando ? "pause" : "play_arrow"
+                        sugerencia: MusicHandler.sonando ? "Pausar" : "Reproducir"
+                        onClicked: MusicHandler.alternar()
+                    }
                 }
 
-                BotonFavorita {
-                    id: corazon
-                    objectName: "favoritaMini"
-                    anchors.right: reproducir.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    cancion: mini.cancion
-                    tamano: 22
-                }
-
-                BotonIcono {
-                    id: reproducir
-                    objectName: "reproducirMini"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    lado: 44
-                    ladoIcono: 30
-                    icono: MusicHandler.sonando ? "pause" : "play_arrow"
-                    sugerencia: MusicHandler.sonando ? "Pausar" : "Reproducir"
-                    onClicked: MusicHandler.alternar()
-                }
-            }
-
-            // Position over duration, in whole pixels: the line redraws
-            // only when it grows by one.
-            Rectangle {
-                objectName: "pistaMini"
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 2
-                color: "#3DFFFFFF"
+                // Position over duration, in whole pixels: the line redraws
+                // only when it grows by one.
                 Rectangle {
-                    objectName: "progresoMini"
-                    height: parent.height
-                    width: Math.round(parent.width * LogicaMini.progreso(MusicHandler.posicion,
-                                      MusicHandler.duracion !== undefined ? MusicHandler.duracion : -1))
-                    color: "#F2F4F8"
+                    objectName: "pistaMini"
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 2
+                    color: "#3DFFFFFF"
+                    Rectangle {
+                        objectName: "progresoMini"
+                        height: parent.height
+                        width: Math.round(parent.width * LogicaMini.progreso(MusicHandler.posicion,
+                                          MusicHandler.duracion !== undefined ? MusicHandler.duracion : -1))
+                        color: "#F2F4F8"
+                    }
                 }
-            }
 
-            AnilloFoco { anchors.fill: parent; radio: tarjeta.radius; activo: tarjeta.activeFocus }
+                AnilloFoco { anchors.fill: parent; radio: tarjeta.radius; activo: tarjeta.activeFocus }
+            }
         }
     }
 }
