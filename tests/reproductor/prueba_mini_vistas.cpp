@@ -134,6 +134,9 @@ private Q_SLOTS:
         sonar(1);
         falso().avanzarA(ms(30000));
         QTRY_COMPARE(linea->width(), std::round(pista->width() * 0.25));
+        // The new song's texts have faded in whole.
+        QTRY_COMPARE(porNombre(_shell, u"textosMini"_s)->opacity(), 1.0);
+        QCOMPARE(porNombre(_shell, u"tituloMini"_s)->property("text").toString(), _canciones[1].title());
         pruebas::capturar(ventana(), u"mini-reproductor"_s);
         falso().avanzarA(ms(500000));
         QTRY_COMPARE(linea->width(), pista->width());

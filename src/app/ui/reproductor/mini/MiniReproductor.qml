@@ -113,6 +113,7 @@ Item {
                         height: parent.height
                         Column {
                             id: columna
+                            objectName: "textosMini"
                             width: parent.width
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 2
@@ -139,7 +140,7 @@ Item {
                         // A new song's texts come in over 250 ms.
                         readonly property var _id: mini.cancion ? mini.cancion.id : -1
                         on_IdChanged: entrada.restart()
-                        OpacityAnimator { id: entrada; target: columna; from: 0; to: 1; duration: 250 }
+                        NumberAnimation { id: entrada; target: columna; property: "opacity"; from: 0; to: 1; duration: 250 }
                     }
 
                     BotonFavorita {
