@@ -181,6 +181,7 @@ QCoro::Task<QVariant> AppNav::abrirPagina(QJSValue pantalla, QVariantMap propied
     QPointer<QQuickItem> pagina = apilar(pila, pantalla, propiedades);
     if (!pagina)
         co_return QVariant();
+    Foco::i().entrarEn(foco, pagina);
     const QVariant r = co_await esperarSalida(pila, pagina);
     Foco::i().devolver(foco, pagina);
     co_return r;

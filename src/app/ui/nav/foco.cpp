@@ -91,7 +91,17 @@ void Foco::_alMostrar()
         return;
     if (!_recuerdos.contains(e))
         connect(e, &QObject::destroyed, this, [this, e] { _recuerdos.remove(e); });
-    _recuerdos.insert(e, tomar(ventanaDe(e)));
+    Recuerdo r = tomar(ventanaDe(e));
+    // Opened as another view closes (a menu's entry opens a sheet): the keys
+    // are on the root or on the closing view's entry, and go back where that
+    // one's would, whether it has closed already or not yet.
+    const bool suelto = !r.item || !r.item->isVisible() || (r.ventana && r.item == r.ventana->contentItem());
+    if (suelto && _pendiente.item && _pendiente.ventana == r.ventana)
+        r = _pendiente;
+    else if (suelto && _ultimo && _ultimo != e && _recuerdos.contains(_ultimo))
+        r = _recuerdos.value(_ultimo);
+    _recuerdos.insert(e, r);
+    _ultimo = e;
 }
 
 void Foco::_alCerrar()
@@ -100,8 +110,18 @@ void Foco::_alCerrar()
     const auto it = e ? _recuerdos.constFind(e) : _recuerdos.constEnd();
     if (it == _recuerdos.constEnd())
         return;
-    devolver(*it);
-    _recuerdos.erase(it);
+    // A pop-up opened from inside this one (a sheet from a menu's entry)
+    // gives the keys back to where this one would, not into it.
+    QQuickItem *caja = qvariant_cast<QQuickItem *>(e->property("contentItem"));
+    while (caja && !caja->inherits("QQuickPopupItem"))
+        caja = caja->parentItem();
+    const Recuerdo propio = *it;
+    for (auto otro = _recuerdos.begin(); caja && otro != _recuerdos.end(); ++otro) {
+        if (otro.key() != e && otro->item && dentro(otro->item, caja))
+            *otro = propio;
+    }
+    devolver(propio);
+    _recuerdos.remove(e);
 }
 
 Foco::Recuerdo Foco::tomar(QQuickWindow *ventana)
@@ -119,7 +139,61 @@ Foco::Recuerdo Foco::tomar(QQuickWindow *ventana)
 void Foco::devolver(const Recuerdo &r, QQuickItem *saliente)
 {
     QPointer<QQuickItem> sale = saliente;
-    QTimer::singleShot(0, this, [this, r, sale] { _devolver(r, sale); });
+    _pendiente = r;
+    QTimer::singleShot(0, this, [this, r, sale] {
+        _pendiente = {};
+        _devolver(r, sale);
+    });
+}
+
+void Foco::entrarEn(const Recuerdo &antes, QQuickItem *pagina)
+{
+    // A control the keyboard had focused (not the window's root, which
+    // tells no reason at all).
+    const bool teclado = antes.item && antes.item->activeFocusOnTab()
+                         && (antes.motivo == Qt::TabFocusReason || antes.motivo == Qt::BacktabFocusReason
+                             || antes.motivo == Qt::ShortcutFocusReason);
+    if (!teclado || !pagina)
+        return;
+    QPointer<QQuickItem> p = pagina;
+    QPointer<QQuickItem> origen = antes.item;
+    // Whether to go on watching: the keys are on a control or field of the
+    // page, or were put there; false once they went elsewhere on purpose
+    // or the page is hidden or gone.
+    auto entrar = [p, origen]() -> bool {
+        if (!p || !p->window() || !p->isVisible())
+            return false;
+        QQuickWindow *w = p->window();
+        QQuickItem *ahora = w->activeFocusItem();
+        if (ahora && ahora != p && dentro(ahora, p) && (ahora->activeFocusOnTab() || esCampoTexto(ahora)))
+            return true;
+        // A pop-up open over the page keeps them.
+        if (ahora && enEmergente(ahora))
+            return false;
+        // Only keys that are nowhere, on the page itself (a loading page's
+        // back button hid), or still on what opened it move in; anything
+        // else (a menu opened from the page, another control) took them.
+        const bool sueltas = !ahora || ahora == w->contentItem() || !ahora->isVisible() || dentro(ahora, p)
+                             || (origen && dentro(ahora, origen));
+        if (!sueltas)
+            return false;
+        QQuickItem *primero = p->nextItemInFocusChain(true);
+        if (primero && primero != p && dentro(primero, p))
+            primero->forceActiveFocus(Qt::TabFocusReason);
+        return true;
+    };
+    // Tried once the push has been laid out, then at each new frame while
+    // the keys stay with the page (nothing is tried while nothing is drawn).
+    QTimer::singleShot(0, this, [entrar, p] {
+        if (!p || !p->window() || !entrar())
+            return;
+        // Goes with the page.
+        auto *espera = new QObject(p);
+        connect(p->window(), &QQuickWindow::frameSwapped, espera, [entrar, espera] {
+            if (!entrar())
+                espera->deleteLater();
+        });
+    });
 }
 
 void Foco::_devolver(const Recuerdo &r, QQuickItem *saliente)

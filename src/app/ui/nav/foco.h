@@ -47,6 +47,13 @@ public:
     // closing view's own hand-over is done; `saliente` is the view that is
     // leaving (its items count as having lost the keys).
     void devolver(const Recuerdo &r, QQuickItem *saliente = nullptr);
+    // A page has just been pushed: when the keyboard opened it
+    // (`antes` was taken with Tab's focus), its first control takes the keys
+    // once it has come in, so Tab goes on inside it. A page that took them
+    // itself keeps them; one opened with the mouse leaves them where they
+    // are (a button focused without the keyboard would take Space from the
+    // shortcuts).
+    void entrarEn(const Recuerdo &antes, QQuickItem *pagina);
 
 Q_SIGNALS:
     void ambitoChanged();
@@ -62,4 +69,10 @@ private:
 
     QPointer<QQuickItem> _ambito;
     QHash<QObject *, Recuerdo> _recuerdos;
+    // What a closing view is about to get back, until the next turn gives
+    // it back: a view opening meanwhile (a sheet from a menu's entry) takes
+    // that as its own.
+    Recuerdo _pendiente;
+    // The view shown last, while it is open.
+    QPointer<QObject> _ultimo;
 };

@@ -17,6 +17,9 @@ T.ItemDelegate {
     Accessible.role: Accessible.Button
     Accessible.name: entrada.titulo + ", " + entrada.subtitulo
     Accessible.onPressAction: fila.clicked()
+    // Enter opens it as Space and a click do.
+    Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) fila.clicked() }
+    Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) fila.clicked() }
 
     onClicked: if (alAbrir) alAbrir(entrada)
 

@@ -17,6 +17,9 @@ T.ItemDelegate {
     Accessible.role: Accessible.Button
     Accessible.name: "Ver el perfil de " + perfil.displayName + " (@" + perfil.username + ")"
     Accessible.onPressAction: fila.clicked()
+    // Enter opens it as Space and a click do.
+    Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) fila.clicked() }
+    Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) fila.clicked() }
 
     onClicked: Pantallas.abrirPerfil(perfil.username)
 
