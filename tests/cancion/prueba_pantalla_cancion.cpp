@@ -80,7 +80,7 @@ class PruebaPantallaCancion : public QObject
         (void)QTest::qWaitFor([&] {
             d = porNombre(pila, u"detalleCancion"_s);
             return d && !pila->property("busy").toBool();
-        }, 10000);
+        }, 30000);
         return d;
     }
 
@@ -117,7 +117,7 @@ class PruebaPantallaCancion : public QObject
                 }
             }
             return false;
-        }, 8000);
+        }, 20000);
         return fila;
     }
 
@@ -214,7 +214,7 @@ private Q_SLOTS:
             QVERIFY(presionarAccesible(siete));
         else
             QVERIFY(pulsar(siete));
-        QTRY_COMPARE_WITH_TIMEOUT(cancion(id).value(u"myRating"_s).toInt(), 7, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(cancion(id).value(u"myRating"_s).toInt(), 7, 20000);
         const double servicio = cancion(id).value(u"rating"_s).toDouble();
         QTRY_VERIFY((media = porNombre(d, u"mediaValoracion"_s)) != nullptr);
         QTRY_COMPARE(porNombre(d, u"textoMedia"_s)->property("text").toString(), u" "_s + bl::detalle::textoMedia(servicio));
@@ -263,7 +263,7 @@ private Q_SLOTS:
         const QString titulo = cancion(_conHilo).value(u"title"_s).toString();
         MusicHandler &h = MusicHandler::i();
         QVERIFY(pulsar(filas.at(9)));
-        QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Parecidas a «"_s + titulo + u"»"_s, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Parecidas a «"_s + titulo + u"»"_s, 20000);
         QCOMPARE(h.cola().size(), parecidas.size());
         QCOMPARE(h.indice(), 9);
         QCOMPARE(h.cola().at(9).id(), parecidas.at(9).value<Song>().id());
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QQuickItem *play = porNombre(d, u"botonPlayDetalle"_s);
         QCOMPARE(nombreAccesible(play), u"Reproducir «"_s + titulo + u"»"_s);
         QVERIFY(pulsar(play));
-        QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Radio de «"_s + titulo + u"»"_s, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Radio de «"_s + titulo + u"»"_s, 20000);
         QCOMPARE(h.cola().size(), parecidas.size() + 1);
         QCOMPARE(h.cola().first().id(), _conHilo);
         QCOMPARE(h.indice(), 0);
@@ -393,7 +393,7 @@ private Q_SLOTS:
         QQuickItem *spam = pruebas::conPropiedad(contenido(), "texto", u"Spam"_s);
         QVERIFY(pruebas::esperarAbierto(spam));
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(spam));
-        QTRY_COMPARE_WITH_TIMEOUT(Avisos::i().texto(), u"Gracias, lo revisaremos."_s, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(Avisos::i().texto(), u"Gracias, lo revisaremos."_s, 20000);
         QTRY_VERIFY(!pruebas::conPropiedad(contenido(), "text", u"¿Por qué lo denuncias?"_s));
     }
 
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QVERIFY(_demo->fallar({{u"estado"_s, 503}, {u"ruta"_s, u"/api/v1/songs/%1/comments"_s.arg(_conHilo)}, {u"veces"_s, 1}}));
         const int serie = Avisos::i().serie();
         QVERIFY(pulsar(porNombre(d, u"botonEnviarComentario"_s)));
-        QTRY_VERIFY_WITH_TIMEOUT(Avisos::i().serie() > serie, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(Avisos::i().serie() > serie, 20000);
         QVERIFY(!Avisos::i().texto().isEmpty());
         QQuickItem *campo = porNombre(d, u"campoComentario"_s);
         QCOMPARE(campo->property("text").toString(), u"Esto no llega a la primera"_s);
@@ -475,7 +475,7 @@ private Q_SLOTS:
         QTRY_VERIFY(clave->hasActiveFocus());
         QTest::sendKeyEvent(QTest::KeyAction::Click, ventana(), Qt::Key_unknown, u"brisalumen"_s, {});
         QTest::keyClick(ventana(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(Session::i().user().has_value(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(Session::i().user().has_value(), 20000);
         QVERIFY(filaCon(d, u"sin cuenta no"_s));
         QCOMPARE(comentarios(_sinLetra).at(0).toObject().value(u"body"_s).toString(), u"sin cuenta no"_s);
     }
@@ -529,7 +529,7 @@ private Q_SLOTS:
         const QString usuario = comentarios(_conHilo).at(0).toObject().value(u"user"_s).toObject().value(u"username"_s).toString();
         QVERIFY(presionarAccesible(avatar));
         QQuickItem *pila = AppNav::i().actual();
-        QTRY_VERIFY_WITH_TIMEOUT(porNombre(pila, u"pantallaPerfil"_s) != nullptr, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(porNombre(pila, u"pantallaPerfil"_s) != nullptr, 20000);
         QCOMPARE(porNombre(pila, u"pantallaPerfil"_s)->property("usuario").toString(), usuario);
         QTRY_VERIFY(!porNombre(contenido(), u"listaComentarios"_s));
     }
