@@ -7,6 +7,9 @@
 #include "auditoria_accesible.h"
 #include "avisos.h"
 #include "estado_buscar.h"
+#include "estado_historias.h"
+#include "estado_shell.h"
+#include "logica_resumen.h"
 #include "music_handler.h"
 #include "pantallas.h"
 #include "portada.h"
@@ -263,6 +266,33 @@ class PruebaAccesibilidad : public QObject
                 return true;
             return pulsarEnEmergente(u"Nueva playlist"_s) && esperarEmergente(u"Crear"_s);
         }
+        // A page of the listening summary, once its cross-fade is over.
+        if (pantalla.startsWith(u"resumen: "_s)) {
+            if (!porNombre(contenido(), u"historiasResumen"_s))
+                (void)Pantallas::i().abrirResumen();
+            QQuickItem *h = nullptr;
+            if (!esperar([&] { return (h = porNombre(contenido(), u"historiasResumen"_s)) && quieta(AppNav::i().raiz()); }))
+                return false;
+            const int n = h->property("paginas").toStringList().indexOf(pantalla.mid(9));
+            if (n < 0)
+                return false;
+            h->property("estado").value<EstadoHistorias *>()->ir(n);
+            return esperar([&] {
+                int llenas = 0;
+                for (QQuickItem *i : porNombre(h, u"escenarioResumen"_s)->childItems())
+                    llenas += i->isVisible() && i->opacity() == 1.0 ? 1 : 0;
+                return llenas == 1 && h->property("paginaActual").toString() == pantalla.mid(9);
+            });
+        }
+        if (pantalla == u"atajos de teclado"_s || pantalla == u"novedades"_s) {
+            auto *estado = porNombre(contenido(), u"shell"_s)->property("estado").value<EstadoShell *>();
+            if (pantalla == u"novedades"_s) {
+                Q_EMIT estado->pedirNovedades(QString());
+                return esperarEmergente(u"¡Genial!"_s);
+            }
+            Q_EMIT estado->pedirAyuda();
+            return esperarEmergente(u"Esta ayuda"_s);
+        }
         qWarning().noquote() << u"no way to the screen «%1»"_s.arg(pantalla);
         return false;
     }
@@ -280,6 +310,8 @@ private Q_SLOTS:
         _cancion = Portada::i().datos()->sections().first().songs().first();
         QVERIFY(_cancion.albumId().has_value());
         Avisos::i().setDuracion(60000);
+        // The summary's pages stay while they are read.
+        LogicaResumen::i().setDuracionPagina(600000);
 
         // The start screen stays up long enough to be read.
         PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(2300), std::chrono::milliseconds(12000)});
@@ -324,7 +356,10 @@ private Q_SLOTS:
                               "buscar: canciones", "biblioteca", "rankings", "comunidad", "inicio de sesión",
                               "reproductor: letra", "reproductor: cola", "hoja de velocidad",
                               "hoja del temporizador", "menú de canción", "menú: comentarios",
-                              "menú: elegir playlist", "menú: nueva playlist", "biblioteca de invitado",
+                              "menú: elegir playlist", "menú: nueva playlist", "resumen: portada",
+                              "resumen: minutos", "resumen: numero1", "resumen: top", "resumen: artistas",
+                              "resumen: obras", "resumen: racha", "resumen: tipoMes", "resumen: final",
+                              "atajos de teclado", "novedades", "biblioteca de invitado",
                               "panel de cola", "mini reproductor", "mini ventana"})
             QTest::newRow(p) << QString::fromUtf8(p);
     }

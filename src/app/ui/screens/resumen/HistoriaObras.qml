@@ -1,0 +1,69 @@
+import QtQuick
+import Brisalumen
+
+// 6. The most played works, the first one's share, and a bar for each.
+MarcoHistoria {
+    id: pagina
+    property var resumen
+    property var anio
+    colores: LogicaResumen.fondo("obras", resumen)
+    readonly property real _mayor: {
+        let m = 1
+        for (const o of resumen.topWorks)
+            m = Math.max(m, o.times)
+        return m
+    }
+    // The bars grow from nothing once, as the page comes in.
+    property real _crece: 0
+    NumberAnimation on _crece { from: 0; to: 1; duration: 1400; easing.type: Easing.OutCubic }
+
+    TextoHistoria { encabezado: true; tamano: 28; font.weight: Font.Black; text: "Tus obras" }
+    TextoHistoria { tamano: 16; alfa: 0.7; text: LogicaResumen.cuotaObra(pagina.resumen); bottomPadding: 18 }
+    Column {
+        width: parent.width
+        spacing: 14
+        Repeater {
+            model: pagina.resumen.topWorks
+            delegate: Column {
+                id: obra
+                required property var modelData
+                width: parent.width
+                spacing: 6
+                Item {
+                    width: parent.width
+                    height: nombre.implicitHeight
+                    Texto {
+                        id: nombre
+                        width: parent.width - veces.implicitWidth - 12
+                        text: obra.modelData.name
+                        color: "white"
+                        font.pixelSize: 16
+                        font.weight: Font.ExtraBold
+                        elide: Text.ElideRight
+                    }
+                    Texto {
+                        id: veces
+                        anchors.right: parent.right
+                        text: String(obra.modelData.times)
+                        color: Qt.rgba(1, 1, 1, 0.7)
+                        font.pixelSize: 15
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 12
+                    radius: 6
+                    color: Qt.rgba(1, 1, 1, 0.12)
+                    // Scaled, not resized: the bar's growth lays nothing out.
+                    Rectangle {
+                        width: parent.width * obra.modelData.times / pagina._mayor
+                        height: parent.height
+                        radius: 6
+                        color: LogicaResumen.colorObra(obra.modelData.color, "#FF3D5A")
+                        transform: Scale { xScale: pagina._crece }
+                    }
+                }
+            }
+        }
+    }
+}

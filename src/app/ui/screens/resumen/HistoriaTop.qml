@@ -1,0 +1,71 @@
+import QtQuick
+import Brisalumen
+
+// 4. The most played songs, numbered.
+MarcoHistoria {
+    id: pagina
+    property var resumen
+    property var anio
+    colores: LogicaResumen.fondo("top", resumen)
+
+    TextoHistoria { encabezado: true; tamano: 26; font.weight: Font.Black; text: "Tus canciones más escuchadas"; bottomPadding: 16 }
+    Column {
+        objectName: "filasTop"
+        width: parent.width
+        spacing: 10
+        Repeater {
+            model: pagina.resumen.topSongs
+            delegate: Row {
+                id: fila
+                required property var modelData
+                required property int index
+                width: parent.width
+                spacing: 12
+                Texto {
+                    width: 34
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: String(fila.index + 1)
+                    color: "white"
+                    font.pixelSize: 26
+                    font.weight: Font.Black
+                }
+                Cover {
+                    anchors.verticalCenter: parent.verticalCenter
+                    lado: 58
+                    radio: 6
+                    direccion: fila.modelData.song.cover
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: fila.width - 34 - 58 - veces.width - 3 * fila.spacing
+                    Texto {
+                        width: parent.width
+                        text: fila.modelData.song.title
+                        color: "white"
+                        font.pixelSize: 17
+                        font.weight: Font.ExtraBold
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    Texto {
+                        width: parent.width
+                        text: LogicaResumen.subtitulo(fila.modelData.song)
+                        color: Qt.rgba(1, 1, 1, 0.7)
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+                Texto {
+                    id: veces
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: fila.modelData.times + "×"
+                    color: Qt.rgba(1, 1, 1, 0.7)
+                    font.pixelSize: 15
+                    font.weight: Font.ExtraBold
+                }
+            }
+        }
+    }
+}

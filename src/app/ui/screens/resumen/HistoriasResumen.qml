@@ -1,0 +1,169 @@
+import QtQuick
+import Brisalumen
+
+// The story of one summary: its pages in turn, each for the page time with
+// its progress segment across the top, taps and holds through the state.
+Item {
+    id: historias
+    objectName: "historiasResumen"
+    property var resumen
+    property var anio
+    signal cerrar()
+    signal elegirAnio(var anio)
+    signal escucharTop()
+    signal compartir()
+
+    readonly property var paginas: LogicaResumen.paginas(resumen)
+    readonly property alias estado: estadoH
+    readonly property string paginaActual: paginas[estadoH.pagina] || ""
+    // The clock of the page shown, 0 to 1.
+    property real progreso: 0
+
+    // Back to the cover with the clock from 0 (a new period was chosen).
+    function reiniciar() { estadoH.reiniciar() }
+
+    EstadoHistorias {
+        id: estadoH
+        total: historias.paginas.length
+    }
+
+    NumberAnimation {
+        id: reloj
+        target: historias
+        property: "progreso"
+        from: 0
+        to: 1
+        duration: LogicaResumen.duracionPagina
+        // Only at its natural end: a stop or a pause says nothing.
+        onFinished: Qt.callLater(() => estadoH.completar())
+    }
+    Connections {
+        target: estadoH
+        function onSerieChanged() {
+            reloj.stop()
+            historias.progreso = 0
+            reloj.start()
+            if (estadoH.reloj === EstadoHistorias.Pausado)
+                reloj.pause()
+        }
+        function onRelojChanged() {
+            if (estadoH.reloj === EstadoHistorias.Pausado) {
+                reloj.pause()
+            } else if (estadoH.reloj === EstadoHistorias.Corriendo) {
+                reloj.resume()
+            } else {
+                reloj.stop()
+                historias.progreso = 1
+            }
+        }
+        function onPaginaChanged() { historias._mostrar() }
+    }
+    // A summary that arrives with other pages (another period) shows the
+    // page now at this place.
+    onPaginaActualChanged: if (_nombre !== "" && _nombre !== paginaActual) _mostrar()
+
+    readonly property bool _vivo: estadoH.reloj !== EstadoHistorias.Detenido
+    property string _nombre: ""
+    property int _turno: 0
+    function _mostrar() {
+        const nombre = paginaActual
+        if (nombre === "")
+            return
+        _nombre = nombre
+        const entra = _turno === 0 ? ranura1 : ranura0
+        const sale = _turno === 0 ? ranura0 : ranura1
+        _turno = 1 - _turno
+        sale.salir()
+        entra.entrar(_componentes[nombre])
+    }
+
+    Component.onCompleted: {
+        _mostrar()
+        estadoH.ir(0)
+    }
+
+    Item {
+        id: escenario
+        objectName: "escenarioResumen"
+        anchors.fill: parent
+        clip: true
+        RanuraHistoria { id: ranura0; anchors.fill: parent }
+        RanuraHistoria { id: ranura1; anchors.fill: parent }
+    }
+
+    readonly property var _componentes: ({
+        portada: cPortada, minutos: cMinutos, numero1: cNumero1, top: cTop, artistas: cArtistas,
+        obras: cObras, racha: cRacha, tipoMes: cTipoMes, final: cFinal, vacio: cVacia
+    })
+    Component {
+        id: cPortada
+        HistoriaPortada {
+            estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio
+            onElegir: (a) => historias.elegirAnio(a)
+        }
+    }
+    Component { id: cMinutos; HistoriaMinutos { estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio } }
+    Component { id: cNumero1; HistoriaNumero1 { estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio } }
+    Component { id: cTop; HistoriaTop { estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio } }
+    Component { id: cArtistas; HistoriaArtistas { estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio } }
+    Component { id: cObras; HistoriaObras { estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio } }
+    Component { id: cRacha; HistoriaRacha { estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio } }
+    Component { id: cTipoMes; HistoriaTipoMes { estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio } }
+    Component {
+        id: cFinal
+        HistoriaFinal {
+            estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio
+            onEscuchar: historias.escucharTop()
+            onCompartir: historias.compartir()
+        }
+    }
+    Component { id: cVacia; HistoriaVacia { estado: estadoH; vivo: historias._vivo; resumen: historias.resumen; anio: historias.anio } }
+
+    // One segment per page: earlier ones full, the current one filling with
+    // its clock (a scaled bar: nothing is laid out as it grows), later ones
+    // empty.
+    Row {
+        id: segmentos
+        objectName: "segmentosResumen"
+        anchors.left: parent.left
+        anchors.right: cerrar.left
+        anchors.leftMargin: 12
+        anchors.rightMargin: 8
+        anchors.verticalCenter: cerrar.verticalCenter
+        spacing: 4
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: "Historia " + (estadoH.pagina + 1) + " de " + estadoH.total
+        Repeater {
+            model: estadoH.total
+            delegate: Rectangle {
+                id: segmento
+                required property int index
+                objectName: "segmentoResumen"
+                readonly property real llenado: index < estadoH.pagina ? 1 : index === estadoH.pagina ? historias.progreso : 0
+                width: (segmentos.width - (estadoH.total - 1) * segmentos.spacing) / Math.max(1, estadoH.total)
+                height: 3
+                radius: 2
+                color: Qt.rgba(1, 1, 1, 0.24)
+                Rectangle {
+                    width: parent.width
+                    height: parent.height
+                    radius: 2
+                    color: "white"
+                    transform: Scale { xScale: segmento.llenado }
+                }
+            }
+        }
+    }
+    BotonIcono {
+        id: cerrar
+        objectName: "cerrarResumen"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 8
+        anchors.rightMargin: 8
+        icono: "close"
+        sugerencia: "Cerrar el resumen"
+        colorIcono: "white"
+        onClicked: historias.cerrar()
+    }
+}

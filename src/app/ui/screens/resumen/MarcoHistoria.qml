@@ -1,0 +1,103 @@
+import QtQuick
+import Brisalumen
+
+// One story page: its drifting gradient over the whole screen, a centred
+// scrollable column (at most 560 wide) whose items come in one after the
+// other, and the taps and holds that move the story.
+Item {
+    id: marco
+    // Set by the story: where taps and holds go, and whether the drift runs.
+    property EstadoHistorias estado: null
+    property bool vivo: true
+    property var colores: ["#212533", "#07080D"]
+    default property alias contenido: columna.data
+
+    FondoHistoria {
+        anchors.fill: parent
+        colores: marco.colores
+        SequentialAnimation on v {
+            running: marco.vivo
+            loops: Animation.Infinite
+            NumberAnimation { from: 0; to: 1; duration: 6000; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1; to: 0; duration: 6000; easing.type: Easing.InOutSine }
+        }
+    }
+
+    Flickable {
+        id: desliza
+        objectName: "desplazaHistoria"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, columna.implicitHeight + 60 + 40)
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+
+        // Taps and holds anywhere on the page that no control inside took.
+        Item {
+            objectName: "zonaHistoria"
+            width: desliza.contentWidth
+            height: desliza.contentHeight
+            Accessible.role: Accessible.Button
+            Accessible.name: "Siguiente historia"
+            Accessible.onPressAction: if (marco.estado) marco.estado.siguiente()
+            // A hold is not a tap: releasing it only lets the clock go on.
+            TapHandler {
+                id: toque
+                property bool sostenido: false
+                longPressThreshold: 0.5
+                onLongPressed: sostenido = true
+                onTapped: (punto) => {
+                    if (marco.estado && !sostenido)
+                        marco.estado.tocar(punto.position.x, marco.width)
+                }
+                onPressedChanged: {
+                    if (pressed)
+                        sostenido = false
+                    if (!marco.estado)
+                        return
+                    if (pressed)
+                        marco.estado.pulsar()
+                    else
+                        marco.estado.soltar()
+                }
+            }
+        }
+
+        Column {
+            id: columna
+            x: Math.round((desliza.width - width) / 2)
+            y: Math.max(60, Math.round((desliza.height - implicitHeight) / 2))
+            width: Math.min(560, desliza.width - 56)
+            spacing: 0
+        }
+    }
+
+    // The items come in one after another: with n items and d = n + 2,
+    // item i's progress is (t − i / d) ÷ (3 / d), eased; it is the item's
+    // opacity, and the item rises 28 into place.
+    property real _t: 0
+    NumberAnimation on _t {
+        id: entrada
+        from: 0
+        to: 1
+        duration: 500 + 140 * columna.children.length
+    }
+    Component {
+        id: subida
+        Translate {}
+    }
+    Component.onCompleted: {
+        const hijos = columna.children
+        const d = hijos.length + 2
+        for (let i = 0; i < hijos.length; ++i) {
+            const h = hijos[i]
+            const paso = (t) => {
+                const p = Math.max(0, Math.min(1, (t - i / d) / (3 / d)))
+                return 1 - Math.pow(1 - p, 3)
+            }
+            h.opacity = Qt.binding(() => paso(marco._t))
+            const sube = subida.createObject(h, { y: Qt.binding(() => 28 * (1 - paso(marco._t))) })
+            h.transform = [sube]
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+
+// One of the two places the story's pages take turns in: the page coming
+// in fades in and shrinks from 104 % to 100 % over 450 ms while the one
+// going out fades away, and is let go once it is gone.
+Item {
+    id: ranura
+    property Component pagina: null
+    readonly property Item item: carga.item
+    visible: opacity > 0
+    opacity: 0
+
+    Loader {
+        id: carga
+        anchors.fill: parent
+        sourceComponent: ranura.pagina
+        active: ranura.pagina !== null
+    }
+
+    function entrar(componente) {
+        sale.stop()
+        pagina = null
+        pagina = componente
+        opacity = 0
+        scale = 1.04
+        entra.restart()
+    }
+    function salir() {
+        entra.stop()
+        sale.restart()
+    }
+
+    ParallelAnimation {
+        id: entra
+        NumberAnimation { target: ranura; property: "opacity"; to: 1; duration: 450; easing.type: Easing.OutCubic }
+        NumberAnimation { target: ranura; property: "scale"; to: 1; duration: 450; easing.type: Easing.OutCubic }
+    }
+    NumberAnimation {
+        id: sale
+        target: ranura
+        property: "opacity"
+        to: 0
+        duration: 450
+        easing.type: Easing.OutCubic
+        onFinished: ranura.pagina = null
+    }
+}
