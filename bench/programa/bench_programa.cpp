@@ -17,6 +17,9 @@
 //                 from the newest to the oldest, beside a plain ListView
 //   reposo_chat   CPU over 60 s with the chat tab shown and idle (polling),
 //                 beside the same 60 s on the home tab
+//   resumen       the listening summary's stories: CPU over 20 s while they
+//                 run, beside a bare window animating a progress bar of the
+//                 same size; then the frames drawn once the last page stops
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_programa memoria
 #include "banco_ventana.h"
@@ -26,8 +29,12 @@
 #include "acciones_reproductor.h"
 #include "api.h"
 #include "app_nav.h"
+#include "estado_historias.h"
 #include "explorador_playlists.h"
+#include "logica_resumen.h"
 #include "main.h"
+#include "proteccion_token.h"
+#include "session.h"
 #include "music_handler.h"
 #include "portada.h"
 #include "portada_difuminada.h"
@@ -218,6 +225,25 @@ public:
         return n;
     }
 
+    // The CPU and frames of the bare window in one of its moving modes
+    // over 20 s, alone on the same server (it is ended afterwards).
+    Tramo medirVentana(const QString &modo)
+    {
+        VentanaVacia v;
+        if (!v.arrancar({modo}))
+            return {};
+        esperarMs(1500);
+        const qint64 otro = v.p.processId();
+        (void)cuadrosDe(v.p);
+        esperarQue([&] { return v.p.canReadLine(); }, 3000);
+        const long c0 = cuadrosDe(v.p);
+        const qint64 b0 = banco::cpuNs(otro);
+        esperarMs(20000);
+        esperarQue([&] { return v.p.canReadLine(); }, 3000);
+        const long c1 = cuadrosDe(v.p);
+        return {double(banco::cpuNs(otro) - b0) / 1e6, std::size_t(std::max(0L, c1 - c0))};
+    }
+
     int pantalla()
     {
         if (!arrancar())
@@ -265,20 +291,7 @@ public:
         // The bare window moving one full-window picture, alone on the same server.
         Preferencias::i().cambiarFondoAnimado(false);
         AppNav::i().cerrarArribaRaiz();
-        VentanaVacia giro;
-        Tramo suelo;
-        if (giro.arrancar({u"giro"_s})) {
-            esperarMs(1500);
-            const qint64 otro = giro.p.processId();
-            (void)cuadrosDe(giro.p);
-            esperarQue([&] { return giro.p.canReadLine(); }, 3000);
-            const long c0 = cuadrosDe(giro.p);
-            const qint64 b0 = banco::cpuNs(otro);
-            esperarMs(20000);
-            esperarQue([&] { return giro.p.canReadLine(); }, 3000);
-            const long c1 = cuadrosDe(giro.p);
-            suelo = {double(banco::cpuNs(otro) - b0) / 1e6, std::size_t(std::max(0L, c1 - c0))};
-        }
+        const Tramo suelo = medirVentana(u"giro"_s);
 
         const bool hayMpv = !QStandardPaths::findExecutable(u"mpv"_s).isEmpty();
         const double mpv = hayMpv ? cpuMpv(*cancion) : 0;
@@ -306,6 +319,63 @@ public:
                     pssInicio, pssApagado, pssEncendido);
         std::printf("  player beside the home screen: %.2f (background on %.2f)\n", pssApagado / pssInicio,
                     pssEncendido / pssInicio);
+        return 0;
+    }
+
+    int resumen()
+    {
+        if (!arrancar())
+            return 1;
+        ProteccionToken::i().ponerLimite(300ms);
+        _sesion = std::make_unique<QCoro::Task<>>(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
+        if (!esperarQue([] { return Session::i().user().has_value(); }, 20000)) {
+            std::fprintf(stderr, "the demo account did not sign in\n");
+            return 1;
+        }
+        esperarMs(1500);
+        QQuickWindow *w = &_v;
+        std::printf("The listening summary's stories (%s scene graph, window %dx%d)\n",
+                    qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? u"default"_s : QQuickWindow::sceneGraphBackend()),
+                    w->width(), w->height());
+        AppNav::i().abrirEnRaiz(QJSValue(AppNav::vista(u"PantallaResumen"_s).toString()), {});
+        EstadoHistorias *estado = nullptr;
+        if (!esperarQue([&] {
+                QQuickItem *h = porNombre(_v.rootObject(), u"historiasResumen"_s);
+                estado = h ? h->property("estado").value<EstadoHistorias *>() : nullptr;
+                return estado && !AppNav::i().raiz()->property("busy").toBool();
+            }, 20000)) {
+            std::fprintf(stderr, "the summary did not open\n");
+            return 1;
+        }
+        // From the cover on: pages, cross-fades, counters and the segments.
+        const Tramo nuestro = medir();
+        const int paginas = estado->pagina() + 1;
+
+        qputenv("BANCO_TAMANO", QByteArray::number(w->width()) + 'x' + QByteArray::number(w->height()));
+        const Tramo suelo = medirVentana(u"barra"_s);
+
+        // The last page's clock runs out, then nothing should move.
+        estado->ir(estado->total() - 1);
+        if (!esperarQue([&] { return estado->reloj() == EstadoHistorias::Detenido; },
+                        LogicaResumen::kDuracionPagina + 10000)) {
+            std::fprintf(stderr, "the last page never stopped\n");
+            return 1;
+        }
+        esperarMs(2500);
+        const qint64 t0 = banco::ahoraUs();
+        const qint64 a0 = banco::cpuNs(QCoreApplication::applicationPid());
+        esperarMs(5000);
+        const std::size_t quietos = _cuadros.desde(t0).size();
+        const double cpuQuieto = double(banco::cpuNs(QCoreApplication::applicationPid()) - a0) / 1e6;
+
+        std::printf("  summary running (%d pages shown):  %7.1f ms CPU, %4zu frames (%.2f ms a frame)\n", paginas,
+                    nuestro.cpuMs, nuestro.cuadros, nuestro.porCuadro());
+        std::printf("  bare window animating the bar:      %7.1f ms CPU, %4zu frames (%.2f ms a frame)\n",
+                    suelo.cpuMs, suelo.cuadros, suelo.porCuadro());
+        if (suelo.cpuMs > 0)
+            std::printf("  ratio: %.2f  (goal <= 1.50)\n", nuestro.cpuMs / suelo.cpuMs);
+        std::printf("  after the last page stopped: %zu frames and %.1f ms CPU in 5 s  (goal: 0 frames)\n",
+                    quietos, cpuQuieto);
         return 0;
     }
 
@@ -730,6 +800,7 @@ private:
     std::unique_ptr<QCoro::Task<>> _arranque;
     std::unique_ptr<QCoro::Task<>> _sonando;
     std::unique_ptr<QCoro::Task<>> _reproductor;
+    std::unique_ptr<QCoro::Task<>> _sesion;
 };
 
 } // namespace
@@ -738,9 +809,9 @@ int main(int argc, char **argv)
 {
     const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s, u"pantalla"_s,
-        u"chat"_s, u"reposo_chat"_s};
+        u"chat"_s, u"reposo_chat"_s, u"resumen"_s};
     if (!modos.contains(modo)) {
-        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla|chat|reposo_chat\n");
+        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla|chat|reposo_chat|resumen\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("BRISALUMEN_DEMO"))
@@ -776,5 +847,7 @@ int main(int argc, char **argv)
         return b.chat();
     if (modo == u"reposo_chat"_s)
         return b.reposoChat();
+    if (modo == u"resumen"_s)
+        return b.resumen();
     return b.reproduccion();
 }

@@ -46,15 +46,22 @@ int main(int argc, char **argv)
     ventana.setResizeMode(QQuickView::SizeRootObjectToView);
     ventana.setColor(QColor(0x07, 0x08, 0x0D));
     ventana.resize(1280, 820);
+    if (qEnvironmentVariableIsSet("BANCO_TAMANO")) {
+        const QStringList t = qEnvironmentVariable("BANCO_TAMANO").split(u'x');
+        if (t.size() == 2)
+            ventana.resize(t.at(0).toInt(), t.at(1).toInt());
+    }
     // "reloj": a text that changes once a second, as a playing song's clock;
-    // "giro": one full-window picture moving, as the player's background.
+    // "giro": one full-window picture moving, as the player's background;
+    // "barra": one progress bar filling, as the summary's segments.
     const QByteArray modoVentana = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     ventana.engine()->addImageProvider(u"fondo"_s, new ProveedorFondo);
-    ventana.setSource(QUrl(modoVentana == "reloj"  ? u"qrc:/VentanaVacia/VentanaReloj.qml"_s
-                           : modoVentana == "giro" ? u"qrc:/VentanaVacia/VentanaGiro.qml"_s
-                                                   : u"qrc:/VentanaVacia/VentanaVacia.qml"_s));
+    ventana.setSource(QUrl(modoVentana == "reloj"   ? u"qrc:/VentanaVacia/VentanaReloj.qml"_s
+                           : modoVentana == "giro"  ? u"qrc:/VentanaVacia/VentanaGiro.qml"_s
+                           : modoVentana == "barra" ? u"qrc:/VentanaVacia/VentanaBarra.qml"_s
+                                                    : u"qrc:/VentanaVacia/VentanaVacia.qml"_s));
     // The frames it has drawn, once a second, for the benchmark beside it.
-    if (modoVentana == "giro") {
+    if (modoVentana == "giro" || modoVentana == "barra") {
         auto cuadros = std::make_shared<std::atomic<long>>(0);
         QObject::connect(&ventana, &QQuickWindow::frameSwapped, &ventana, [cuadros] { ++*cuadros; },
                          Qt::DirectConnection);
