@@ -210,9 +210,9 @@ private Q_SLOTS:
             QVERIFY(cuadros.wait(10000));
         }
         QCOMPARE(h->property("progreso").toReal(), detenido);
-        // Held past what counts as a tap: releasing resumes without moving on.
-        QTest::qWait(1200);
-        QTest::mouseRelease(ventana(), Qt::LeftButton, {}, derecha);
+        // Held past what counts as a tap (the events' times say 1.2 s):
+        // releasing resumes without moving on.
+        QTest::mouseRelease(ventana(), Qt::LeftButton, {}, derecha, 1200);
         QTRY_COMPARE(estado()->reloj(), int(EstadoHistorias::Corriendo));
         QTRY_VERIFY(h->property("progreso").toReal() > detenido);
         QCOMPARE(estado()->pagina(), 0);
@@ -286,8 +286,16 @@ private Q_SLOTS:
         QTRY_COMPARE(paginaActual(), u"final"_s);
         QQuickItem *boton = nullptr;
         QTRY_VERIFY((boton = porNombre(historias(), u"botonEscucharTop"_s)) && boton->isVisible());
-        QVERIFY(pruebas::esperarAbierto(boton));
-        QTRY_COMPARE(boton->opacity(), 1.0);
+        const auto quieto = [&] {
+            for (QQuickItem *p = boton; p; p = p->parentItem()) {
+                if (p->opacity() < 1.0 || p->scale() != 1.0) {
+                    qWarning() << p << p->opacity() << p->scale();
+                    return false;
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(quieto(), 10000);
         pruebas::capturar(ventana(), u"resumen-final"_s);
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
         QTRY_VERIFY_WITH_TIMEOUT(pantalla() == nullptr, 10000);

@@ -278,10 +278,14 @@ class PruebaAccesibilidad : public QObject
                 return false;
             h->property("estado").value<EstadoHistorias *>()->ir(n);
             return esperar([&] {
-                int llenas = 0;
-                for (QQuickItem *i : porNombre(h, u"escenarioResumen"_s)->childItems())
-                    llenas += i->isVisible() && i->opacity() == 1.0 ? 1 : 0;
-                return llenas == 1 && h->property("paginaActual").toString() == pantalla.mid(9);
+                // One page shown, fully.
+                QList<QQuickItem *> vistas;
+                for (QQuickItem *i : porNombre(h, u"escenarioResumen"_s)->childItems()) {
+                    if (i->isVisible())
+                        vistas << i;
+                }
+                return vistas.size() == 1 && vistas.first()->opacity() == 1.0
+                       && h->property("paginaActual").toString() == pantalla.mid(9);
             });
         }
         if (pantalla == u"atajos de teclado"_s || pantalla == u"novedades"_s) {

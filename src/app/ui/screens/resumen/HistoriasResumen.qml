@@ -87,8 +87,8 @@ Item {
         objectName: "escenarioResumen"
         anchors.fill: parent
         clip: true
-        RanuraHistoria { id: ranura0; anchors.fill: parent }
-        RanuraHistoria { id: ranura1; anchors.fill: parent }
+        RanuraHistoria { id: ranura0; anchors.fill: parent; z: activa ? 1 : 0 }
+        RanuraHistoria { id: ranura1; anchors.fill: parent; z: activa ? 1 : 0 }
     }
 
     readonly property var _componentes: ({

@@ -41,18 +41,13 @@ Item {
             Accessible.name: "Siguiente historia"
             Accessible.onPressAction: if (marco.estado) marco.estado.siguiente()
             // A hold is not a tap: releasing it only lets the clock go on.
+            // Judged by the events' own times, as long as the press lasted.
             TapHandler {
-                id: toque
-                property bool sostenido: false
-                longPressThreshold: 0.5
-                onLongPressed: sostenido = true
                 onTapped: (punto) => {
-                    if (marco.estado && !sostenido)
+                    if (marco.estado && punto.timeHeld < 0.5)
                         marco.estado.tocar(punto.position.x, marco.width)
                 }
                 onPressedChanged: {
-                    if (pressed)
-                        sostenido = false
                     if (!marco.estado)
                         return
                     if (pressed)

@@ -7,7 +7,11 @@ Item {
     id: ranura
     property Component pagina: null
     readonly property Item item: carga.item
-    visible: opacity > 0
+    // The page coming in takes taps from its first frame; the one going
+    // out takes none.
+    property bool activa: false
+    visible: opacity > 0 || activa
+    enabled: activa
     opacity: 0
 
     Loader {
@@ -18,6 +22,7 @@ Item {
     }
 
     function entrar(componente) {
+        activa = true
         sale.stop()
         pagina = null
         pagina = componente
@@ -26,6 +31,7 @@ Item {
         entra.restart()
     }
     function salir() {
+        activa = false
         entra.stop()
         sale.restart()
     }
