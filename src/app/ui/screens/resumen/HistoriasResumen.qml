@@ -27,30 +27,56 @@ Item {
         total: historias.paginas.length
     }
 
-    NumberAnimation {
+    // The page's clock steps every 50 ms rather than every frame: a segment
+    // fills some 20 pixels a second, so a step is about a pixel, and the
+    // window draws a third of the frames a per-frame animation would ask
+    // for. The time is read from the clock, so late ticks lose nothing.
+    property real _transcurrido: 0
+    property real _desde: 0
+    Timer {
         id: reloj
-        target: historias
-        property: "progreso"
-        from: 0
-        to: 1
-        duration: LogicaResumen.duracionPagina
-        // Only at its natural end: a stop or a pause says nothing.
-        onFinished: Qt.callLater(() => estadoH.completar())
+        interval: 50
+        repeat: true
+        onTriggered: historias._paso()
+    }
+    function _paso() {
+        const t = _transcurrido + (Date.now() - _desde)
+        progreso = Math.min(1, t / Math.max(1, LogicaResumen.duracionPagina))
+        if (progreso >= 1) {
+            reloj.stop()
+            Qt.callLater(() => estadoH.completar())
+        }
+    }
+    function _empezar() {
+        _transcurrido = 0
+        _desde = Date.now()
+        progreso = 0
+        reloj.restart()
+    }
+    function _pausar() {
+        if (!reloj.running)
+            return
+        _transcurrido += Date.now() - _desde
+        reloj.stop()
+    }
+    function _seguir() {
+        if (reloj.running || progreso >= 1)
+            return
+        _desde = Date.now()
+        reloj.start()
     }
     Connections {
         target: estadoH
         function onSerieChanged() {
-            reloj.stop()
-            historias.progreso = 0
-            reloj.start()
+            historias._empezar()
             if (estadoH.reloj === EstadoHistorias.Pausado)
-                reloj.pause()
+                historias._pausar()
         }
         function onRelojChanged() {
             if (estadoH.reloj === EstadoHistorias.Pausado) {
-                reloj.pause()
+                historias._pausar()
             } else if (estadoH.reloj === EstadoHistorias.Corriendo) {
-                reloj.resume()
+                historias._seguir()
             } else {
                 reloj.stop()
                 historias.progreso = 1

@@ -12,15 +12,21 @@ Item {
     property var colores: ["#212533", "#07080D"]
     default property alias contenido: columna.data
 
+    // The drift goes back and forth over 6 s each way, in 50 ms steps: it
+    // is slow enough that a step moves the gradient by a fraction of a
+    // pixel, and a timer (unlike an animation) asks for no frame between.
+    property real _fase: 0
+    Timer {
+        interval: 50
+        repeat: true
+        running: marco.vivo
+        onTriggered: marco._fase = (marco._fase + 50 / 12000) % 1
+    }
     FondoHistoria {
         anchors.fill: parent
         colores: marco.colores
-        SequentialAnimation on v {
-            running: marco.vivo
-            loops: Animation.Infinite
-            NumberAnimation { from: 0; to: 1; duration: 6000; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 1; to: 0; duration: 6000; easing.type: Easing.InOutSine }
-        }
+        readonly property real _ida: marco._fase < 0.5 ? marco._fase * 2 : 2 - marco._fase * 2
+        v: 0.5 - 0.5 * Math.cos(Math.PI * _ida)
     }
 
     Flickable {
