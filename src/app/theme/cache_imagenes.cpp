@@ -1,5 +1,7 @@
 #include "cache_imagenes.h"
 
+#include "foto_redondeada.h"
+#include "imagen_dibujada.h"
 #include "portada_difuminada.h"
 
 #include <QQmlEngine>
@@ -25,6 +27,8 @@ void CacheImagenes::vaciar(QQuickWindow *ventana)
     ++_vaciados;
     Q_EMIT suspendidaChanged();
     PortadaDifuminada::olvidarTodo();
+    FotoRedondeada::olvidarTodo();
+    ImagenDibujada::olvidarCompartidas();
     if (ventana)
         ventana->releaseResources();
     _suspendida = false;

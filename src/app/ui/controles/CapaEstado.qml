@@ -1,8 +1,9 @@
 import QtQuick
+import Brisalumen
 
 // Hover and press layer of a control, with the ripple that spreads from the
-// point pressed. The ripple is masked to the control's rounded shape only
-// while it runs, so idle controls cost nothing.
+// point pressed. The ripple is painted only while it runs, so idle controls
+// cost nothing.
 Item {
     id: capa
     property real radio: 0
@@ -27,25 +28,14 @@ Item {
         Behavior on opacity { NumberAnimation { duration: Tema.duracionEstado } }
     }
 
-    Item {
-        id: ondas
+    // The ripple, painted clipped to the control's shape while it spreads.
+    OndaRecortada {
+        id: ondaCirculo
         anchors.fill: parent
         visible: expansion.running
-        layer.enabled: expansion.running
-        layer.effect: MascaraRedondeada { radio: capa.radio }
-        Rectangle {
-            id: ondaCirculo
-            property real cx: 0
-            property real cy: 0
-            property real r: 0
-            x: cx - r
-            y: cy - r
-            width: r * 2
-            height: r * 2
-            radius: r
-            color: capa.tinte
-            opacity: 0
-        }
+        radio: capa.radio
+        color: capa.tinte
+        opacity: 0
     }
 
     ParallelAnimation {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 import QtQuick.Templates as T
 
 // The slider: a 3-pixel track, bright where it is filled and white at 20 %

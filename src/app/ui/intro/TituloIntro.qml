@@ -25,30 +25,21 @@ Column {
         font.weight: 900
         font.letterSpacing: -0.5
     }
-    Item {
+    TextoDegradado {
         id: musica
         readonly property real espaciado: 2 + 10 * titulo.avance
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: espaciado / 2
-        width: texto.implicitWidth
-        height: texto.implicitHeight
-        Text {
-            textFormat: Text.PlainText
-            id: texto
-            text: "MUSIC"
-            font.family: "Inter"
-            font.pixelSize: Math.max(16, Math.min(26, 0.05 * titulo.m))
-            font.weight: 900
-            font.letterSpacing: musica.espaciado
-            // Invisible until the title rises: no layer for the first frame.
-            layer.enabled: titulo.avance > 0
-            layer.effect: MascaraRedondeada {
-                degradado: true
-                colorInicio: "#FF3D5A"
-                colorMedio: "#B44DFF"
-                posicionMedio: 0.52
-                colorFin: "#4D7CFF"
-            }
-        }
+        // Invisible until the title rises: nothing to paint for the first frame.
+        visible: titulo.avance > 0
+        text: "MUSIC"
+        font.family: "Inter"
+        font.pixelSize: Math.max(16, Math.min(26, 0.05 * titulo.m))
+        font.weight: 900
+        font.letterSpacing: musica.espaciado
+        colorInicio: "#FF3D5A"
+        colorMedio: "#B44DFF"
+        posicionMedio: 0.52
+        colorFin: "#4D7CFF"
     }
 }

@@ -63,27 +63,18 @@ Item {
                 font.letterSpacing: -0.3
                 color: Tema.texto
             }
-            Item {
-                width: musica.implicitWidth
-                height: musica.implicitHeight
-                Text {
-                    textFormat: Text.PlainText
-                    id: musica
-                    Accessible.ignored: true
-                    text: "MUSIC"
-                    font.family: Tema.fuente
-                    font.pixelSize: 11
-                    font.weight: 900
-                    font.letterSpacing: 3.2
-                    layer.enabled: true
-                    layer.effect: MascaraRedondeada {
-                        degradado: true
-                        colorInicio: Tema.acento
-                        colorMedio: Tema.violeta
-                        posicionMedio: 0.52
-                        colorFin: Tema.secundario
-                    }
-                }
+            TextoDegradado {
+                id: musica
+                Accessible.ignored: true
+                text: "MUSIC"
+                font.family: Tema.fuente
+                font.pixelSize: 11
+                font.weight: 900
+                font.letterSpacing: 3.2
+                colorInicio: Tema.acento
+                colorMedio: Tema.violeta
+                posicionMedio: 0.52
+                colorFin: Tema.secundario
             }
         }
     }

@@ -42,37 +42,32 @@ Item {
         width: avatar.lado
         height: avatar.lado
 
-        // The initial's gradient, or the picture, in a circle drawn in one pass.
+        // The initial's gradient beneath, the picture over it once loaded.
         RellenoRedondeado {
             anchors.fill: parent
-            foto: foto
+            visible: foto.estado !== FotoRedondeada.Lista
             radios: Qt.vector4d(width / 2, width / 2, width / 2, width / 2)
             colorInicio: avatar._color
             colorFin: Qt.rgba(avatar._color.r * 0.55 + Tema.fondo.r * 0.45,
                               avatar._color.g * 0.55 + Tema.fondo.g * 0.45,
                               avatar._color.b * 0.55 + Tema.fondo.b * 0.45, 1)
-            conFondo: foto.status !== Image.Ready
         }
         Text {
             textFormat: Text.PlainText
             anchors.centerIn: parent
-            visible: foto.status !== Image.Ready
+            visible: foto.estado !== FotoRedondeada.Lista
             text: avatar.inicial
             color: "white"
             font.family: Tema.fuente
             font.weight: 900
             font.pixelSize: Math.max(1, Math.round(avatar.lado * 0.42))
         }
-        Image {
+        FotoRedondeada {
             id: foto
             anchors.fill: parent
-            source: CacheImagenes.suspendida ? "" : avatar.direccion
-            // Drawn by the fill, through its texture.
-            visible: false
-            asynchronous: true
-            fillMode: Image.PreserveAspectCrop
-            sourceSize.width: Math.round(avatar.lado * Screen.devicePixelRatio)
-            sourceSize.height: Math.round(avatar.lado * Screen.devicePixelRatio)
+            // Let go while the picture cache is emptied, then loaded again.
+            fuente: CacheImagenes.suspendida ? "" : avatar.direccion
+            radios: Qt.vector4d(width / 2, width / 2, width / 2, width / 2)
         }
     }
 }

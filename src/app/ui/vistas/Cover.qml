@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Brisalumen
 
 // A square picture with its placeholder: a diagonal tint gradient with an
@@ -18,7 +17,7 @@ Item {
     readonly property bool _ilimitado: !(lado > 0)
     readonly property real _ladoReal: _ilimitado ? Math.min(width, height) : lado
     readonly property url _fuente: archivo !== "" ? LogicaVistas.urlArchivo(archivo) : direccion
-    readonly property bool cargada: foto.status === Image.Ready
+    readonly property bool cargada: foto.estado === FotoRedondeada.Lista
 
     implicitWidth: _ilimitado ? 0 : lado
     implicitHeight: _ilimitado ? 0 : lado
@@ -30,20 +29,22 @@ Item {
     property bool redondoAbajoDerecha: true
     property bool redondoAbajoIzquierda: true
 
-    // The placeholder, a diagonal tint gradient always beneath (a failed
-    // picture leaves it showing), and the picture fading in over it.
+    readonly property vector4d _radios: Qt.vector4d(redondoArribaIzquierda ? radio : 0, redondoArribaDerecha ? radio : 0,
+                                                    redondoAbajoDerecha ? radio : 0, redondoAbajoIzquierda ? radio : 0)
+
+    // The placeholder, a diagonal tint gradient beneath until the picture
+    // covers it (a failed picture leaves it showing), and the picture
+    // fading in over it. Both are made once in C++ and drawn as plain
+    // pictures by every scene graph.
     RellenoRedondeado {
         anchors.fill: parent
-        foto: foto
-        opacidadFoto: foto.opacity
-        radios: Qt.vector4d(cover.redondoArribaIzquierda ? cover.radio : 0, cover.redondoArribaDerecha ? cover.radio : 0,
-                            cover.redondoAbajoDerecha ? cover.radio : 0, cover.redondoAbajoIzquierda ? cover.radio : 0)
+        visible: !cover.cargada || foto.opacity < 1
+        radios: cover._radios
         colorInicio: {
             const t = cover.tinte.a > 0 ? cover.tinte : Tema.tinteSinColor
             return Qt.rgba(t.r, t.g, t.b, 0.55)
         }
         colorFin: Tema.superficieAlta
-        conFondo: !cover.cargada || foto.opacity < 1
     }
     Icono {
         anchors.centerIn: parent
@@ -55,22 +56,15 @@ Item {
         visible: !cover.cargada || foto.opacity < 1
     }
 
-    Image {
+    // Decoded at the pixels shown, cropped at its centre.
+    FotoRedondeada {
         id: foto
         anchors.fill: parent
         // Let go while the picture cache is emptied, then loaded again.
-        source: CacheImagenes.suspendida ? "" : cover._fuente
-        // Drawn by the fill above, through its texture.
-        visible: false
-        asynchronous: true
-        cache: true
-        fillMode: Image.PreserveAspectCrop
-        smooth: true
-        mipmap: false
-        // Large pictures are not kept at full size: decode at the pixels shown.
-        sourceSize.width: cover._ilimitado ? undefined : Math.round(cover.lado * Screen.devicePixelRatio)
-        sourceSize.height: cover._ilimitado ? undefined : Math.round(cover.lado * Screen.devicePixelRatio)
-        opacity: status === Image.Ready ? 1 : 0
+        fuente: CacheImagenes.suspendida ? "" : cover._fuente
+        radios: cover._radios
+        visible: opacity > 0
+        opacity: estado === FotoRedondeada.Lista ? 1 : 0
         Behavior on opacity {
             enabled: cover._fundir
             NumberAnimation { duration: Tema.duracionFundidoPortada; easing.type: Easing.OutQuad }
@@ -79,5 +73,5 @@ Item {
 
     // A picture already in memory shows at once, without the fade.
     property bool _fundir: false
-    Component.onCompleted: _fundir = foto.status !== Image.Ready
+    Component.onCompleted: _fundir = foto.estado !== FotoRedondeada.Lista
 }

@@ -97,24 +97,12 @@ T.AbstractButton {
                 color: "#59000000"
                 cornerRadius: tarjeta.redonda ? width / 2 + glowRadius : Tema.radioTarjeta + glowRadius
             }
-            // The picture's corners are the card's, whatever view it is; a
-            // picture that rounds its own corners at least as much (a cover,
-            // a mosaic, a round rectangle) needs no layer to be clipped.
+            // Every picture of a card rounds its own corners (a cover, a
+            // mosaic, a mix, a round rectangle): no layer clips it.
             Loader {
                 id: cargador
                 anchors.fill: parent
                 sourceComponent: tarjeta.imagen
-                readonly property real radioMarco: tarjeta.redonda ? Math.min(marco.width, marco.height) / 2 : Tema.radioTarjeta
-                readonly property bool redondeaSola: {
-                    const i = item
-                    if (!i)
-                        return false
-                    const r = i.radio !== undefined ? i.radio : (i.radius !== undefined ? i.radius : 0)
-                    return r >= radioMarco - 0.5 && i.width >= width - 0.5 && i.height >= height - 0.5
-                }
-                layer.enabled: !redondeaSola
-                layer.smooth: true
-                layer.effect: MascaraRedondeada { radio: cargador.radioMarco }
             }
             // Built on the first hover: most cards are never hovered.
             Loader {

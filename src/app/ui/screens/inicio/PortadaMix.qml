@@ -8,45 +8,22 @@ Item {
     property var mix: null
     width: 150
     height: 150
+    // Its corners, rounded by the gradient beneath; a card needs no layer.
+    readonly property real radio: Tema.radioTarjeta
 
-    Rectangle {
+    // The gradient and the fanned covers with their shadows, clipped to
+    // the corners, composed once in C++.
+    AbanicoMix {
         anchors.fill: parent
-        radius: 8
-        clip: true
-        color: "transparent"
-        FondoDiagonal {
-            anchors.fill: parent
-            radio: 8
-            colores: portada.mix ? portada.mix.colores : ["#4D7CFF", "#07080D"]
-        }
-        Repeater {
-            model: portada.mix ? portada.mix.portadas : []
-            // A glow with a fixed shader stands for the soft shadow, so
-            // no cover needs a layer and a blur of its own.
-            Item {
-                id: abanico
-                required property string modelData
-                required property int index
-                width: 78
-                height: 78
-                rotation: (0.22 - 0.14 * index) * 180 / Math.PI
-                x: portada.width - width - (26 * index - 8)
-                y: portada.height - height - (14 * index - 6)
-                z: 3 - index // above the gradient, the first on top
-                Resplandor {
-                    anchors.fill: parent
-                    glowRadius: 8
-                    spread: 0
-                    color: "#80000000"
-                    cornerRadius: 6 + glowRadius
-                }
-                Cover {
-                    direccion: abanico.modelData
-                    lado: 78
-                    radio: 6
-                }
-            }
-        }
+        radio: portada.radio
+        colores: portada.mix ? portada.mix.colores : ["#4D7CFF", "#07080D"]
+        portadas: portada.mix ? portada.mix.portadas : []
+        tinte: Tema.tinteSinColor
+        superficie: Tema.superficieAlta
+        fuenteIconos: Tema.fuenteIconos
+    }
+    Item {
+        anchors.fill: parent
         Text {
             textFormat: Text.PlainText
             // Drawn on the picture; the card reads its own title.

@@ -1,0 +1,267 @@
+#include "foto_redondeada.h"
+
+#include "limite_respuesta.h"
+#include "pintura.h"
+
+#include <QCache>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QtConcurrent>
+
+#include <QCoroNetworkReply>
+#include <QCoroSignal>
+
+#include <atomic>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto kLimiteBajada = std::chrono::seconds(20);
+
+std::atomic<int> lecturas{0};
+
+// Rounded pictures by source, size and corners.
+QCache<QString, QImage> &hechas()
+{
+    static QCache<QString, QImage> c(32 * 1024 * 1024);
+    return c;
+}
+
+// Who waits for each picture being loaded: one load per picture, however
+// many views show it.
+struct Espera {
+    QPointer<QObject> contexto;
+    FotoRedondeada::Entrega entrega;
+};
+
+QHash<QString, QList<Espera>> &esperas()
+{
+    static QHash<QString, QList<Espera>> h;
+    return h;
+}
+
+} // namespace
+
+QString FotoRedondeada::Pedido::clave() const
+{
+    return fuente.toString() + u'|' + QString::number(tamano.width()) + u'x' + QString::number(tamano.height()) + u'|'
+           + QString::number(radios.x()) + u',' + QString::number(radios.y()) + u',' + QString::number(radios.z())
+           + u',' + QString::number(radios.w());
+}
+
+FotoRedondeada::FotoRedondeada(QQuickItem *padre) : ImagenDibujada(padre)
+{
+    // A resize (a window being dragged wider) loads the picture again once
+    // it rests; meanwhile the last one is stretched.
+    _espera.setSingleShot(true);
+    _espera.setInterval(120);
+    connect(&_espera, &QTimer::timeout, this, [this] { redibujar(); });
+}
+
+FotoRedondeada::~FotoRedondeada() = default;
+
+int FotoRedondeada::lecturasHechas()
+{
+    return lecturas;
+}
+
+void FotoRedondeada::olvidarTodo()
+{
+    hechas().clear();
+}
+
+void FotoRedondeada::setFuente(const QUrl &f)
+{
+    if (f == _fuente)
+        return;
+    _fuente = f;
+    Q_EMIT fuenteChanged();
+    redibujar();
+}
+
+void FotoRedondeada::setRadios(const QVector4D &r)
+{
+    if (r == _radios)
+        return;
+    _radios = r;
+    Q_EMIT radiosChanged();
+    redibujar();
+}
+
+void FotoRedondeada::_ponerEstado(Estado e)
+{
+    if (e == _estado)
+        return;
+    _estado = e;
+    Q_EMIT estadoChanged();
+}
+
+void FotoRedondeada::geometryChange(const QRectF &nueva, const QRectF &antigua)
+{
+    QQuickItem::geometryChange(nueva, antigua);
+    if (nueva.size() == antigua.size())
+        return;
+    if (_estado == Lista && !imagenActual().isNull() && !nueva.isEmpty()) {
+        // Keep the shown picture, stretched, until the size rests.
+        mostrar({imagenActual(), _estirado()});
+        _espera.start();
+        return;
+    }
+    redibujar();
+}
+
+QRectF FotoRedondeada::_estirado() const
+{
+    const double b = bl::pintura::kBorde / escala();
+    return {-b, -b, width() + 2 * b, height() + 2 * b};
+}
+
+ImagenDibujada::Dibujo FotoRedondeada::dibujar(double escala)
+{
+    if (_fuente.isEmpty()) {
+        _claveMostrada.clear();
+        _claveEsperada.clear();
+        _ponerEstado(Vacia);
+        return {};
+    }
+    Pedido p;
+    p.fuente = _fuente;
+    p.tamano = QSize(int(std::ceil(width() * escala - 0.01)), int(std::ceil(height() * escala - 0.01)));
+    p.radios = _radios * float(escala);
+    const QString clave = p.clave();
+    if (const std::optional<QImage> lista = hecha(p.fuente, p.tamano, p.radios)) {
+        _claveMostrada = clave;
+        _claveEsperada.clear();
+        _ponerEstado(Lista);
+        const double b = bl::pintura::kBorde / escala;
+        return {*lista, QRectF(-b, -b, p.tamano.width() / escala + 2 * b, p.tamano.height() / escala + 2 * b)};
+    }
+    _claveEsperada = clave;
+    pedir(qmlEngine(this), p.fuente, p.tamano, p.radios, this,
+          [this, clave](const QImage &imagen) { _recibir(clave, imagen, this->escala()); });
+    if (_claveMostrada.isEmpty() || _fuente.toString() != _claveMostrada.section(u'|', 0, 0)) {
+        // Another picture is not shown while this one loads.
+        _claveMostrada.clear();
+        _ponerEstado(Cargando);
+        return {};
+    }
+    // The same picture at another size: stretched until the new one is made.
+    return {imagenActual(), _estirado()};
+}
+
+void FotoRedondeada::_recibir(const QString &clave, const QImage &imagen, double escalaPedida)
+{
+    if (clave != _claveEsperada)
+        return;
+    _claveEsperada.clear();
+    if (imagen.isNull()) {
+        _claveMostrada.clear();
+        mostrar({});
+        _ponerEstado(Fallida);
+        return;
+    }
+    _claveMostrada = clave;
+    const double b = bl::pintura::kBorde / escalaPedida;
+    const QSizeF tamano((imagen.width() - 2 * bl::pintura::kBorde) / escalaPedida,
+                        (imagen.height() - 2 * bl::pintura::kBorde) / escalaPedida);
+    mostrar({imagen, QRectF(QPointF(-b, -b), tamano + QSizeF(2 * b, 2 * b))});
+    _ponerEstado(Lista);
+}
+
+void FotoRedondeada::pedir(QQmlEngine *motor, const QUrl &fuente, QSize tamano, const QVector4D &radios,
+                           QObject *contexto, Entrega entrega)
+{
+    const Pedido p{fuente, tamano, radios};
+    const QString clave = p.clave();
+    if (const QImage *lista = hechas().object(clave)) {
+        entrega(*lista);
+        return;
+    }
+    auto &todas = esperas();
+    const bool enCurso = todas.contains(clave);
+    todas[clave].append({contexto, std::move(entrega)});
+    if (!enCurso)
+        _cargar(p, motor);
+}
+
+std::optional<QImage> FotoRedondeada::hecha(const QUrl &fuente, QSize tamano, const QVector4D &radios)
+{
+    if (const QImage *lista = hechas().object(Pedido{fuente, tamano, radios}.clave()))
+        return *lista;
+    return std::nullopt;
+}
+
+QCoro::Task<> FotoRedondeada::_cargar(Pedido p, QPointer<QQmlEngine> motor)
+{
+    const QString clave = p.clave();
+    std::optional<QByteArray> datos;
+    QString archivo;
+    const QString esquema = p.fuente.scheme();
+    if (esquema == u"http"_s || esquema == u"https"_s)
+        datos = co_await _bajar(p.fuente, motor);
+    else if (p.fuente.isLocalFile())
+        archivo = p.fuente.toLocalFile();
+    else if (esquema == u"qrc"_s)
+        archivo = u':' + p.fuente.path();
+
+    // Reading a file, decoding and rounding: off the UI thread.
+    QFutureWatcher<QImage> trabajo;
+    trabajo.setFuture(QtConcurrent::run([datos, archivo, p]() {
+        QByteArray bytes;
+        if (datos) {
+            bytes = *datos;
+        } else if (!archivo.isEmpty()) {
+            QFile f(archivo);
+            if (f.open(QIODevice::ReadOnly) && f.size() <= bl::maximoImagen)
+                bytes = f.read(bl::maximoImagen);
+        }
+        if (bytes.isEmpty())
+            return QImage();
+        ++lecturas;
+        return bl::pintura::fotoRedondeada(bl::pintura::leerRecortada(bytes, p.tamano), p.tamano, p.radios);
+    }));
+    if (!trabajo.isFinished())
+        co_await qCoro(&trabajo, &QFutureWatcherBase::finished);
+    const QImage imagen = trabajo.result();
+    // Only a picture that was read is kept: a failed one may answer later.
+    if (!imagen.isNull())
+        hechas().insert(clave, new QImage(imagen), qMax<qsizetype>(1, imagen.sizeInBytes()));
+    const QList<Espera> esperan = esperas().take(clave);
+    for (const Espera &e : esperan) {
+        if (e.contexto)
+            e.entrega(imagen);
+    }
+}
+
+QCoro::Task<std::optional<QByteArray>> FotoRedondeada::_bajar(QUrl url, QPointer<QQmlEngine> motor)
+{
+    QNetworkAccessManager *red = motor ? motor->networkAccessManager() : nullptr;
+    if (!red)
+        co_return std::nullopt;
+    QNetworkRequest peticion(url);
+    peticion.setTransferTimeout(int(std::chrono::milliseconds(kLimiteBajada).count()));
+    QPointer<QNetworkReply> respuesta = red->get(peticion);
+    bl::limitarRespuesta(respuesta, bl::maximoImagen);
+    if (!respuesta->isFinished())
+        co_await qCoro(respuesta.data()).waitForFinished(kLimiteBajada);
+    if (!respuesta)
+        co_return std::nullopt;
+    respuesta->deleteLater();
+    if (!respuesta->isFinished()) {
+        respuesta->abort();
+        co_return std::nullopt;
+    }
+    if (respuesta->error() != QNetworkReply::NoError)
+        co_return std::nullopt;
+    QByteArray cuerpo = respuesta->read(bl::maximoImagen + 1);
+    if (cuerpo.size() > bl::maximoImagen)
+        co_return std::nullopt;
+    co_return cuerpo;
+}
