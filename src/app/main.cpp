@@ -8,6 +8,7 @@
 #include "preparacion_intro.h"
 #include "downloads.h"
 #include "gestor_ventana.h"
+#include "grafo_escena.h"
 #include "music_handler.h"
 #include "preferencias.h"
 #include "red_imagenes.h"
@@ -24,6 +25,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <atomic>
@@ -51,14 +53,34 @@ void avisarPrimerCuadro(QQuickWindow &ventana)
     }, Qt::DirectConnection);
 }
 
+void elegirGrafoEscena()
+{
+    // The finding of an earlier run is in the local state, named after the package.
+    bl::ponerDatosPaquete();
+    const bl::grafo::Decision d = bl::grafo::elegir();
+    if (!d.revisarDespues)
+        return;
+    // Well after start-up, so the check never competes with the first frames.
+    QTimer::singleShot(std::chrono::seconds(30), qApp, [] {
+        bl::grafo::revisarEnSegundoPlano(QCoreApplication::applicationFilePath());
+    });
+}
+
+int sondearGl()
+{
+    std::printf("%s\n", bl::grafo::sondearRenderizador().toUtf8().constData());
+    std::fflush(stdout);
+    return 0;
+}
+
 QCoro::Task<> main(QQuickView &ventana, QStringList argumentos, std::function<std::unique_ptr<Reproductor>()> reproductor)
 {
     Q_UNUSED(argumentos);
     QPointer<QQuickView> v = &ventana;
     // Pictures stay out of the scene graph's shared atlas texture. Covers
-    // and avatars are drawn through a shader, which needs a texture of their
-    // own, so an atlas would only hold a second copy of each (8 MiB at this
-    // window's size, in the process itself under a software renderer). Read
+    // and avatars are pictures of their own made in C++ (never atlased), so
+    // an atlas would hold only the few plain Images, at 8 MiB for this
+    // window's size, in the process itself under a software renderer. Read
     // when the window first renders; a value set by hand wins.
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_SIZE_LIMIT"))
         qputenv("QSG_ATLAS_SIZE_LIMIT", "1");

@@ -25,4 +25,12 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos,
 // "salir" then ends the program: the start-up benchmark times it. Off by default.
 void avisarPrimerCuadro(QQuickWindow &ventana);
 
+// Chooses the scene graph before the first window (see grafo_escena.h) and,
+// when the choice came from an earlier run, checks it again in a child
+// process a while after start-up, for the next run.
+void elegirGrafoEscena();
+
+// What `--sondear-gl` does: prints this machine's OpenGL renderer string.
+int sondearGl();
+
 } // namespace brisalumen

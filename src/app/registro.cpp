@@ -35,13 +35,22 @@ std::optional<QString> sesionMultimedia()
 
 std::optional<QString> datosPaquete()
 {
+    ponerDatosPaquete();
+    return std::nullopt;
+}
+
+} // namespace
+
+void ponerDatosPaquete()
+{
     QCoreApplication::setOrganizationName(u"Brisalumen"_s);
     QCoreApplication::setApplicationName(u"Brisalumen Music"_s);
     QCoreApplication::setApplicationVersion(QString::fromUtf8(config::version));
     QGuiApplication::setApplicationDisplayName(u"Brisalumen Music"_s);
     QGuiApplication::setDesktopFileName(u"brisalumen-music"_s);
-    return std::nullopt;
 }
+
+namespace {
 
 std::optional<QString> carpetasAplicacion()
 {

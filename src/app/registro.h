@@ -12,4 +12,9 @@ namespace bl {
 // while it connects.
 QCoro::Task<> registrarServicios();
 
+// The package information alone (organisation, application name, version):
+// what the local state's folder is named after. Part of the services above;
+// callers that read the local state before them call it first.
+void ponerDatosPaquete();
+
 } // namespace bl
