@@ -96,13 +96,21 @@ private:
     std::vector<qint64> _tiempos;
 };
 
-// A child process of the bare window, shown and reporting its first frame.
+// A child process of the bare window, shown and reporting its first frame,
+// on this process's scene graph; `predeterminado` puts it on the default
+// one whatever this process runs on.
 struct VentanaVacia {
     QProcess p;
-    bool arrancar(const QStringList &argumentos = {})
+    bool arrancar(const QStringList &argumentos = {}, bool predeterminado = false)
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(u"BRISALUMEN_PRIMER_CUADRO"_s, u"1"_s);
+        if (QQuickWindow::sceneGraphBackend() == u"software"_s && !predeterminado)
+            e.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+        if (predeterminado) {
+            e.remove(u"QT_QUICK_BACKEND"_s);
+            e.remove(u"QSG_RHI_BACKEND"_s);
+        }
         p.setProcessEnvironment(e);
         p.start(QStringLiteral(BANCO_VENTANA_VACIA), argumentos);
         return esperarQue([this] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 20000)

@@ -20,6 +20,12 @@
 //   resumen       the listening summary's stories: CPU over 20 s while they
 //                 run, beside a bare window animating a progress bar of the
 //                 same size; then the frames drawn once the last page stops
+//   grafos        memoria and reproduccion on both scene graphs (Qt's
+//                 software one and OpenGL) at 1600 x 1000, 1920 x 1080 and
+//                 3840 x 2160, each in a child process, side by side
+// BANCO_TAMANO=WxH sizes the program's and the bare window's windows. The
+// program chooses its scene graph as it does when started by itself;
+// QT_QUICK_BACKEND or QSG_RHI_BACKEND set by hand win, as they do there.
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_programa memoria
 #include "banco_ventana.h"
@@ -31,6 +37,7 @@
 #include "app_nav.h"
 #include "estado_historias.h"
 #include "explorador_playlists.h"
+#include "grafo_escena.h"
 #include "logica_resumen.h"
 #include "main.h"
 #include "proteccion_token.h"
@@ -39,6 +46,7 @@
 #include "portada.h"
 #include "portada_difuminada.h"
 #include "preferencias.h"
+#include "registro.h"
 #include "reproductor_mpv.h"
 #include "servicio_demo.h"
 
@@ -61,6 +69,7 @@
 #include <clocale>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -68,6 +77,21 @@ using namespace std::chrono_literals;
 namespace {
 
 using namespace banco;
+
+// The window size asked for with BANCO_TAMANO, if any.
+std::optional<QSize> tamanoPedido()
+{
+    const QStringList t = qEnvironmentVariable("BANCO_TAMANO").split(u'x');
+    if (t.size() != 2 || t[0].toInt() <= 0 || t[1].toInt() <= 0)
+        return std::nullopt;
+    return QSize(t[0].toInt(), t[1].toInt());
+}
+
+QString nombreGrafo()
+{
+    const QString b = QQuickWindow::sceneGraphBackend();
+    return b.isEmpty() ? u"default (OpenGL)"_s : b;
+}
 
 class Banco
 {
@@ -90,6 +114,10 @@ public:
             std::fprintf(stderr, "the shell never showed the home feed\n");
             return false;
         }
+        if (const std::optional<QSize> t = tamanoPedido()) {
+            _v.showNormal();
+            _v.resize(*t);
+        }
         // The covers come from the service and are decoded on their threads.
         esperarMs(3000);
         return true;
@@ -97,13 +125,17 @@ public:
 
     int memoria()
     {
-        VentanaVacia vacia;
+        VentanaVacia vacia, vaciaPredeterminada;
         if (!vacia.arrancar() || !arrancar())
+            return 1;
+        const bool otroGrafo = !QQuickWindow::sceneGraphBackend().isEmpty();
+        if (otroGrafo && !vaciaPredeterminada.arrancar({}, true))
             return 1;
         esperarMs(500);
         const double nuestro = double(banco::pssKiB(QCoreApplication::applicationPid())) / 1024;
         const double suyo = double(banco::pssKiB(vacia.p.processId())) / 1024;
-        std::printf("Proportional memory (Pss) with the shell showing the demo home feed\n");
+        std::printf("Proportional memory (Pss) with the shell showing the demo home feed (%s scene graph, window %dx%d)\n",
+                    qPrintable(nombreGrafo()), _v.width(), _v.height());
         auto parte = [](qint64 pid, const char *campo) { return double(banco::pssKiB(pid, campo)) / 1024; };
         const qint64 yo = QCoreApplication::applicationPid(), otro = vacia.p.processId();
         std::printf("  program: %.1f MiB (anonymous %.1f, files %.1f, shared memory %.1f)\n", nuestro,
@@ -111,6 +143,11 @@ public:
         std::printf("  bare Qt Quick window: %.1f MiB (anonymous %.1f, files %.1f, shared memory %.1f)\n", suyo,
             parte(otro, "Pss_Anon"), parte(otro, "Pss_File"), parte(otro, "Pss_Shmem"));
         std::printf("  ratio: %.2f  (goal <= 1.40)\n", nuestro / suyo);
+        if (otroGrafo) {
+            const double predeterminada = double(banco::pssKiB(vaciaPredeterminada.p.processId())) / 1024;
+            std::printf("  bare Qt Quick window on the default scene graph: %.1f MiB (anonymous %.1f); program / it: %.2f\n",
+                        predeterminada, parte(vaciaPredeterminada.p.processId(), "Pss_Anon"), nuestro / predeterminada);
+        }
         // What the shown views hold in pictures and offscreen layers (RGBA bytes).
         double imagenes = 0, capas = 0;
         int nImagenes = 0, nCapas = 0;
@@ -430,7 +467,8 @@ public:
             return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
         };
         const double suyo = seg(despues) - seg(antes);
-        std::printf("CPU time over 20 s of playback with the home screen shown (position advanced %.1f s)\n", avance);
+        std::printf("CPU time over 20 s of playback with the home screen shown (%s scene graph, window %dx%d, position advanced %.1f s)\n",
+                    qPrintable(nombreGrafo()), _v.width(), _v.height(), avance);
         std::printf("  program: %.1f ms (%zu frames drawn)\n  mpv --no-video --ao=null: %.1f ms\n", nuestro, cuadros, suyo);
         std::printf("  ratio: %.2f  (goal <= 1.50)\n", nuestro / suyo);
         return 0;
@@ -803,21 +841,57 @@ private:
     std::unique_ptr<QCoro::Task<>> _sesion;
 };
 
+// Runs `memoria` and `reproduccion` in children on both scene graphs and
+// three window sizes, printing what each reports.
+int grafos(const QString &programa)
+{
+    const QStringList tamanos{u"1600x1000"_s, u"1920x1080"_s, u"3840x2160"_s};
+    for (const QString &tamano : tamanos) {
+        for (const bool software : {true, false}) {
+            for (const QString &modo : {u"memoria"_s, u"reproduccion"_s}) {
+                QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+                e.insert(u"BANCO_TAMANO"_s, tamano);
+                e.remove(u"QT_QUICK_BACKEND"_s);
+                e.remove(u"QSG_RHI_BACKEND"_s);
+                if (software)
+                    e.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+                else
+                    e.insert(u"QSG_RHI_BACKEND"_s, u"opengl"_s);
+                QProcess p;
+                p.setProcessEnvironment(e);
+                p.setProcessChannelMode(QProcess::SeparateChannels);
+                p.setStandardErrorFile(QProcess::nullDevice());
+                p.start(programa, {modo});
+                p.waitForFinished(300000);
+                std::printf("%s", p.readAllStandardOutput().constData());
+                std::fflush(stdout);
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s, u"pantalla"_s,
-        u"chat"_s, u"reposo_chat"_s, u"resumen"_s};
+        u"chat"_s, u"reposo_chat"_s, u"resumen"_s, u"grafos"_s};
     if (!modos.contains(modo)) {
-        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla|chat|reposo_chat|resumen\n");
+        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla|chat|reposo_chat|resumen|grafos\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("BRISALUMEN_DEMO"))
         qputenv("BRISALUMEN_DEMO", BANCO_DEMO);
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    if (modo == u"grafos"_s)
+        return grafos(QCoreApplication::applicationFilePath());
+    // As the program chooses it (without its later check in a child, whose
+    // CPU would count as mpv's).
+    bl::ponerDatosPaquete();
+    bl::grafo::elegir();
     const QStringList otros = modo == u"explorador"_s ? QStringList{u"--playlists"_s, u"500"_s}
         : modo == u"chat"_s ? QStringList{u"--mensajes-chat"_s, u"2000"_s, u"--chat-ultimos"_s, u"2000"_s}
                             : QStringList();
