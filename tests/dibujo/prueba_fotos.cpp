@@ -1,0 +1,170 @@
+// Pictures loaded by the views themselves (FotoRedondeada): one load per
+// picture and size however many items show it, web pictures bounded in
+// bytes, failures that leave the placeholder, and the cover view's states.
+#include "foto_redondeada.h"
+#include "servidor_http.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray png(QColor color, QSize tamano = {64, 64})
+{
+    QImage img(tamano, QImage::Format_RGB32);
+    img.fill(color);
+    QByteArray datos;
+    QBuffer b(&datos);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return datos;
+}
+
+// A view with `n` pictures of one source side by side, `lado` pixels each.
+std::unique_ptr<QQuickView> vista(const QString &fuente, int n, const QList<int> &lados)
+{
+    auto v = std::make_unique<QQuickView>();
+    v->engine()->addImportPath(u"qrc:/"_s);
+    QString qml = u"import QtQuick\nimport Brisalumen\nRow {\n"_s;
+    for (int i = 0; i < n; ++i) {
+        const int lado = lados.value(i, lados.last());
+        qml += u"FotoRedondeada { width: %1; height: %1; radios: Qt.vector4d(8, 8, 8, 8); fuente: \"%2\" }\n"_s
+                   .arg(lado)
+                   .arg(fuente);
+    }
+    qml += u"}\n"_s;
+    v->setResizeMode(QQuickView::SizeViewToRootObject);
+    QQmlComponent c(v->engine());
+    c.setData(qml.toUtf8(), QUrl(u"qrc:/prueba/Fotos.qml"_s));
+    if (!c.isReady()) {
+        qWarning() << c.errors();
+        return v;
+    }
+    v->setContent(QUrl(), &c, c.create());
+    v->show();
+    return v;
+}
+
+QList<FotoRedondeada *> fotos(QQuickView &v)
+{
+    return v.rootObject() ? v.rootObject()->findChildren<FotoRedondeada *>() : QList<FotoRedondeada *>();
+}
+
+bool asentadas(QQuickView &v)
+{
+    for (FotoRedondeada *f : fotos(v)) {
+        if (f->estado() == FotoRedondeada::Cargando || f->estado() == FotoRedondeada::Vacia)
+            return false;
+    }
+    return !fotos(v).isEmpty();
+}
+
+} // namespace
+
+class PruebaFotos : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir _dir;
+    pruebas::ServidorHttp _servidor;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(_dir.isValid());
+        _servidor.ponerGuion([](const pruebas::Peticion &p) {
+            if (p.ruta == "/verde.png")
+                return pruebas::Respuesta::con(200, "image/png", png(Qt::green));
+            if (p.ruta == "/enorme.png")
+                return pruebas::Respuesta::con(200, "image/png", QByteArray(17 * 1024 * 1024, 'x'));
+            if (p.ruta == "/texto.png")
+                return pruebas::Respuesta::con(200, "text/html", "<html>no</html>");
+            return pruebas::Respuesta::json(404, R"({"ok":false})");
+        });
+    }
+
+    void cargar_data()
+    {
+        QTest::addColumn<QString>("fuente");
+        QTest::addColumn<int>("cuantas");
+        QTest::addColumn<QList<int>>("lados");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<int>("lecturas");
+        QTest::addColumn<int>("pedidas");
+        const QString web = _servidor.origen().toString();
+        const QString archivo = QUrl::fromLocalFile(_dir.filePath(u"rojo.png"_s)).toString();
+        // Twelve covers of one picture at one size: one download, one decode.
+        QTest::newRow("una tira de la misma portada") << web + u"/verde.png"_s << 12 << QList<int>{48}
+                                                      << int(FotoRedondeada::Lista) << 1 << 1;
+        // Two sizes: one decode each (the second download comes from the same address).
+        QTest::newRow("dos tamaños") << web + u"/verde.png?dos"_s << 4 << QList<int>{48, 96}
+                                     << int(FotoRedondeada::Lista) << 2 << 2;
+        QTest::newRow("archivo local") << archivo << 3 << QList<int>{40} << int(FotoRedondeada::Lista) << 1 << 0;
+        QTest::newRow("no existe") << web + u"/falta.png"_s << 2 << QList<int>{40} << int(FotoRedondeada::Fallida)
+                                   << 0 << 1;
+        QTest::newRow("no es una imagen") << web + u"/texto.png"_s << 1 << QList<int>{40}
+                                          << int(FotoRedondeada::Fallida) << 1 << 1;
+        // Past the pictures' cap the answer is cut, never decoded.
+        QTest::newRow("más de 16 MiB") << web + u"/enorme.png"_s << 1 << QList<int>{40}
+                                       << int(FotoRedondeada::Fallida) << 0 << 1;
+        QTest::newRow("esquema no admitido") << u"ftp://127.0.0.1/x.png"_s << 1 << QList<int>{40}
+                                             << int(FotoRedondeada::Fallida) << 0 << 0;
+    }
+    void cargar()
+    {
+        QFETCH(QString, fuente);
+        QFETCH(int, cuantas);
+        QFETCH(QList<int>, lados);
+        QFETCH(int, estado);
+        QFETCH(int, lecturas);
+        QFETCH(int, pedidas);
+        {
+            QFile f(_dir.filePath(u"rojo.png"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(png(Qt::red));
+        }
+        _servidor.olvidar();
+        const int antes = FotoRedondeada::lecturasHechas();
+        auto v = vista(fuente, cuantas, lados);
+        QVERIFY(v->rootObject());
+        QTRY_VERIFY_WITH_TIMEOUT(asentadas(*v), 20000);
+        for (FotoRedondeada *f : fotos(*v))
+            QCOMPARE(int(f->estado()), estado);
+        QCOMPARE(FotoRedondeada::lecturasHechas() - antes, lecturas);
+        QCOMPARE(int(_servidor.peticiones().size()), pedidas);
+    }
+
+    // A picture shows rounded at its corners, whole in its middle.
+    void pintada()
+    {
+        auto v = vista(_servidor.origen().toString() + u"/verde.png?pintada"_s, 1, {80});
+        QTRY_VERIFY_WITH_TIMEOUT(asentadas(*v), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(v->grabWindow().pixelColor(40, 40) == QColor(Qt::green), 10000);
+        const QImage img = v->grabWindow();
+        QVERIFY(img.pixelColor(0, 0) != QColor(Qt::green));
+        QCOMPARE(img.pixelColor(40, 1), QColor(Qt::green));
+    }
+
+    // A new source replaces the picture; an empty one leaves nothing.
+    void cambiarFuente()
+    {
+        auto v = vista(_servidor.origen().toString() + u"/verde.png?cambio"_s, 1, {40});
+        QTRY_VERIFY_WITH_TIMEOUT(asentadas(*v), 20000);
+        FotoRedondeada *f = fotos(*v).first();
+        f->setFuente(QUrl(_servidor.origen().toString() + u"/falta.png"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), FotoRedondeada::Fallida, 20000);
+        f->setFuente(QUrl());
+        QTRY_COMPARE(f->estado(), FotoRedondeada::Vacia);
+    }
+};
+
+QTEST_MAIN(PruebaFotos)
+#include "prueba_fotos.moc"
