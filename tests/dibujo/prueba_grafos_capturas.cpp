@@ -30,8 +30,8 @@ namespace {
 
 constexpr char kCarpeta[] = "BRISALUMEN_CAPTURAS_EN";
 
-// Nothing on the page is still on its way: every picture has loaded (or
-// failed) and faded in, no stack is in a transition, no progress mark shows.
+// Nothing on the page is still on its way: every picture (ours and plain
+// Images) has loaded (or failed) and faded in, no stack is in a transition, no progress mark shows.
 bool enReposo(QQuickItem *raiz)
 {
     for (QQuickItem *i : pruebas::RaizPrueba::descendientes(raiz)) {
@@ -42,6 +42,9 @@ bool enReposo(QQuickItem *raiz)
         if (!i->isVisible())
             continue;
         if (i->objectName() == u"progresoCargando"_s)
+            return false;
+        // A plain Image still decoding (the start screen's logo).
+        if (i->inherits("QQuickImageBase") && i->property("status").toInt() == 2)
             return false;
         if (i->property("busy").toBool() && i->inherits("QQuickStackView"))
             return false;
