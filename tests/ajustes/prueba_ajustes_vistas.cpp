@@ -14,6 +14,7 @@
 #include "downloads.h"
 #include "esperar.h"
 #include "estado_shell.h"
+#include "foto_redondeada.h"
 #include "logica_ajustes.h"
 #include "music_handler.h"
 #include "pantallas.h"
@@ -459,23 +460,26 @@ private Q_SLOTS:
         // back, decoded anew.
         QQuickItem *cuenta = esperarNombre(u"filaCuenta"_s);
         QVERIFY(cuenta);
-        QQuickItem *foto = nullptr;
+        FotoRedondeada *foto = nullptr;
         for (QQuickItem *i : RaizPrueba::descendientes(cuenta)) {
-            if (i->inherits("QQuickImage") && !i->property("source").toUrl().isEmpty())
-                foto = i;
+            if (auto *f = qobject_cast<FotoRedondeada *>(i); f && !f->fuente().isEmpty())
+                foto = f;
         }
         QVERIFY2(foto, "the demo account's avatar");
-        QTRY_COMPARE_WITH_TIMEOUT(foto->property("status").toInt(), 1 /* Image.Ready */, 10000);
-        const QUrl direccion = foto->property("source").toUrl();
-        QSignalSpy fuentes(foto, SIGNAL(sourceChanged(QUrl)));
+        QTRY_COMPARE_WITH_TIMEOUT(foto->estado(), FotoRedondeada::Lista, 10000);
+        const QUrl direccion = foto->fuente();
+        QList<QUrl> fuentes;
+        QObject oyente; // the connection ends with this case
+        connect(foto, &FotoRedondeada::fuenteChanged, &oyente, [&] { fuentes << foto->fuente(); });
         const int vaciados = CacheImagenes::i().vaciados();
+        const int lecturas = FotoRedondeada::lecturasHechas();
         QVERIFY(pulsar(u"filaVaciarCache"_s));
         QVERIFY(avisoMostrado(u"Caché de portadas vaciada"_s));
         QCOMPARE(CacheImagenes::i().vaciados(), vaciados + 1);
-        QCOMPARE(fuentes.size(), 2);
-        QCOMPARE(fuentes.at(0).at(0).toUrl(), QUrl());
-        QCOMPARE(fuentes.at(1).at(0).toUrl(), direccion);
-        QTRY_COMPARE_WITH_TIMEOUT(foto->property("status").toInt(), 1 /* Image.Ready */, 10000);
+        QCOMPARE(fuentes, (QList<QUrl>{QUrl(), direccion}));
+        QTRY_COMPARE_WITH_TIMEOUT(foto->estado(), FotoRedondeada::Lista, 10000);
+        // Decoded anew, not taken from a cache that was to be emptied.
+        QTRY_VERIFY_WITH_TIMEOUT(FotoRedondeada::lecturasHechas() > lecturas, 10000);
     }
 
     // "Buscar actualizaciones": an equal published version reads "Ya tienes

@@ -140,7 +140,9 @@ private Q_SLOTS:
         QStringList piezas;
         QQuickItem *enlace = nullptr, *mencion = nullptr;
         for (QQuickItem *i : RaizPrueba::descendientes(caja)) {
-            QVERIFY2(!i->inherits("QQuickImageBase"), "a message loads no picture");
+            QVERIFY2(!i->inherits("QQuickImageBase")
+                         && !(i->inherits("FotoRedondeada") && !i->property("fuente").toUrl().isEmpty()),
+                     "a message loads no picture");
             if (i->property("pieza").isValid()) {
                 piezas << i->property("text").toString();
                 QCOMPARE(i->property("textFormat").toInt(), int(Qt::PlainText));

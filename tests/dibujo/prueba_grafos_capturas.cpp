@@ -71,6 +71,18 @@ QImage capturaQuieta(QQuickWindow *v, QQuickItem *raiz)
     return ahora;
 }
 
+// Pictures shown that did not load, named in the child's output.
+void avisarFallidas(QQuickItem *raiz, const QString &nombre)
+{
+    for (QQuickItem *i : pruebas::RaizPrueba::descendientes(raiz)) {
+        auto *f = qobject_cast<FotoRedondeada *>(i);
+        if (f && f->parentItem() && f->parentItem()->isVisible() && f->estado() != FotoRedondeada::Lista
+            && !f->fuente().isEmpty())
+            qWarning().noquote() << nombre << u": not loaded (%1): "_s.arg(int(f->estado())) << f->fuente().toString()
+                                 << f->size();
+    }
+}
+
 void guardar(const QImage &img, const QString &nombre)
 {
     const QDir carpeta(qEnvironmentVariable(kCarpeta));
@@ -144,6 +156,9 @@ class PruebaGrafosCapturas : public QObject
         if (!p.waitForFinished(240000))
             p.kill();
         const QString salida = QString::fromUtf8(p.readAll());
+        for (const QString &l : salida.split(u'\n'))
+            if (l.contains(u"not loaded"_s))
+                qWarning().noquote() << l;
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             qWarning().noquote() << salida;
             return u"the child on the %1 scene graph failed (its output above)"_s.arg(software ? u"software"_s : u"default"_s);
@@ -183,11 +198,13 @@ private Q_SLOTS:
             QVERIFY(r.esperarShell());
             QTRY_VERIFY_WITH_TIMEOUT(pruebas::porNombre(r.raiz(), u"feedInicio"_s), 10000);
             guardar(capturaQuieta(&r.vista(), r.raiz()), u"inicio"_s);
+            avisarFallidas(r.raiz(), u"inicio"_s);
 
             const Song cancion = Portada::i().datos()->sections().first().songs().first();
             QVERIFY(cancion.albumId().has_value());
             (void)Pantallas::i().abrirAlbum(*cancion.albumId());
             guardar(capturaQuieta(&r.vista(), r.raiz()), u"album"_s);
+            avisarFallidas(r.raiz(), u"album"_s);
 
             QQuickItem *login = AppNav::i().abrirEnRaiz(QJSValue(u"qrc:/Brisalumen/PantallaLogin.qml"_s));
             QVERIFY(login);
