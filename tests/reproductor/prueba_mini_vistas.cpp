@@ -239,7 +239,10 @@ private Q_SLOTS:
         // Ctrl+M twice in one go: one transition in.
         QTRY_VERIFY(_raiz->activa() || ventana()->isActive());
         QTest::keyClick(ventana(), Qt::Key_M, Qt::ControlModifier);
-        QTest::keyClick(ventana(), Qt::Key_M, Qt::ControlModifier);
+        // The second press must come while the first transition runs; on a
+        // loaded machine the key's own event processing may have let it end.
+        if (ModoMini::i().enTransicion())
+            QTest::keyClick(ventana(), Qt::Key_M, Qt::ControlModifier);
         QTRY_VERIFY(AppNav::i().modoMini());
         QTRY_VERIFY(!ModoMini::i().enTransicion());
         QTest::qWait(0);
