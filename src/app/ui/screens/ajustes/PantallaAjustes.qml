@@ -57,7 +57,7 @@ Item {
 
             CuentaAjustes { vista: pantalla }
             ReproduccionAjustes {}
-            AspectoAjustes {}
+            AparienciaAjustes {}
             SeccionAjustes {
                 titulo: "Sonido"
                 FilaAjuste {

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Templates as T
 import Brisalumen
 
-// "Aspecto": the start tab, the player's background, the time shown, the
-// lyrics size, the window at start and the side bar.
+// How the program looks: the start tab, the player's background, the time
+// shown, the lyrics size, the window at start and the side bar.
 SeccionAjustes {
-    id: aspecto
+    id: apariencia
     readonly property real _escala: Preferencias.escalaLetra
 
     titulo: "Aspecto"
@@ -48,7 +48,7 @@ SeccionAjustes {
             text: "Aa"
             font.family: Tema.fuente
             font.weight: 700
-            font.pixelSize: Math.round(16 * aspecto._escala)
+            font.pixelSize: Math.round(16 * apariencia._escala)
             Accessible.ignored: true
         }
     }
@@ -65,9 +65,9 @@ SeccionAjustes {
             anchors.verticalCenter: parent.verticalCenter
             from: 0.7
             to: 1.8
-            stepSize: 0.1 // 11 steps
+            stepSize: 0.1
             snapMode: T.Slider.SnapAlways
-            value: aspecto._escala
+            value: apariencia._escala
             sugerencia: "Tamaño de las letras de canciones"
             colorRelleno: Tema.acento
             Accessible.name: sugerencia + ", " + etiquetaEscala.text
@@ -81,7 +81,7 @@ SeccionAjustes {
             anchors.verticalCenter: parent.verticalCenter
             width: 52
             horizontalAlignment: Text.AlignRight
-            text: LogicaAjustes.etiquetaEscala(aspecto._escala)
+            text: LogicaAjustes.etiquetaEscala(apariencia._escala)
             font: Tema.etiquetaGrande
             color: Tema.textoSecundario
         }
