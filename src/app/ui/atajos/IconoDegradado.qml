@@ -16,9 +16,9 @@ Canvas {
         const c = getContext("2d")
         c.reset()
         const g = c.createLinearGradient(0, 0, width, height)
-        g.addColorStop(0, "#FF3D5A")
-        g.addColorStop(0.52, "#B44DFF")
-        g.addColorStop(1, "#4D7CFF")
+        g.addColorStop(0, Tema.acento)
+        g.addColorStop(0.52, Tema.violeta)
+        g.addColorStop(1, Tema.secundario)
         c.fillStyle = g
         c.font = Math.round(lado) + "px \"" + Tema.fuenteIconos + "\""
         c.textAlign = "center"
