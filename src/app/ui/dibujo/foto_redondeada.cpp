@@ -1,5 +1,7 @@
 #include "foto_redondeada.h"
 
+#include "bajar_imagen.h"
+
 #include "limite_respuesta.h"
 #include "pintura.h"
 
@@ -243,25 +245,5 @@ QCoro::Task<> FotoRedondeada::_cargar(Pedido p, QPointer<QQmlEngine> motor)
 QCoro::Task<std::optional<QByteArray>> FotoRedondeada::_bajar(QUrl url, QPointer<QQmlEngine> motor)
 {
     QNetworkAccessManager *red = motor ? motor->networkAccessManager() : nullptr;
-    if (!red)
-        co_return std::nullopt;
-    QNetworkRequest peticion(url);
-    peticion.setTransferTimeout(int(std::chrono::milliseconds(kLimiteBajada).count()));
-    QPointer<QNetworkReply> respuesta = red->get(peticion);
-    bl::limitarRespuesta(respuesta, bl::maximoImagen);
-    if (!respuesta->isFinished())
-        co_await qCoro(respuesta.data()).waitForFinished(kLimiteBajada);
-    if (!respuesta)
-        co_return std::nullopt;
-    respuesta->deleteLater();
-    if (!respuesta->isFinished()) {
-        respuesta->abort();
-        co_return std::nullopt;
-    }
-    if (respuesta->error() != QNetworkReply::NoError)
-        co_return std::nullopt;
-    QByteArray cuerpo = respuesta->read(bl::maximoImagen + 1);
-    if (cuerpo.size() > bl::maximoImagen)
-        co_return std::nullopt;
-    co_return cuerpo;
+    co_return co_await bl::bajarImagen(red, std::move(url), std::chrono::duration_cast<std::chrono::milliseconds>(kLimiteBajada));
 }

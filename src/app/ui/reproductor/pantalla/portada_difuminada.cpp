@@ -1,5 +1,7 @@
 #include "portada_difuminada.h"
 
+#include "bajar_imagen.h"
+
 #include <QBuffer>
 #include <QCache>
 #include <QFile>
@@ -244,30 +246,7 @@ QCoro::Task<std::optional<QByteArray>> PortadaDifuminada::_bajar(QString direcci
     // the covers shown beside this one are in its disk cache already.
     QQmlEngine *motor = qmlEngine(this);
     QNetworkAccessManager *red = motor ? motor->networkAccessManager() : nullptr;
-    if (!red)
-        co_return std::nullopt;
-    QNetworkRequest peticion(url);
-    peticion.setTransferTimeout(int(std::chrono::milliseconds(kLimiteBajada).count()));
-    QPointer<QNetworkReply> respuesta = red->get(peticion);
-    QObject::connect(respuesta, &QNetworkReply::downloadProgress, respuesta, [r = respuesta.data()](qint64 llegado, qint64 total) {
-        if (llegado > kMaxBytes || total > kMaxBytes)
-            r->abort();
-    });
-    if (!respuesta->isFinished())
-        co_await qCoro(respuesta.data()).waitForFinished(kLimiteBajada);
-    if (!respuesta)
-        co_return std::nullopt;
-    respuesta->deleteLater();
-    if (!respuesta->isFinished()) {
-        respuesta->abort();
-        co_return std::nullopt;
-    }
-    if (respuesta->error() != QNetworkReply::NoError)
-        co_return std::nullopt;
-    QByteArray cuerpo = respuesta->read(kMaxBytes + 1);
-    if (cuerpo.size() > kMaxBytes)
-        co_return std::nullopt;
-    co_return cuerpo;
+    co_return co_await bl::bajarImagen(red, url, std::chrono::duration_cast<std::chrono::milliseconds>(kLimiteBajada));
 }
 
 void PortadaDifuminada::_poner(const QImage &imagen, const QSizeF &margen)
