@@ -13,4 +13,7 @@ target_compile_definitions(brisalumen_avisos INTERFACE
   QT_USE_QSTRINGBUILDER
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
-  QT_NO_FOREACH)
+  QT_NO_FOREACH
+  # Q_SIGNALS, Q_SLOTS and Q_EMIT only: the bare words clash with other headers.
+  QT_NO_KEYWORDS
+  QT_STRICT_ITERATORS)

@@ -2,11 +2,10 @@
 
 #include "aleatorio.h"
 
-#include <lame/lame.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <lame/lame.h>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -33,7 +32,8 @@ public:
     {
         for (std::size_t i = 0; i < tamano; ++i) {
             const double x = dosPi * double(i) / tamano;
-            _tabla[i] = float(armonicos[0] * std::sin(x) + armonicos[1] * std::sin(2 * x) + armonicos[2] * std::sin(3 * x));
+            _tabla[i] = float(
+                armonicos[0] * std::sin(x) + armonicos[1] * std::sin(2 * x) + armonicos[2] * std::sin(3 * x));
         }
         _tabla[tamano] = _tabla[0];
     }
@@ -48,7 +48,7 @@ public:
     static constexpr std::size_t tamano = 2048;
 
 private:
-    std::array<float, tamano + 1> _tabla{};
+    std::array<float, tamano + 1> _tabla {};
 };
 
 // Adds one note under an attack, exponential decay (to a floor) and release envelope.
@@ -88,13 +88,15 @@ std::vector<float> sintetizar(const Partitura &p)
 
     const int raiz = 50 + r.entero(0, 10);
     const double pulso = 60.0 / r.entero(p.tempoMinimo, p.tempoMaximo);
-    const std::vector<int> escala = p.menor ? std::vector<int>{0, 3, 5, 7, 10} : std::vector<int>{0, 2, 4, 7, 9};
+    const std::vector<int> escala =
+        p.menor ? std::vector<int> {0, 3, 5, 7, 10} : std::vector<int> {0, 2, 4, 7, 9};
     const std::vector<std::vector<int>> progresiones = p.menor
-        ? std::vector<std::vector<int>>{{0, 8, 3, 10}, {0, 5, 8, 7}, {0, 10, 8, 7}}
-        : std::vector<std::vector<int>>{{0, 7, 9, 5}, {0, 5, 7, 0}, {9, 5, 0, 7}, {0, 9, 5, 7}};
+        ? std::vector<std::vector<int>> {{0, 8, 3, 10}, {0, 5, 8, 7}, {0, 10, 8, 7}}
+        : std::vector<std::vector<int>> {{0, 7, 9, 5}, {0, 5, 7, 0}, {9, 5, 0, 7}, {0, 9, 5, 7}};
     const auto &progresion = progresiones[r.siguiente() % progresiones.size()];
     auto tercera = [&](int grado) {
-        const bool mayor = p.menor ? (grado == 3 || grado == 8 || grado == 10) : (grado == 0 || grado == 5 || grado == 7);
+        const bool mayor =
+            p.menor ? (grado == 3 || grado == 8 || grado == 10) : (grado == 0 || grado == 5 || grado == 7);
         return mayor ? 4 : 3;
     };
 
@@ -113,7 +115,8 @@ std::vector<float> sintetizar(const Partitura &p)
         return notas;
     };
     const auto a = frase(), b = frase();
-    const double armMelodia[3] = {0.55, 0.18, 0.08}, armBajo[3] = {0.6, 0.25, 0.05}, armColchon[3] = {0.5, 0.1, 0.0};
+    const double armMelodia[3] = {0.55, 0.18, 0.08}, armBajo[3] = {0.6, 0.25, 0.05},
+                 armColchon[3] = {0.5, 0.1, 0.0};
     const Onda melodia(armMelodia), bajo(armBajo), colchon(armColchon);
 
     const double compas = 4 * pulso;
@@ -125,7 +128,8 @@ std::vector<float> sintetizar(const Partitura &p)
         for (int nota : {0, tercera(acorde), 7})
             sonar(pcm, {t0, compas * 0.95, double(fundamental + nota + 12), 0.07}, colchon, 0.25, 0.4);
         for (int k = 0; k < 4; ++k)
-            sonar(pcm, {t0 + k * pulso, pulso * 0.8, double(fundamental - 12 + (k == 2 ? 7 : 0)), 0.22}, bajo, 0.01, 3.0);
+            sonar(pcm, {t0 + k * pulso, pulso * 0.8, double(fundamental - 12 + (k == 2 ? 7 : 0)), 0.22}, bajo,
+                0.01, 3.0);
     }
     const int frases = int(std::ceil(p.segundos / (4 * compas)));
     for (int f = 0; f < frases; ++f) {
@@ -194,8 +198,10 @@ QByteArray componerMp3(const Partitura &p)
     for (std::size_t i = 0; i < pcm.size(); i += bloque) {
         const int n = int(std::min<std::size_t>(bloque, pcm.size() - i));
         for (int k = 0; k < n; ++k)
-            muestras[std::size_t(k)] = short(std::lround(std::clamp(pcm[i + std::size_t(k)], -1.0f, 1.0f) * 32000.0f));
-        const int escritos = lame_encode_buffer(lame.get(), muestras.data(), muestras.data(), n, mp3.data(), int(mp3.size()));
+            muestras[std::size_t(k)] =
+                short(std::lround(std::clamp(pcm[i + std::size_t(k)], -1.0f, 1.0f) * 32000.0f));
+        const int escritos =
+            lame_encode_buffer(lame.get(), muestras.data(), muestras.data(), n, mp3.data(), int(mp3.size()));
         if (escritos < 0)
             return {};
         salida.append(reinterpret_cast<const char *>(mp3.data()), escritos);

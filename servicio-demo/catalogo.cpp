@@ -7,8 +7,8 @@
 #include <QString>
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -128,7 +128,8 @@ void Catalogo::generar(int total)
     std::map<std::string, std::vector<int>> artistasPorTipo;
     auto anadirArtistas = [&](const std::string &tipo, const std::vector<std::string> &nombres) {
         for (const auto &n : nombres) {
-            auto existe = std::find_if(_artistas.begin(), _artistas.end(), [&](const Artista &a) { return a.nombre == n; });
+            auto existe = std::find_if(
+                _artistas.begin(), _artistas.end(), [&](const Artista &a) { return a.nombre == n; });
             int id;
             if (existe == _artistas.end()) {
                 Artista a;
@@ -158,7 +159,8 @@ void Catalogo::generar(int total)
 
     std::map<std::pair<int, std::string>, int> albumAbierto; // (work, category) -> album index
     std::map<std::pair<int, std::string>, int> volumenes;
-    const std::vector<std::string> tiposEnOrden = {"opening", "ending", "ost", "character_song", "special_theme"};
+    const std::vector<std::string> tiposEnOrden = {
+        "opening", "ending", "ost", "character_song", "special_theme"};
 
     _canciones.reserve(std::size_t(total));
     for (int i = 0; i < total; ++i) {
@@ -206,7 +208,8 @@ void Catalogo::generar(int total)
             std::string cat = categoriaAlbum(c.tipo);
             auto clave = std::make_pair(obra.id, cat);
             auto it = albumAbierto.find(clave);
-            if (it == albumAbierto.end() || _albumes[std::size_t(it->second)].canciones.size() >= cancionesPorAlbum) {
+            if (it == albumAbierto.end()
+                || _albumes[std::size_t(it->second)].canciones.size() >= cancionesPorAlbum) {
                 Album a;
                 a.id = int(_albumes.size()) + 1;
                 int vol = ++volumenes[clave];
@@ -231,7 +234,8 @@ void Catalogo::generar(int total)
 
         Artista &artista = _artistas[std::size_t(c.artistaId - 1)];
         ++artista.canciones;
-        if (artista.masEscuchada == 0 || _canciones[std::size_t(artista.masEscuchada - 1)].escuchasBase < c.escuchasBase)
+        if (artista.masEscuchada == 0
+            || _canciones[std::size_t(artista.masEscuchada - 1)].escuchasBase < c.escuchasBase)
             artista.masEscuchada = c.id;
         ++obra.canciones;
         c.clave = plegar(c.titulo + " " + artista.nombre + " " + obra.nombre);

@@ -40,7 +40,7 @@ struct Cancion {
     std::string tipo;
     int anio = 0;
     std::string episodioTexto; // "1–24" style; empty when none
-    int episodioNumero = 0;    // sent as a number when > 0 and there is no text
+    int episodioNumero = 0; // sent as a number when > 0 and there is no text
     int obraId = 0;
     int albumId = 0; // 0: a single
     std::string color;
@@ -52,7 +52,7 @@ struct Cancion {
     int sumaNotasBase = 0;
     int notasBase = 0;
     std::uint8_t idiomas = 0; // bit set of Idioma
-    std::string clave;        // folded title, artist and work for search
+    std::string clave; // folded title, artist and work for search
 };
 
 enum Idioma : std::uint8_t { Ja = 1, Romaji = 2, Es = 4, En = 8 };

@@ -3,11 +3,10 @@
 #include "aleatorio.h"
 #include "textos.h"
 
-#include <sodium.h>
-
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <sodium.h>
 
 namespace {
 
@@ -16,7 +15,8 @@ constexpr std::int64_t dia = 86400;
 std::string hashDeToken(const std::string &token)
 {
     unsigned char h[crypto_generichash_BYTES];
-    crypto_generichash(h, sizeof h, reinterpret_cast<const unsigned char *>(token.data()), token.size(), nullptr, 0);
+    crypto_generichash(
+        h, sizeof h, reinterpret_cast<const unsigned char *>(token.data()), token.size(), nullptr, 0);
     char hex[crypto_generichash_BYTES * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, h, sizeof h);
     return hex;
@@ -57,8 +57,8 @@ Estado::Estado(const Catalogo &catalogo, std::int64_t ahora, int mensajesChat, i
     _semanaExtra.assign(n, 0);
     _favoritasExtra.assign(n, 0);
     generar(ahora);
-    const auto publicas = std::count_if(playlists.begin(), playlists.end(),
-        [](const auto &par) { return par.second.publica; });
+    const auto publicas =
+        std::count_if(playlists.begin(), playlists.end(), [](const auto &par) { return par.second.publica; });
     if (minimoPlaylists > publicas)
         sumarPlaylists(ahora, minimoPlaylists - int(publicas));
 }
@@ -74,7 +74,8 @@ void Estado::sumarPlaylists(std::int64_t ahora, int cuantas)
     for (int k = 0; k < cuantas; ++k) {
         Playlist p;
         p.id = nuevoId();
-        p.titulo = titulos[std::size_t(k) % titulos.size()] + " (" + std::to_string(k / int(titulos.size()) + 2) + ")";
+        p.titulo = titulos[std::size_t(k) % titulos.size()] + " ("
+            + std::to_string(k / int(titulos.size()) + 2) + ")";
         p.duenoId = r.entero(2, nUsuarios);
         p.creada = ahora - r.entero(1, 700) * dia;
         std::set<int> dentro;
@@ -102,7 +103,8 @@ void Estado::generar(std::int64_t ahora)
     };
     const Cuenta cuentas[] = {
         {"demo", "Demo Brisalumen", "demo@brisalumen.test", "user",
-            "La cuenta de demostración de Brisalumen Music. Openings por la mañana, bandas sonoras por la noche."},
+            "La cuenta de demostración de Brisalumen Music. Openings por la mañana, bandas sonoras por la "
+            "noche."},
         {"admin", "Administración", "admin@brisalumen.test", "admin", "Equipo de Brisalumen Music."},
         {"kana_modera", "Kana (moderación)", "moderacion@brisalumen.test", "moderator",
             "Moderadora del chat. Sed amables 💙"},
@@ -177,7 +179,8 @@ void Estado::generar(std::int64_t ahora)
 
     // Community playlists, then the demo account's own.
     const int nUsuarios = int(_usuarios.size());
-    auto nuevaPlaylist = [&](int dueno, const std::string &titulo, bool publica, bool colaborativa, int n) -> Playlist & {
+    auto nuevaPlaylist = [&](int dueno, const std::string &titulo, bool publica, bool colaborativa,
+                             int n) -> Playlist & {
         Playlist p;
         p.id = nuevoId();
         p.titulo = titulo;
@@ -225,7 +228,8 @@ void Estado::generar(std::int64_t ahora)
     colab.descripcion = "Añade lo que quieras (y quita solo lo tuyo).";
     for (int k = 0; k < 5; ++k) {
         int id = cancionAlAzar();
-        if (std::none_of(colab.canciones.begin(), colab.canciones.end(), [&](auto &e) { return e.first == id; }))
+        if (std::none_of(
+                colab.canciones.begin(), colab.canciones.end(), [&](auto &e) { return e.first == id; }))
             colab.canciones.emplace_back(id, r.entero(4, nUsuarios));
     }
 
@@ -278,17 +282,19 @@ void Estado::generar(std::int64_t ahora)
     const int alguna = cancionAlAzar();
     const int suPlaylist = playlists.rbegin()->first;
     const std::vector<Notificacion> base = {
-        {0, "new_song", "Nueva canción en el catálogo", "Ya puedes escuchar «" + canciones[std::size_t(alguna - 1)].titulo + "».",
+        {0, "new_song", "Nueva canción en el catálogo",
+            "Ya puedes escuchar «" + canciones[std::size_t(alguna - 1)].titulo + "».",
             "/song/" + std::to_string(alguna), true, ahora - 9 * dia},
-        {0, "playlist_follow", "hoshi_fan sigue tu playlist", "«Colaborativa de la comunidad» tiene un seguidor nuevo.",
+        {0, "playlist_follow", "hoshi_fan sigue tu playlist",
+            "«Colaborativa de la comunidad» tiene un seguidor nuevo.",
             "/playlist/" + std::to_string(suPlaylist), true, ahora - 6 * dia},
-        {0, "podcast_reply", "Respuesta en el podcast", "Hemos leído tu pregunta en el episodio 42.", "/podcast", true,
-            ahora - 4 * dia},
+        {0, "podcast_reply", "Respuesta en el podcast", "Hemos leído tu pregunta en el episodio 42.",
+            "/podcast", true, ahora - 4 * dia},
         {0, "comment_reply", "orvel_lover ha respondido a tu comentario", "«¡Totalmente de acuerdo!»",
             "/song/" + std::to_string(alguna), false, ahora - 2 * dia},
         {0, "follow", "sakurako92 ha empezado a seguirte", "", "/u/sakurako92", false, ahora - 5 * 3600},
-        {0, "announcement", "Tu resumen del año está listo", "Tus minutos, tu canción número 1 y tu racha.", "", false,
-            ahora - 1800},
+        {0, "announcement", "Tu resumen del año está listo", "Tus minutos, tu canción número 1 y tu racha.",
+            "", false, ahora - 1800},
     };
     for (auto n : base) {
         n.id = nuevoId();

@@ -110,7 +110,7 @@ public:
     std::map<int, Playlist> playlists;
     std::map<int, Comentario> comentarios;
     std::unordered_map<int, std::vector<int>> comentariosDe; // song -> top-level comment ids
-    std::set<std::pair<int, int>> denuncias;                 // (comment, user)
+    std::set<std::pair<int, int>> denuncias; // (comment, user)
     std::vector<Mensaje> chat;
     std::unordered_map<int, std::vector<Notificacion>> avisos; // user -> newest last
 

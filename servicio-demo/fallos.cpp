@@ -17,7 +17,7 @@ std::optional<std::string> Fallos::ordenar(const Json &orden)
     }
     if (orden.contains("version_publicada") && !orden["version_publicada"].is_string())
         return "version_publicada debe ser un texto.";
-    Fallo f = orden.value("reiniciar", false) ? Fallo{} : _actual;
+    Fallo f = orden.value("reiniciar", false) ? Fallo {} : _actual;
     for (const auto &[clave, valor] : orden.items()) {
         const auto n = enteroDe(valor);
         if (clave == "reiniciar" || clave == "revocar_tokens" || clave == "version_publicada"
@@ -35,13 +35,14 @@ std::optional<std::string> Fallos::ordenar(const Json &orden)
             if (!valor.is_string())
                 return "html debe ser un texto.";
             f.html = QByteArray::fromStdString(valor.get<std::string>());
-        } else if (clave == "cortar" || clave == "sin_longitud" || clave == "sin_portadas" || clave == "sin_fin") {
+        } else if (clave == "cortar" || clave == "sin_longitud" || clave == "sin_portadas"
+            || clave == "sin_fin") {
             if (!valor.is_boolean())
                 return clave + " debe ser true o false.";
-            (clave == "cortar"           ? f.cortar
-                : clave == "sin_longitud" ? f.sinLongitud
-                : clave == "sin_portadas" ? f.sinPortadas
-                                          : f.sinFin) = valor.get<bool>();
+            (clave == "cortar"                ? f.cortar
+                    : clave == "sin_longitud" ? f.sinLongitud
+                    : clave == "sin_portadas" ? f.sinPortadas
+                                              : f.sinFin) = valor.get<bool>();
         } else if (clave == "ruta") {
             if (!valor.is_string() || valor.get<std::string>().empty() || valor.get<std::string>()[0] != '/')
                 return "ruta debe empezar por /.";
@@ -70,7 +71,7 @@ Fallo Fallos::para(const QString &ruta, bool esImagen)
     if (!f.activo())
         return {};
     if (_actual.veces > 0 && --_actual.veces == 0)
-        _actual = Fallo{};
+        _actual = Fallo {};
     return f;
 }
 

@@ -218,7 +218,9 @@ std::string hace(std::int64_t s)
 
 std::string fechaLocal(std::int64_t cuando)
 {
-    return QDateTime::fromSecsSinceEpoch(cuando).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    return QDateTime::fromSecsSinceEpoch(cuando)
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
 }
 
 } // namespace formas

@@ -16,7 +16,8 @@ namespace formas {
 [[nodiscard]] Json artista(const Servicio &s, const Artista &a);
 [[nodiscard]] Json playlist(const Servicio &s, const Playlist &p, std::optional<int> yo);
 [[nodiscard]] Json perfil(const Servicio &s, const Usuario &u);
-[[nodiscard]] Json usuario(const Servicio &s, const Usuario &u); // the signed-in account, with e-mail and stats
+[[nodiscard]] Json usuario(
+    const Servicio &s, const Usuario &u); // the signed-in account, with e-mail and stats
 [[nodiscard]] Json comentario(const Servicio &s, const Comentario &c, std::optional<int> yo);
 [[nodiscard]] Json mensaje(const Servicio &s, const Mensaje &m, std::optional<int> yo);
 [[nodiscard]] Json notificacion(const Notificacion &n, std::int64_t ahora);

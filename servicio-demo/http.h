@@ -8,7 +8,6 @@
 #include <QUrlQuery>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
@@ -17,15 +16,15 @@ using Json = nlohmann::ordered_json;
 // One request, copied out of the HTTP server so that it can outlive the
 // call that delivered it (delayed answers, audio made in the background).
 struct Peticion {
-    QByteArray metodo;  // "GET", "POST", ...
-    QString ruta;       // the path as sent, percent-encoded
+    QByteArray metodo; // "GET", "POST", ...
+    QString ruta; // the path as sent, percent-encoded
     QUrlQuery consulta;
     QList<QPair<QByteArray, QByteArray>> cabeceras;
     QByteArray cuerpo;
     bool deLoopback = false;
-    QStringList capturas;          // groups of the route's pattern, percent-decoded
-    std::optional<int> usuario;    // the signed-in account, when the token is valid
-    std::string token;             // the bearer token as sent, or empty
+    QStringList capturas; // groups of the route's pattern, percent-decoded
+    std::optional<int> usuario; // the signed-in account, when the token is valid
+    std::string token; // the bearer token as sent, or empty
 
     [[nodiscard]] QByteArray cabecera(const QByteArray &nombre) const;
     [[nodiscard]] std::optional<QString> parametro(const QString &nombre) const;
@@ -39,7 +38,10 @@ struct Respuesta {
     QByteArray cuerpo;
     QList<QPair<QByteArray, QByteArray>> cabeceras;
 
-    void poner(const QByteArray &nombre, const QByteArray &valor) { cabeceras.append(qMakePair(nombre, valor)); }
+    void poner(const QByteArray &nombre, const QByteArray &valor)
+    {
+        cabeceras.append(qMakePair(nombre, valor));
+    }
 };
 
 // The service's convention: {"ok": true, ...} and {"ok": false, "error": "…"}.

@@ -48,7 +48,8 @@ std::vector<std::pair<std::string, std::string>> letrasDe(const Cancion &c)
     const std::vector<const std::vector<std::size_t> *> forma = {
         &estrofa1, &estribillo, &estrofa2, &estribillo, &puente, &estribillo};
 
-    const std::pair<Idioma, const char *> idiomas[] = {{Ja, "ja"}, {Romaji, "romaji"}, {Es, "es"}, {En, "en"}};
+    const std::pair<Idioma, const char *> idiomas[] = {
+        {Ja, "ja"}, {Romaji, "romaji"}, {Es, "es"}, {En, "en"}};
     for (const auto &[idioma, codigo] : idiomas) {
         if (!(c.idiomas & idioma))
             continue;

@@ -6,9 +6,8 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include <sodium.h>
-
 #include <cstdio>
+#include <sodium.h>
 
 namespace {
 
@@ -31,33 +30,39 @@ int main(int argc, char *argv[])
     opciones.setApplicationDescription(QStringLiteral(
         "El servicio de Brisalumen Music en esta máquina: la API completa bajo /api/v1, audio y portadas,\n"
         "la cuenta demo@brisalumen.test (contraseña brisalumen) y fallos a demanda en POST /__control.\n"
-        "Escucha solo en 127.0.0.1 y al arrancar escribe «brisalumen-demo escuchando en http://127.0.0.1:PUERTO»."));
+        "Escucha solo en 127.0.0.1 y al arrancar escribe «brisalumen-demo escuchando en "
+        "http://127.0.0.1:PUERTO»."));
     opciones.addHelpOption();
-    const QCommandLineOption puerto(QStringLiteral("puerto"), QStringLiteral("Puerto (0: uno libre). Por defecto 8765."),
-        QStringLiteral("N"), QStringLiteral("8765"));
+    const QCommandLineOption puerto(QStringLiteral("puerto"),
+        QStringLiteral("Puerto (0: uno libre). Por defecto 8765."), QStringLiteral("N"),
+        QStringLiteral("8765"));
     const QCommandLineOption semilla(QStringLiteral("semilla"),
-        QStringLiteral("Semilla del catálogo generado. Por defecto 1."), QStringLiteral("N"), QStringLiteral("1"));
+        QStringLiteral("Semilla del catálogo generado. Por defecto 1."), QStringLiteral("N"),
+        QStringLiteral("1"));
     const QCommandLineOption canciones(QStringLiteral("canciones"),
-        QStringLiteral("Número de canciones del catálogo. Por defecto 300."), QStringLiteral("N"), QStringLiteral("300"));
+        QStringLiteral("Número de canciones del catálogo. Por defecto 300."), QStringLiteral("N"),
+        QStringLiteral("300"));
     const QCommandLineOption playlists(QStringLiteral("playlists"),
-        QStringLiteral("Playlists públicas de la comunidad, como mínimo (se añaden numeradas). Por defecto las generadas."),
+        QStringLiteral("Playlists públicas de la comunidad, como mínimo (se añaden numeradas). Por defecto "
+                       "las generadas."),
         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption cache(QStringLiteral("cache"),
         QStringLiteral("Carpeta donde se guarda el audio generado. Por defecto la caché del usuario."),
         QStringLiteral("CARPETA"));
     const QCommandLineOption version(QStringLiteral("version-publicada"),
-        QStringLiteral("Versión que anuncia /descargas/version.json. Por defecto 1.2.2."), QStringLiteral("X.Y.Z"),
-        QStringLiteral("1.2.2"));
+        QStringLiteral("Versión que anuncia /descargas/version.json. Por defecto 1.2.2."),
+        QStringLiteral("X.Y.Z"), QStringLiteral("1.2.2"));
     const QCommandLineOption mensajesChat(QStringLiteral("mensajes-chat"),
-        QStringLiteral("Mensajes generados del chat. Por defecto 15, uno por texto de muestra."), QStringLiteral("N"),
-        QStringLiteral("0"));
+        QStringLiteral("Mensajes generados del chat. Por defecto 15, uno por texto de muestra."),
+        QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption chatUltimos(QStringLiteral("chat-ultimos"),
         QStringLiteral("Cuántos de los últimos mensajes da una carga completa del chat. Por defecto 50."),
         QStringLiteral("N"), QStringLiteral("50"));
     const QCommandLineOption hostil(QStringLiteral("hostil"),
         QStringLiteral("Títulos y nombres con etiquetas e imágenes que apuntan a ORIGEN (para pruebas)."),
         QStringLiteral("ORIGEN"));
-    opciones.addOptions({puerto, semilla, canciones, playlists, cache, version, mensajesChat, chatUltimos, hostil});
+    opciones.addOptions(
+        {puerto, semilla, canciones, playlists, cache, version, mensajesChat, chatUltimos, hostil});
     opciones.process(app);
 
     Opciones o;

@@ -19,9 +19,9 @@ public:
 
     struct Entrada {
         std::string metodo;
-        std::string ruta;     // as sent, percent-encoded
+        std::string ruta; // as sent, percent-encoded
         std::string consulta; // decoded, without "?"
-        std::int64_t us = 0;  // when it arrived, on the system's monotonic clock
+        std::int64_t us = 0; // when it arrived, on the system's monotonic clock
     };
 
     void apuntar(const Peticion &p);

@@ -6,12 +6,14 @@
 
 void Enrutador::agregar(const QByteArray &metodo, const QString &patron, Manejador m)
 {
-    _rutas.push_back({metodo, QRegularExpression(QLatin1Char('^') + patron + QLatin1Char('$')), std::move(m)});
+    _rutas.push_back(
+        {metodo, QRegularExpression(QLatin1Char('^') + patron + QLatin1Char('$')), std::move(m)});
 }
 
 void Enrutador::agregar(const QByteArray &metodo, const QString &patron, ManejadorSimple m)
 {
-    agregar(metodo, patron, Manejador([m = std::move(m)](Peticion &p, const Entrega &entrega) { entrega(m(p)); }));
+    agregar(metodo, patron,
+        Manejador([m = std::move(m)](Peticion &p, const Entrega &entrega) { entrega(m(p)); }));
 }
 
 void Enrutador::despachar(Peticion &p, const Entrega &entrega) const
@@ -42,10 +44,11 @@ void Enrutador::despachar(Peticion &p, const Entrega &entrega) const
         entrega(api ? respuestaError(405, "Método no permitido.")
                     : respuestaTexto(405, "text/plain; charset=utf-8", "Método no permitido."));
     else
-        entrega(api ? respuestaError(404, "No encontrado.")
-                    : respuestaTexto(404, "text/html; charset=utf-8",
-                        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>No encontrado</title></head>"
-                        "<body><h1>No encontrado</h1><p>Esta página no existe.</p></body></html>"));
+        entrega(api
+                ? respuestaError(404, "No encontrado.")
+                : respuestaTexto(404, "text/html; charset=utf-8",
+                    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>No encontrado</title></head>"
+                    "<body><h1>No encontrado</h1><p>Esta página no existe.</p></body></html>"));
 }
 
 ManejadorSimple libre(Servicio &s, FuncionRuta f)
@@ -63,7 +66,8 @@ ManejadorSimple conCuenta(ManejadorSimple m)
     return [m = std::move(m)](Peticion &p) {
         if (!p.usuario) {
             return respuestaError(401,
-                p.token.empty() ? "Inicia sesión para continuar." : "Tu sesión ha caducado. Vuelve a iniciar sesión.");
+                p.token.empty() ? "Inicia sesión para continuar."
+                                : "Tu sesión ha caducado. Vuelve a iniciar sesión.");
         }
         return m(p);
     };

@@ -22,7 +22,8 @@ const std::set<std::string> &tiposValidos()
 
 // A whole number from the query: absent gives the default; anything that is
 // not a number in range is an error of the caller.
-std::optional<int> entero(const Peticion &p, const QString &nombre, int defecto, int minimo, int maximo, bool &mal)
+std::optional<int> entero(
+    const Peticion &p, const QString &nombre, int defecto, int minimo, int maximo, bool &mal)
 {
     const auto v = p.parametro(nombre);
     if (!v || v->isEmpty())
@@ -104,7 +105,7 @@ std::vector<int> novedades(const Servicio &s, std::size_t n)
 
 Json seccion(const Servicio &s, const char *id, const std::string &titulo, const std::vector<int> &ids)
 {
-    return Json{{"id", id}, {"title", titulo}, {"songs", formas::canciones(s, ids)}};
+    return Json {{"id", id}, {"title", titulo}, {"songs", formas::canciones(s, ids)}};
 }
 
 Respuesta home(Servicio &s, const Peticion &p)
@@ -148,7 +149,8 @@ Respuesta home(Servicio &s, const Peticion &p)
     std::vector<const Album *> albumes;
     for (const auto &a : s.catalogo.albumes())
         albumes.push_back(&a);
-    std::stable_sort(albumes.begin(), albumes.end(), [](const Album *a, const Album *b) { return a->anio > b->anio; });
+    std::stable_sort(
+        albumes.begin(), albumes.end(), [](const Album *a, const Album *b) { return a->anio > b->anio; });
     Json alb = Json::array();
     for (std::size_t i = 0; i < albumes.size() && i < 12; ++i)
         alb.push_back(formas::album(s, *albumes[i]));
@@ -172,7 +174,8 @@ Respuesta canciones(Servicio &s, const Peticion &p)
     if (mal)
         return respuestaError(422, "Parámetros de paginación no válidos.");
     const std::string tipo = p.parametro(QStringLiteral("type")).value_or(QString()).toStdString();
-    const std::string orden = p.parametro(QStringLiteral("order")).value_or(QStringLiteral("plays")).toStdString();
+    const std::string orden =
+        p.parametro(QStringLiteral("order")).value_or(QStringLiteral("plays")).toStdString();
     if (orden != "plays" && orden != "recent")
         return respuestaError(422, "Orden desconocido: usa «plays» o «recent».");
     const auto nombreArtista = p.parametro(QStringLiteral("artist"));
@@ -189,7 +192,8 @@ Respuesta canciones(Servicio &s, const Peticion &p)
 
     std::vector<const Cancion *> v;
     for (const auto &c : s.catalogo.canciones()) {
-        if ((tipo.empty() || c.tipo == tipo) && (*obra == 0 || c.obraId == *obra) && (!artista || c.artistaId == artista->id))
+        if ((tipo.empty() || c.tipo == tipo) && (*obra == 0 || c.obraId == *obra)
+            && (!artista || c.artistaId == artista->id))
             v.push_back(&c);
     }
     const std::size_t desde = std::size_t(*pagina - 1) * std::size_t(*limite);
@@ -273,7 +277,8 @@ Respuesta album(Servicio &s, const Peticion &p)
 
 Respuesta buscar(Servicio &s, const Peticion &p)
 {
-    const std::string q = plegar(p.parametro(QStringLiteral("q")).value_or(QString()).trimmed().toStdString());
+    const std::string q =
+        plegar(p.parametro(QStringLiteral("q")).value_or(QString()).trimmed().toStdString());
     const std::string tipo = p.parametro(QStringLiteral("type")).value_or(QString()).toStdString();
     static const std::set<std::string> tipos = {"songs", "playlists", "albums", "artists", "users"};
     if (!tipo.empty() && !tipos.count(tipo))
@@ -293,8 +298,9 @@ Respuesta buscar(Servicio &s, const Peticion &p)
                 if (c.clave.find(q) != std::string::npos)
                     v.push_back(&c);
             }
-            std::sort(v.begin(), v.end(),
-                [&](const Cancion *a, const Cancion *b) { return s.estado.escuchas(*a) > s.estado.escuchas(*b); });
+            std::sort(v.begin(), v.end(), [&](const Cancion *a, const Cancion *b) {
+                return s.estado.escuchas(*a) > s.estado.escuchas(*b);
+            });
             for (std::size_t i = 0; i < v.size() && i < (tipo.empty() ? 20 : 100); ++i)
                 songs.push_back(formas::cancion(s, *v[i]));
             j["songsTotal"] = v.size();
@@ -383,11 +389,16 @@ Respuesta ranking(Servicio &s, const Peticion &p)
 void rutasCatalogo(Enrutador &e, Servicio &s)
 {
     e.agregar("GET", api + QStringLiteral("home"), ManejadorSimple([&s](Peticion &p) { return home(s, p); }));
-    e.agregar("GET", api + QStringLiteral("songs"), ManejadorSimple([&s](Peticion &p) { return canciones(s, p); }));
-    e.agregar("GET", api + QStringLiteral("songs/(\\d+)"), ManejadorSimple([&s](Peticion &p) { return cancion(s, p); }));
+    e.agregar(
+        "GET", api + QStringLiteral("songs"), ManejadorSimple([&s](Peticion &p) { return canciones(s, p); }));
+    e.agregar("GET", api + QStringLiteral("songs/(\\d+)"),
+        ManejadorSimple([&s](Peticion &p) { return cancion(s, p); }));
     e.agregar("GET", api + QStringLiteral("songs/(\\d+)/related"),
         ManejadorSimple([&s](Peticion &p) { return relacionadas(s, p); }));
-    e.agregar("GET", api + QStringLiteral("albums/(\\d+)"), ManejadorSimple([&s](Peticion &p) { return album(s, p); }));
-    e.agregar("GET", api + QStringLiteral("search"), ManejadorSimple([&s](Peticion &p) { return buscar(s, p); }));
-    e.agregar("GET", api + QStringLiteral("rankings"), ManejadorSimple([&s](Peticion &p) { return ranking(s, p); }));
+    e.agregar("GET", api + QStringLiteral("albums/(\\d+)"),
+        ManejadorSimple([&s](Peticion &p) { return album(s, p); }));
+    e.agregar(
+        "GET", api + QStringLiteral("search"), ManejadorSimple([&s](Peticion &p) { return buscar(s, p); }));
+    e.agregar("GET", api + QStringLiteral("rankings"),
+        ManejadorSimple([&s](Peticion &p) { return ranking(s, p); }));
 }

@@ -104,7 +104,8 @@ Respuesta denunciar(Servicio &s, const Peticion &p)
     if (!cuerpo)
         return respuestaError(400, "Petición no válida.");
     const auto motivo = cuerpo->find("reason");
-    if (motivo == cuerpo->end() || !motivo->is_string() || QString::fromStdString(motivo->get<std::string>()).trimmed().isEmpty())
+    if (motivo == cuerpo->end() || !motivo->is_string()
+        || QString::fromStdString(motivo->get<std::string>()).trimmed().isEmpty())
         return respuestaError(422, "Dinos por qué lo denuncias.");
     const bool nueva = s.estado.denuncias.insert({it->first, *p.usuario}).second;
     Json j = okJson();
@@ -197,10 +198,11 @@ Respuesta perfil(Servicio &s, const Peticion &p)
     }
     Json user = formas::perfil(s, *u);
     user["bio"] = u->bio.empty() ? Json(nullptr) : Json(u->bio);
-    user["banner"] = u->banner ? Json(s.url("/media/banner/" + std::to_string(u->id) + ".jpg")) : Json(nullptr);
+    user["banner"] =
+        u->banner ? Json(s.url("/media/banner/" + std::to_string(u->id) + ".jpg")) : Json(nullptr);
     user["isMe"] = yo;
-    user["stats"] = {{"plays", u->escuchas.size()}, {"favorites", u->favoritas.size()}, {"playlists", nPlaylists},
-        {"comments", u->comentarios}};
+    user["stats"] = {{"plays", u->escuchas.size()}, {"favorites", u->favoritas.size()},
+        {"playlists", nPlaylists}, {"comments", u->comentarios}};
     Json links = Json::array();
     for (const auto &e : u->enlaces)
         links.push_back({{"name", e.nombre}, {"type", e.tipo}, {"value", e.valor}});

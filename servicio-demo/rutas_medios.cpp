@@ -54,7 +54,8 @@ Respuesta conRango(const Peticion &p, const QByteArray &datos, const QByteArray 
     }
     r.estado = 206;
     r.cuerpo = datos.mid(desde, hasta - desde + 1);
-    r.poner("Content-Range", "bytes " + QByteArray::number(desde) + '-' + QByteArray::number(hasta) + '/'
+    r.poner("Content-Range",
+        "bytes " + QByteArray::number(desde) + '-' + QByteArray::number(hasta) + '/'
             + QByteArray::number(total));
     return r;
 }
@@ -76,69 +77,93 @@ QColor colorDe(const std::string &hex)
 
 void rutasMedios(Enrutador &e, Servicio &s)
 {
-    e.agregar("GET", QStringLiteral("/media/audio/(\\d+)\\.mp3"), Manejador([&s](Peticion &p, const Entrega &entrega) {
-        const Cancion *c = s.catalogo.cancion(p.capturaEntera(0));
-        if (!c) {
-            entrega(noEncontrado());
-            return;
-        }
-        s.medios.audio(*c, [p, entrega](const QString &ruta) {
-            QFile f(ruta);
-            if (ruta.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-                entrega(respuestaTexto(500, textoPlano, "No se pudo preparar el audio."));
+    e.agregar("GET", QStringLiteral("/media/audio/(\\d+)\\.mp3"),
+        Manejador([&s](Peticion &p, const Entrega &entrega) {
+            const Cancion *c = s.catalogo.cancion(p.capturaEntera(0));
+            if (!c) {
+                entrega(noEncontrado());
                 return;
             }
-            entrega(conRango(p, f.readAll(), "audio/mpeg"));
-        });
-    }));
+            s.medios.audio(*c, [p, entrega](const QString &ruta) {
+                QFile f(ruta);
+                if (ruta.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+                    entrega(respuestaTexto(500, textoPlano, "No se pudo preparar el audio."));
+                    return;
+                }
+                entrega(conRango(p, f.readAll(), "audio/mpeg"));
+            });
+        }));
 
     const auto jpeg = QByteArrayLiteral("image/jpeg");
-    e.agregar("GET", QStringLiteral("/media/portada/album/(\\d+)\\.jpg"), ManejadorSimple([&s, jpeg](Peticion &p) {
-        const Album *a = s.catalogo.album(p.capturaEntera(0));
-        if (!a)
-            return noEncontrado();
-        return imagen(p, s.medios.imagen(QStringLiteral("album/%1").arg(a->id), [&] {
-            return dibujarPortada(semillaDe(s.catalogo.semilla(), std::uint64_t(a->id) * 31 + 5), colorDe(a->color), 480);
-        }), jpeg);
-    }));
-    e.agregar("GET", QStringLiteral("/media/portada/cancion/(\\d+)\\.jpg"), ManejadorSimple([&s, jpeg](Peticion &p) {
-        const Cancion *c = s.catalogo.cancion(p.capturaEntera(0));
-        if (!c)
-            return noEncontrado();
-        return imagen(p, s.medios.imagen(QStringLiteral("cancion/%1").arg(c->id), [&] {
-            return dibujarPortada(c->semilla, colorDe(c->color), 400);
-        }), jpeg);
-    }));
-    e.agregar("GET", QStringLiteral("/media/portada/obra/(\\d+)\\.jpg"), ManejadorSimple([&s, jpeg](Peticion &p) {
-        const Obra *o = s.catalogo.obra(p.capturaEntera(0));
-        if (!o)
-            return noEncontrado();
-        return imagen(p, s.medios.imagen(QStringLiteral("obra/%1").arg(o->id), [&] {
-            return dibujarPortada(semillaDe(s.catalogo.semilla(), std::uint64_t(o->id) * 17 + 3), colorDe(o->color), 560);
-        }), jpeg);
-    }));
+    e.agregar(
+        "GET", QStringLiteral("/media/portada/album/(\\d+)\\.jpg"), ManejadorSimple([&s, jpeg](Peticion &p) {
+            const Album *a = s.catalogo.album(p.capturaEntera(0));
+            if (!a)
+                return noEncontrado();
+            return imagen(p,
+                s.medios.imagen(QStringLiteral("album/%1").arg(a->id),
+                    [&] {
+                        return dibujarPortada(semillaDe(s.catalogo.semilla(), std::uint64_t(a->id) * 31 + 5),
+                            colorDe(a->color), 480);
+                    }),
+                jpeg);
+        }));
+    e.agregar("GET", QStringLiteral("/media/portada/cancion/(\\d+)\\.jpg"),
+        ManejadorSimple([&s, jpeg](Peticion &p) {
+            const Cancion *c = s.catalogo.cancion(p.capturaEntera(0));
+            if (!c)
+                return noEncontrado();
+            return imagen(p,
+                s.medios.imagen(QStringLiteral("cancion/%1").arg(c->id),
+                    [&] { return dibujarPortada(c->semilla, colorDe(c->color), 400); }),
+                jpeg);
+        }));
+    e.agregar(
+        "GET", QStringLiteral("/media/portada/obra/(\\d+)\\.jpg"), ManejadorSimple([&s, jpeg](Peticion &p) {
+            const Obra *o = s.catalogo.obra(p.capturaEntera(0));
+            if (!o)
+                return noEncontrado();
+            return imagen(p,
+                s.medios.imagen(QStringLiteral("obra/%1").arg(o->id),
+                    [&] {
+                        return dibujarPortada(semillaDe(s.catalogo.semilla(), std::uint64_t(o->id) * 17 + 3),
+                            colorDe(o->color), 560);
+                    }),
+                jpeg);
+        }));
     e.agregar("GET", QStringLiteral("/media/artista/(\\d+)\\.png"), ManejadorSimple([&s, jpeg](Peticion &p) {
         const Artista *a = s.catalogo.artista(p.capturaEntera(0));
         if (!a)
             return noEncontrado();
-        return imagen(p, s.medios.imagen(QStringLiteral("artista/%1").arg(a->id), [&] {
-            return dibujarAvatar(semillaDe(s.catalogo.semilla(), std::uint64_t(a->id) * 13 + 11), 400);
-        }), "image/png");
+        return imagen(p,
+            s.medios.imagen(QStringLiteral("artista/%1").arg(a->id),
+                [&] {
+                    return dibujarAvatar(
+                        semillaDe(s.catalogo.semilla(), std::uint64_t(a->id) * 13 + 11), 400);
+                }),
+            "image/png");
     }));
     e.agregar("GET", QStringLiteral("/media/avatar/(\\d+)\\.png"), ManejadorSimple([&s](Peticion &p) {
         const Usuario *u = s.estado.usuario(p.capturaEntera(0));
         if (!u)
             return noEncontrado();
-        return imagen(p, s.medios.imagen(QStringLiteral("avatar/%1").arg(u->id), [&] {
-            return dibujarAvatar(semillaDe(s.catalogo.semilla(), std::uint64_t(u->id) * 7 + 1), 256);
-        }), "image/png");
+        return imagen(p,
+            s.medios.imagen(QStringLiteral("avatar/%1").arg(u->id),
+                [&] {
+                    return dibujarAvatar(semillaDe(s.catalogo.semilla(), std::uint64_t(u->id) * 7 + 1), 256);
+                }),
+            "image/png");
     }));
     e.agregar("GET", QStringLiteral("/media/banner/(\\d+)\\.jpg"), ManejadorSimple([&s, jpeg](Peticion &p) {
         const Usuario *u = s.estado.usuario(p.capturaEntera(0));
         if (!u || !u->banner)
             return noEncontrado();
-        return imagen(p, s.medios.imagen(QStringLiteral("banner/%1").arg(u->id), [&] {
-            return dibujarBanner(semillaDe(s.catalogo.semilla(), std::uint64_t(u->id) * 3 + 9), 1200, 360);
-        }), jpeg);
+        return imagen(p,
+            s.medios.imagen(QStringLiteral("banner/%1").arg(u->id),
+                [&] {
+                    return dibujarBanner(
+                        semillaDe(s.catalogo.semilla(), std::uint64_t(u->id) * 3 + 9), 1200, 360);
+                }),
+            jpeg);
     }));
 }

@@ -65,7 +65,8 @@ Json conCanciones(Servicio &s, const Playlist &pl, std::optional<int> yo)
 
 Respuesta explorar(Servicio &s, const Peticion &p)
 {
-    const std::string orden = p.parametro(QStringLiteral("order")).value_or(QStringLiteral("plays")).toStdString();
+    const std::string orden =
+        p.parametro(QStringLiteral("order")).value_or(QStringLiteral("plays")).toStdString();
     if (orden != "plays" && orden != "recent")
         return respuestaError(422, "Orden desconocido: usa «plays» o «recent».");
     bool okPagina = true, okLimite = true;
@@ -84,7 +85,8 @@ Respuesta explorar(Servicio &s, const Peticion &p)
         return a->seguidoresBase + a->seguidores.size() > b->seguidoresBase + b->seguidores.size();
     });
     Json lista = Json::array();
-    for (std::size_t i = std::size_t(pagina - 1) * std::size_t(limite); i < v.size() && lista.size() < std::size_t(limite); ++i)
+    for (std::size_t i = std::size_t(pagina - 1) * std::size_t(limite);
+         i < v.size() && lista.size() < std::size_t(limite); ++i)
         lista.push_back(formas::playlist(s, *v[i], p.usuario));
     Json j = okJson();
     j["playlists"] = lista;
@@ -102,7 +104,8 @@ Respuesta ver(Servicio &s, const Peticion &p)
 }
 
 // Title and description from a body; gives an error text when they are bad.
-std::optional<std::string> leerTextos(const Json &cuerpo, std::string &titulo, std::optional<std::string> &descripcion)
+std::optional<std::string> leerTextos(
+    const Json &cuerpo, std::string &titulo, std::optional<std::string> &descripcion)
 {
     const auto t = cuerpo.find("title");
     if (t == cuerpo.end() || !t->is_string() || recortar(t->get<std::string>()).empty())
@@ -249,7 +252,8 @@ Respuesta ordenar(Servicio &s, const Peticion &p)
         return respuestaError(422, "El nuevo orden debe tener las mismas canciones que la playlist.");
     std::vector<std::pair<int, int>> ordenadas;
     for (int id : nuevo) {
-        auto it = std::find_if(pl->canciones.begin(), pl->canciones.end(), [&](auto &e) { return e.first == id; });
+        auto it =
+            std::find_if(pl->canciones.begin(), pl->canciones.end(), [&](auto &e) { return e.first == id; });
         ordenadas.push_back(*it);
     }
     pl->canciones = std::move(ordenadas);
@@ -274,7 +278,8 @@ Respuesta anadir(Servicio &s, const Peticion &p)
     if (!c)
         return respuestaError(404, "Canción no encontrada.");
     Json j = okJson();
-    const bool ya = std::any_of(pl->canciones.begin(), pl->canciones.end(), [&](auto &e) { return e.first == c->id; });
+    const bool ya =
+        std::any_of(pl->canciones.begin(), pl->canciones.end(), [&](auto &e) { return e.first == c->id; });
     if (!ya)
         pl->canciones.emplace_back(c->id, *p.usuario);
     j["already"] = ya;
@@ -288,7 +293,8 @@ Respuesta quitar(Servicio &s, const Peticion &p)
     if (!pl)
         return noEncontrada();
     const int cancion = p.capturaEntera(1);
-    auto it = std::find_if(pl->canciones.begin(), pl->canciones.end(), [&](auto &e) { return e.first == cancion; });
+    auto it =
+        std::find_if(pl->canciones.begin(), pl->canciones.end(), [&](auto &e) { return e.first == cancion; });
     if (it == pl->canciones.end())
         return respuestaError(404, "Esa canción no está en la playlist.");
     if (!puedeQuitar(*pl, it->first, it->second, p.usuario))

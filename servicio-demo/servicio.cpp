@@ -3,12 +3,9 @@
 #include <QDateTime>
 
 Servicio::Servicio(const Opciones &o)
-    : catalogo(o.semilla, o.canciones)
-    , estado(catalogo, ahora(), o.mensajesChat, o.playlists)
-    , medios(o.cache)
-    , versionPublicada(o.versionPublicada)
-    , versionInicial(o.versionPublicada)
-    , chatUltimos(o.chatUltimos)
+    : catalogo(o.semilla, o.canciones), estado(catalogo, ahora(), o.mensajesChat, o.playlists),
+      medios(o.cache), versionPublicada(o.versionPublicada), versionInicial(o.versionPublicada),
+      chatUltimos(o.chatUltimos)
 {
     if (!o.hostil.empty())
         catalogo.contaminar(o.hostil);

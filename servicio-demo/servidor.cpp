@@ -12,14 +12,22 @@ namespace {
 QByteArray nombreMetodo(QHttpServerRequest::Method m)
 {
     switch (m) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    default: return "OTHER";
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    default:
+        return "OTHER";
     }
 }
 
@@ -35,8 +43,9 @@ void escribirSinFin(QTcpSocket *socket, bool imagen)
 {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
-    socket->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: ") + (imagen ? "image/jpeg" : "application/json")
-        + "\r\nConnection: close\r\n\r\n" + (imagen ? QByteArray("\xFF\xD8\xFF\xE0") : QByteArray("{\"relleno\":\"")));
+    socket->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: ")
+        + (imagen ? "image/jpeg" : "application/json") + "\r\nConnection: close\r\n\r\n"
+        + (imagen ? QByteArray("\xFF\xD8\xFF\xE0") : QByteArray("{\"relleno\":\"")));
     static const QByteArray trozo(64 * 1024, 'x');
     auto seguir = [socket] {
         while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024)
@@ -48,12 +57,13 @@ void escribirSinFin(QTcpSocket *socket, bool imagen)
 
 } // namespace
 
-void escribirRespuesta(QTcpSocket *socket, const Peticion &p, const Respuesta &r, bool cortar, bool sinLongitud)
+void escribirRespuesta(
+    QTcpSocket *socket, const Peticion &p, const Respuesta &r, bool cortar, bool sinLongitud)
 {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
-    const bool cerrar = cortar || sinLongitud
-        || p.cabecera("Connection").compare("close", Qt::CaseInsensitive) == 0;
+    const bool cerrar =
+        cortar || sinLongitud || p.cabecera("Connection").compare("close", Qt::CaseInsensitive) == 0;
     QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.estado) + ' ' + frase(r.estado) + "\r\n";
     if (!r.tipo.isEmpty())
         salida += "Content-Type: " + r.tipo + "\r\n";
@@ -71,7 +81,9 @@ void escribirRespuesta(QTcpSocket *socket, const Peticion &p, const Respuesta &r
         socket->disconnectFromHost();
 }
 
-Servidor::Servidor(Servicio &servicio, QObject *parent) : QAbstractHttpServer(parent), _servicio(servicio) { }
+Servidor::Servidor(Servicio &servicio, QObject *parent) : QAbstractHttpServer(parent), _servicio(servicio)
+{
+}
 
 quint16 Servidor::escuchar(quint16 puerto)
 {
@@ -123,8 +135,8 @@ void Servidor::atender(QPointer<QTcpSocket> socket, Peticion p)
         if (!socket)
             return;
         if (f.estado > 0) {
-            escribirRespuesta(socket, p, respuestaTexto(f.estado, "text/html; charset=utf-8", f.html), f.cortar,
-                f.sinLongitud);
+            escribirRespuesta(socket, p, respuestaTexto(f.estado, "text/html; charset=utf-8", f.html),
+                f.cortar, f.sinLongitud);
             return;
         }
         if (f.sinFin) {

@@ -33,5 +33,5 @@ private:
 
 // Writes one answer. `cortar` sends half the body and closes; `sinLongitud`
 // leaves Content-Length out and closes after the body.
-void escribirRespuesta(QTcpSocket *socket, const Peticion &p, const Respuesta &r, bool cortar = false,
-    bool sinLongitud = false);
+void escribirRespuesta(
+    QTcpSocket *socket, const Peticion &p, const Respuesta &r, bool cortar = false, bool sinLongitud = false);

@@ -30,8 +30,8 @@ const std::vector<std::string> &grupos()
 
 const std::vector<std::string> &cantantes()
 {
-    static const std::vector<std::string> v = {"Aoi Minase", "Rei Hoshino", "Luna Arcoíris", "Haruto Kisaragi",
-        "Nanami Aozora", "Yuzu y Cielo", "Mariko Tsubaki", "Carmen Yukimura"};
+    static const std::vector<std::string> v = {"Aoi Minase", "Rei Hoshino", "Luna Arcoíris",
+        "Haruto Kisaragi", "Nanami Aozora", "Yuzu y Cielo", "Mariko Tsubaki", "Carmen Yukimura"};
     return v;
 }
 
@@ -39,7 +39,8 @@ const std::vector<std::string> &personajes()
 {
     static const std::vector<std::string> v = {"Orvel Kanzaki (CV: Ren Takamura)",
         "Hana Kisaki (CV: Mika Tsukishiro)", "Inspectora Saeki (CV: Yōko Amane)",
-        "Lumière (CV: Daichi Morisawa)", "Kenta Ibuki (CV: Sho Nagase)", "Sayuri Mochizuki (CV: Aya Fujinami)"};
+        "Lumière (CV: Daichi Morisawa)", "Kenta Ibuki (CV: Sho Nagase)",
+        "Sayuri Mochizuki (CV: Aya Fujinami)"};
     return v;
 }
 
@@ -52,16 +53,16 @@ const std::vector<std::string> &compositores()
 
 const std::vector<std::string> &tituloInicio()
 {
-    static const std::vector<std::string> v = {"Hikari", "Yoru", "Kaze", "Hoshi", "Sora", "Yume", "Tsuki", "Ame",
-        "Hana", "Kokoro", "Namida", "Ashita", "Kioku", "Nazo", "Kiseki", "Toki", "Umi", "Niji"};
+    static const std::vector<std::string> v = {"Hikari", "Yoru", "Kaze", "Hoshi", "Sora", "Yume", "Tsuki",
+        "Ame", "Hana", "Kokoro", "Namida", "Ashita", "Kioku", "Nazo", "Kiseki", "Toki", "Umi", "Niji"};
     return v;
 }
 
 const std::vector<std::string> &tituloFinal()
 {
-    static const std::vector<std::string> v = {" no Kakera", " wo Koete", " ni Todoke", " no Tobira", " Monogatari",
-        " no Uta", " Kaidan", " wo Hashire", " no Mukō", " Signal", " Drive", " Melody", " Labyrinth", " Memories",
-        " no Sakebi", " to Kimi"};
+    static const std::vector<std::string> v = {" no Kakera", " wo Koete", " ni Todoke", " no Tobira",
+        " Monogatari", " no Uta", " Kaidan", " wo Hashire", " no Mukō", " Signal", " Drive", " Melody",
+        " Labyrinth", " Memories", " no Sakebi", " to Kimi"};
     return v;
 }
 
@@ -91,8 +92,8 @@ const std::vector<std::string> &pistasOst()
 
 const std::vector<std::string> &variantesOst()
 {
-    static const std::vector<std::string> v = {"", "", "", " (Versión orquestal)", " II", " (Piano)",
-        " (Cuerdas)", " III"};
+    static const std::vector<std::string> v = {
+        "", "", "", " (Versión orquestal)", " II", " (Piano)", " (Cuerdas)", " III"};
     return v;
 }
 
@@ -103,18 +104,27 @@ const std::vector<Verso> &versos()
         {"君の声が聞こえる", "kimi no koe ga kikoeru", "oigo tu voz", "I can hear your voice"},
         {"答えは霧の向こう", "kotae wa kiri no mukō", "la respuesta está tras la niebla",
             "the answer lies beyond the fog"},
-        {"涙を光に変えて", "namida wo hikari ni kaete", "convierte las lágrimas en luz", "turn the tears into light"},
+        {"涙を光に変えて", "namida wo hikari ni kaete", "convierte las lágrimas en luz",
+            "turn the tears into light"},
         {"忘れない約束", "wasurenai yakusoku", "una promesa que no olvido", "a promise I won't forget"},
-        {"風が街を駆ける", "kaze ga machi wo kakeru", "el viento recorre la ciudad", "the wind runs through the city"},
-        {"星の地図を広げて", "hoshi no chizu wo hirogete", "despliega el mapa de estrellas", "unfold the map of stars"},
-        {"手を伸ばせば届く", "te wo nobaseba todoku", "si extiendo la mano, llego", "if I reach out, I can touch it"},
-        {"明日を探しに行こう", "ashita wo sagashi ni ikō", "vamos a buscar el mañana", "let's go find tomorrow"},
-        {"雨上がりの道で", "ameagari no michi de", "en el camino tras la lluvia", "on the road after the rain"},
-        {"胸の鼓動が響く", "mune no kodō ga hibiku", "resuena el latido de mi pecho", "the beat of my heart echoes"},
+        {"風が街を駆ける", "kaze ga machi wo kakeru", "el viento recorre la ciudad",
+            "the wind runs through the city"},
+        {"星の地図を広げて", "hoshi no chizu wo hirogete", "despliega el mapa de estrellas",
+            "unfold the map of stars"},
+        {"手を伸ばせば届く", "te wo nobaseba todoku", "si extiendo la mano, llego",
+            "if I reach out, I can touch it"},
+        {"明日を探しに行こう", "ashita wo sagashi ni ikō", "vamos a buscar el mañana",
+            "let's go find tomorrow"},
+        {"雨上がりの道で", "ameagari no michi de", "en el camino tras la lluvia",
+            "on the road after the rain"},
+        {"胸の鼓動が響く", "mune no kodō ga hibiku", "resuena el latido de mi pecho",
+            "the beat of my heart echoes"},
         {"秘密の扉を開けて", "himitsu no tobira wo akete", "abre la puerta secreta", "open the secret door"},
-        {"遠い灯台の光", "tōi tōdai no hikari", "la luz del faro lejano", "the light of the distant lighthouse"},
+        {"遠い灯台の光", "tōi tōdai no hikari", "la luz del faro lejano",
+            "the light of the distant lighthouse"},
         {"一人じゃないよ", "hitori ja nai yo", "no estás solo", "you are not alone"},
-        {"月明かりに誓う", "tsukiakari ni chikau", "lo juro bajo la luz de la luna", "I swear by the moonlight"},
+        {"月明かりに誓う", "tsukiakari ni chikau", "lo juro bajo la luz de la luna",
+            "I swear by the moonlight"},
         {"止まらない時計", "tomaranai tokei", "un reloj que no se detiene", "a clock that never stops"},
         {"桜が舞う季節", "sakura ga mau kisetsu", "la estación en que bailan los cerezos",
             "the season when cherry blossoms dance"},
@@ -125,10 +135,12 @@ const std::vector<Verso> &versos()
         {"記憶のかけら", "kioku no kakera", "fragmentos de memoria", "fragments of memory"},
         {"さよならは言わない", "sayonara wa iwanai", "no diré adiós", "I won't say goodbye"},
         {"夢の続きへ", "yume no tsuzuki e", "hacia el resto del sueño", "on to the rest of the dream"},
-        {"波の音を聞いて", "nami no oto wo kiite", "escucha el sonido de las olas", "listen to the sound of the waves"},
+        {"波の音を聞いて", "nami no oto wo kiite", "escucha el sonido de las olas",
+            "listen to the sound of the waves"},
         {"笑顔を守りたい", "egao wo mamoritai", "quiero proteger tu sonrisa", "I want to protect your smile"},
         {"夜空に花火", "yozora ni hanabi", "fuegos artificiales en el cielo", "fireworks in the night sky"},
-        {"答えを見つけるまで", "kotae wo mitsukeru made", "hasta encontrar la respuesta", "until I find the answer"},
+        {"答えを見つけるまで", "kotae wo mitsukeru made", "hasta encontrar la respuesta",
+            "until I find the answer"},
         {"光の中へ", "hikari no naka e", "hacia la luz", "into the light"},
     };
     return v;
@@ -162,10 +174,10 @@ const std::vector<std::string> &comentarios()
     static const std::vector<std::string> v = {"Me pone los pelos de punta cada vez 😭",
         "El mejor opening de toda la saga, no hay discusión.", "Esta canción me acompañó todo el verano.",
         "El minuto del puente es una obra de arte.", "La escena del faro con esta música... sin palabras.",
-        "¿Alguien sabe si hay versión completa?", "Ilario Menvel nunca falla.", "La escucho para estudiar, funciona.",
-        "Ending infravalorado, merece más escuchas.", "Volví a ver la película solo por este tema.",
-        "La letra en romaji ayuda mucho para el karaoke.", "Qué nostalgia, 10/10.",
-        "Se me quedó en la cabeza toda la semana.", "El violín del final 💙"};
+        "¿Alguien sabe si hay versión completa?", "Ilario Menvel nunca falla.",
+        "La escucho para estudiar, funciona.", "Ending infravalorado, merece más escuchas.",
+        "Volví a ver la película solo por este tema.", "La letra en romaji ayuda mucho para el karaoke.",
+        "Qué nostalgia, 10/10.", "Se me quedó en la cabeza toda la semana.", "El violín del final 💙"};
     return v;
 }
 
@@ -186,7 +198,8 @@ const std::vector<std::string> &mensajesChat()
         "Hoy toca maratón de endings tristes.", "@orvel_lover tu playlist de lluvia es perfecta para hoy",
         "Os dejo mi teoría: https://ejemplo.test/teoria-faro", "Buenas noches, comunidad 💙",
         "¿Cuál es vuestro opening favorito de Orvel Zero?", "La de Kaitō Lumière es un temazo.",
-        "Escuchando el tema de Orvel en bucle otra vez.", "@sakurako92 ¡qué bien cantaste ayer en el karaoke!",
+        "Escuchando el tema de Orvel en bucle otra vez.",
+        "@sakurako92 ¡qué bien cantaste ayer en el karaoke!",
         "Mañana hay estreno de capítulo, ¡no os lo perdáis!"};
     return v;
 }

@@ -28,9 +28,9 @@ struct UsuarioBase {
 };
 
 const std::vector<ObraBase> &obras();
-const std::vector<std::string> &grupos();       // openings
-const std::vector<std::string> &cantantes();    // endings
-const std::vector<std::string> &personajes();   // character songs: "Name (CV: Actor)"
+const std::vector<std::string> &grupos(); // openings
+const std::vector<std::string> &cantantes(); // endings
+const std::vector<std::string> &personajes(); // character songs: "Name (CV: Actor)"
 const std::vector<std::string> &compositores(); // soundtrack
 const std::vector<std::string> &tituloInicio();
 const std::vector<std::string> &tituloFinal();

@@ -13,11 +13,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <nlohmann/json.hpp>
-
-#include <sys/resource.h>
-
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +23,7 @@ namespace {
 
 long rssPicoKb()
 {
-    rusage u{};
+    rusage u {};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
 }
@@ -52,10 +50,12 @@ int main(int argc, char **argv)
     // The server picks a free port and prints it.
     QProcess servidor;
     servidor.setWorkingDirectory(dir.path());
-    servidor.start(u"python3"_s, {u"-c"_s, u"import http.server,socketserver,sys\n"
-                                         "class S(socketserver.ThreadingMixIn, http.server.HTTPServer): pass\n"
-                                         "h=http.server.SimpleHTTPRequestHandler\n"
-                                         "s=S(('127.0.0.1',0),h)\nprint(s.server_address[1],flush=True)\ns.serve_forever()\n"_s});
+    servidor.start(u"python3"_s,
+        {u"-c"_s,
+            u"import http.server,socketserver,sys\n"
+            "class S(socketserver.ThreadingMixIn, http.server.HTTPServer): pass\n"
+            "h=http.server.SimpleHTTPRequestHandler\n"
+            "s=S(('127.0.0.1',0),h)\nprint(s.server_address[1],flush=True)\ns.serve_forever()\n"_s});
     if (!servidor.waitForReadyRead(10000)) {
         std::fprintf(stderr, "no server\n");
         return 1;
@@ -87,7 +87,8 @@ int main(int argc, char **argv)
     std::printf("  Downloads: %.2f s  %.0f MB/s\n", nuestros, mb / nuestros);
     std::printf("  curl -o:   %.2f s  %.0f MB/s\n", deCurl, mb / deCurl);
     std::printf("  ratio (ours / curl throughput): %.2f  (goal >= 0.90)\n", deCurl / nuestros);
-    std::printf("  peak RSS: %ld MB before, %ld MB after (file: 200 MB)\n", rssAntes / 1024, rssDespues / 1024);
+    std::printf(
+        "  peak RSS: %ld MB before, %ld MB after (file: 200 MB)\n", rssAntes / 1024, rssDespues / 1024);
     pruebas::esperar(d.borrarTodo());
     return completa ? 0 : 1;
 }

@@ -15,14 +15,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <nlohmann/json.hpp>
-
-#include <sys/resource.h>
-
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <numbers>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -31,9 +29,10 @@ namespace {
 
 double cpu(int quien)
 {
-    rusage u{};
+    rusage u {};
     getrusage(quien, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+        + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 bool mp3(const QString &ruta, int segundos)
@@ -85,7 +84,7 @@ int main(int argc, char **argv)
     }
     Downloads d(nullptr);
     pruebas::esperar(d.cargar());
-    MusicHandler h(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}));
+    MusicHandler h(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s}));
     const double antes = cpu(RUSAGE_SELF);
     pruebas::esperar(h.reproducirCancion(s));
     QTimer fin;
@@ -97,7 +96,8 @@ int main(int argc, char **argv)
 
     const double hijosAntes = cpu(RUSAGE_CHILDREN);
     QProcess mpv;
-    mpv.start(u"mpv"_s, {u"--no-video"_s, u"--ao=null"_s, u"--no-config"_s, u"--really-quiet"_s, u"--length=60"_s, archivo});
+    mpv.start(u"mpv"_s,
+        {u"--no-video"_s, u"--ao=null"_s, u"--no-config"_s, u"--really-quiet"_s, u"--length=60"_s, archivo});
     mpv.waitForFinished(-1);
     const double suyo = cpu(RUSAGE_CHILDREN) - hijosAntes;
 

@@ -11,12 +11,11 @@
 
 #include <QByteArray>
 
-#include <simdjson.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <simdjson.h>
 #include <string>
 #include <vector>
 
@@ -77,7 +76,7 @@ std::string portada(int secciones, int porSeccion)
     o["works"] = nlohmann::ordered_json::array();
     for (int i = 0; i < 24; ++i) {
         o["playlists"].push_back({{"id", i}, {"title", "Lista " + std::to_string(i)}, {"isPublic", true},
-                                  {"songCount", 30}, {"mosaic", {"https://a/1.jpg", "https://a/2.jpg"}}});
+            {"songCount", 30}, {"mosaic", {"https://a/1.jpg", "https://a/2.jpg"}}});
         o["albums"].push_back({{"id", i}, {"title", "Álbum " + std::to_string(i)}, {"songCount", "12"}});
         o["works"].push_back({{"id", i}, {"name", "Obra " + std::to_string(i)}, {"color", "#204060"}});
     }
@@ -99,7 +98,7 @@ double mejor(int veces, const std::function<void()> &f)
 volatile std::size_t sumidero = 0;
 
 void medir(const char *nombre, const std::string &bytes, std::size_t canciones,
-           const std::function<std::size_t(const std::string &)> &aRegistros)
+    const std::function<std::size_t(const std::string &)> &aRegistros)
 {
     const int veces = 15;
     const double soloParser = mejor(veces, [&] { sumidero += nlohmann::json::parse(bytes).size(); });
@@ -114,11 +113,12 @@ void medir(const char *nombre, const std::string &bytes, std::size_t canciones,
     });
 
     std::printf("%s: %.1f MB, %zu songs\n", nombre, double(bytes.size()) / 1e6, canciones);
-    std::printf("  bytes -> records     %8.2f ms  %10.0f songs/s\n", registros * 1e3, double(canciones) / registros);
-    std::printf("  nlohmann parse alone %8.2f ms  (floor)   records/floor = %.2fx (goal <= 1.5x)\n", soloParser * 1e3,
-                registros / soloParser);
+    std::printf(
+        "  bytes -> records     %8.2f ms  %10.0f songs/s\n", registros * 1e3, double(canciones) / registros);
+    std::printf("  nlohmann parse alone %8.2f ms  (floor)   records/floor = %.2fx (goal <= 1.5x)\n",
+        soloParser * 1e3, registros / soloParser);
     std::printf("  simdjson parse       %8.2f ms  (peer)    nlohmann/simdjson = %.1fx\n", conSimd * 1e3,
-                soloParser / conSimd);
+        soloParser / conSimd);
 }
 
 } // namespace
@@ -127,13 +127,15 @@ int main()
 {
     const std::string lista = listaDeCanciones(10'000);
     medir("10,000-song answer", lista, 10'000, [](const std::string &b) {
-        const nlohmann::json o = bl::api::decodificarRespuesta(200, QByteArrayView(b.data(), qsizetype(b.size())));
+        const nlohmann::json o =
+            bl::api::decodificarRespuesta(200, QByteArrayView(b.data(), qsizetype(b.size())));
         return std::size_t(songsFrom(o["songs"]).size());
     });
 
     const std::string feed = portada(40, 20);
     medir("home feed, 40 sections", feed, 40 * 20 + 1, [](const std::string &b) {
-        const nlohmann::json o = bl::api::decodificarRespuesta(200, QByteArrayView(b.data(), qsizetype(b.size())));
+        const nlohmann::json o =
+            bl::api::decodificarRespuesta(200, QByteArrayView(b.data(), qsizetype(b.size())));
         return std::size_t(HomeData::fromJson(o).sections().size());
     });
     return 0;

@@ -47,7 +47,7 @@ inline bool esperarQue(const std::function<bool()> &condicion, int limiteMs)
 inline QList<QQuickItem *> descendientes(QQuickItem *desde)
 {
     QList<QQuickItem *> todos;
-    QList<QQuickItem *> pendientes{desde};
+    QList<QQuickItem *> pendientes {desde};
     while (!pendientes.isEmpty()) {
         QQuickItem *i = pendientes.takeFirst();
         for (QQuickItem *h : i->childItems()) {
@@ -70,16 +70,18 @@ inline QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
 }
 
 // The monotonic time of every frame the window swaps, stamped on the render thread.
-class Cuadros
-{
+class Cuadros {
 public:
     explicit Cuadros(QQuickWindow &v)
     {
-        QObject::connect(&v, &QQuickWindow::frameSwapped, &v, [this] {
-            const qint64 t = banco::ahoraUs();
-            QMutexLocker l(&_m);
-            _tiempos.push_back(t);
-        }, Qt::DirectConnection);
+        QObject::connect(
+            &v, &QQuickWindow::frameSwapped, &v,
+            [this] {
+                const qint64 t = banco::ahoraUs();
+                QMutexLocker l(&_m);
+                _tiempos.push_back(t);
+            },
+            Qt::DirectConnection);
     }
     [[nodiscard]] std::vector<qint64> desde(qint64 t0)
     {

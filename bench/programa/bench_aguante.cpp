@@ -6,11 +6,10 @@
 // open file descriptors; at the end it prints the curve, the memory's slope
 // after the first five minutes and every warning the program logged.
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_aguante [minutes, default 30]
-#include "medidas.h"
-
 #include "api.h"
 #include "app_nav.h"
 #include "main.h"
+#include "medidas.h"
 #include "music_handler.h"
 #include "pantallas.h"
 #include "portada.h"
@@ -102,9 +101,8 @@ int main(int argc, char **argv)
     QQuickView ventana;
     ventana.setTitle(u"Brisalumen Music"_s);
     ventana.setGeometry(10, 10, 1280, 720);
-    auto arranque = brisalumen::main(ventana, {}, [] {
-        return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s});
-    });
+    auto arranque = brisalumen::main(
+        ventana, {}, [] { return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s}); });
     QElapsedTimer reloj;
     reloj.start();
     while (!Portada::i().datos() && reloj.elapsed() < 30000)
@@ -130,8 +128,8 @@ int main(int argc, char **argv)
         muestras.push_back({minuto, double(banco::pssKiB(pid)) / 1024, entradas(proc + u"/task"_s),
             entradas(proc + u"/fd"_s)});
         const Muestra &m = muestras.back();
-        std::printf("  %5.1f min  Pss %7.1f MiB  threads %3d  descriptors %4d  song %lld\n", m.minuto, m.pssMiB,
-            m.hilos, m.descriptores, h.actual() ? qlonglong(h.actual()->id()) : -1LL);
+        std::printf("  %5.1f min  Pss %7.1f MiB  threads %3d  descriptors %4d  song %lld\n", m.minuto,
+            m.pssMiB, m.hilos, m.descriptores, h.actual() ? qlonglong(h.actual()->id()) : -1LL);
         std::fflush(stdout);
     };
     std::printf("Soak of %d minutes against the demo service\n", minutos);
@@ -200,9 +198,11 @@ int main(int argc, char **argv)
             tras.push_back(m);
     const Muestra &primera = tras.empty() ? muestras.front() : tras.front();
     const Muestra &ultima = muestras.back();
-    std::printf("Memory %s: %.1f to %.1f MiB, ratio %.3f, slope %.2f MiB a minute (goal: flat, within noise)\n",
+    std::printf(
+        "Memory %s: %.1f to %.1f MiB, ratio %.3f, slope %.2f MiB a minute (goal: flat, within noise)\n",
         tras.empty() ? "over the whole run (shorter than five minutes)" : "after the first five minutes",
-        primera.pssMiB, ultima.pssMiB, ultima.pssMiB / primera.pssMiB, pendiente(tras.empty() ? muestras : tras));
+        primera.pssMiB, ultima.pssMiB, ultima.pssMiB / primera.pssMiB,
+        pendiente(tras.empty() ? muestras : tras));
     std::printf("Threads %d to %d, descriptors %d to %d (goal: no growth)\n", primera.hilos, ultima.hilos,
         primera.descriptores, ultima.descriptores);
     std::printf("Warnings logged: %lld (goal: none)\n", qlonglong(avisosDelPrograma.size()));

@@ -84,7 +84,8 @@ int main(int argc, char **argv)
         }
         if (i < 0)
             continue;
-        frioA.push_back(fa / 1000), frioB.push_back(fb / 1000), calienteA.push_back(ca / 1000), calienteB.push_back(cb / 1000);
+        frioA.push_back(fa / 1000), frioB.push_back(fb / 1000), calienteA.push_back(ca / 1000),
+            calienteB.push_back(cb / 1000);
         razonFrio.push_back(fa / fb), razonCaliente.push_back(ca / cb);
         frioC.push_back(fc / 1000), calienteC.push_back(cc / 1000);
         razonFrioC.push_back(fa / fc), razonCalienteC.push_back(ca / cc);
@@ -94,7 +95,9 @@ int main(int argc, char **argv)
         banco::mediana(frioA), banco::mediana(frioB), banco::mediana(razonFrio));
     std::printf("  second run (same folders):  program %.0f  bare window %.0f  ratio %.2f  (goal <= 1.50)\n",
         banco::mediana(calienteA), banco::mediana(calienteB), banco::mediana(razonCaliente));
-    std::printf("  beside the bare window on Qt's software scene graph: first run %.0f (ratio %.2f), second run %.0f (ratio %.2f)\n",
-        banco::mediana(frioC), banco::mediana(razonFrioC), banco::mediana(calienteC), banco::mediana(razonCalienteC));
+    std::printf("  beside the bare window on Qt's software scene graph: first run %.0f (ratio %.2f), second "
+                "run %.0f (ratio %.2f)\n",
+        banco::mediana(frioC), banco::mediana(razonFrioC), banco::mediana(calienteC),
+        banco::mediana(razonCalienteC));
     return 0;
 }

@@ -6,12 +6,11 @@
 // answer time for the same query measured by a plain client.
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_busqueda
-#include "banco_ventana.h"
-#include "medidas.h"
-
 #include "api.h"
 #include "app_nav.h"
+#include "banco_ventana.h"
 #include "main.h"
+#include "medidas.h"
 #include "reproductor_mpv.h"
 #include "servicio_demo.h"
 
@@ -101,13 +100,14 @@ int main(int argc, char **argv)
     v.setTitle(u"Brisalumen Music"_s);
     v.setGeometry(10, 10, 1280, 720);
     Cuadros cuadros(v);
-    auto arranque = brisalumen::main(v, {}, [] {
-        return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s});
-    });
-    if (!esperarQue([&] {
-            QQuickItem *inicio = porNombre(v.rootObject(), u"feedInicio"_s);
-            return inicio && inicio->isVisible();
-        }, 30000)) {
+    auto arranque = brisalumen::main(
+        v, {}, [] { return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s}); });
+    if (!esperarQue(
+            [&] {
+                QQuickItem *inicio = porNombre(v.rootObject(), u"feedInicio"_s);
+                return inicio && inicio->isVisible();
+            },
+            30000)) {
         std::fprintf(stderr, "the shell never showed the home feed\n");
         return 1;
     }
@@ -115,11 +115,13 @@ int main(int argc, char **argv)
 
     AppNav::i().cambiarPestana(1);
     QQuickItem *pantalla = nullptr, *campo = nullptr;
-    if (!esperarQue([&] {
-            pantalla = porNombre(v.rootObject(), u"pantallaBuscar"_s);
-            campo = pantalla ? porNombre(pantalla, u"campoBuscar"_s) : nullptr;
-            return campo && campo->isVisible();
-        }, 20000)) {
+    if (!esperarQue(
+            [&] {
+                pantalla = porNombre(v.rootObject(), u"pantallaBuscar"_s);
+                campo = pantalla ? porNombre(pantalla, u"campoBuscar"_s) : nullptr;
+                return campo && campo->isVisible();
+            },
+            20000)) {
         std::fprintf(stderr, "the search screen never showed\n");
         return 1;
     }
@@ -144,21 +146,26 @@ int main(int argc, char **argv)
     // The results are shown once the state holds them for this query; the
     // first frame swapped after that is the one quoted.
     qint64 tResultados = -1;
-    QMetaObject::Connection c = QObject::connect(&v, &QQuickWindow::frameSwapped, &v, [&] {
-        if (tResultados >= 0)
-            return;
-        if (estado->property("consulta").toString() == consulta && !estado->property("cargando").toBool()
-            && !estado->property("vacio").toBool()) {
-            const auto despues = cuadros.desde(ultimaTecla);
-            if (!despues.empty())
-                tResultados = despues.back();
-        }
-    }, Qt::QueuedConnection);
+    QMetaObject::Connection c = QObject::connect(
+        &v, &QQuickWindow::frameSwapped, &v,
+        [&] {
+            if (tResultados >= 0)
+                return;
+            if (estado->property("consulta").toString() == consulta && !estado->property("cargando").toBool()
+                && !estado->property("vacio").toBool()) {
+                const auto despues = cuadros.desde(ultimaTecla);
+                if (!despues.empty())
+                    tResultados = despues.back();
+            }
+        },
+        Qt::QueuedConnection);
     // A swap may not come by itself once the results settled: nudge one.
-    esperarQue([&] {
-        v.update();
-        return tResultados >= 0;
-    }, 20000);
+    esperarQue(
+        [&] {
+            v.update();
+            return tResultados >= 0;
+        },
+        20000);
     QObject::disconnect(c);
     if (tResultados < 0) {
         std::fprintf(stderr, "the results never showed (consulta %s)\n", qPrintable(consulta));
@@ -179,8 +186,9 @@ int main(int argc, char **argv)
 
     std::printf("Typing \"%s\" (%d keys at %d a second) on a 20,000-song catalogue\n", qPrintable(consulta),
         int(consulta.size()), teclasPorSegundo);
-    std::printf("  key to its frame: median %.1f ms, worst %.1f ms; %zu frames while typing, over 32 ms apart "
-                "with a key pending: %d  (goal: no frame over 32 ms)\n",
+    std::printf(
+        "  key to its frame: median %.1f ms, worst %.1f ms; %zu frames while typing, over 32 ms apart "
+        "with a key pending: %d  (goal: no frame over 32 ms)\n",
         mediana(latencias), percentil(latencias, 1), intervalos.size(), sobre(latencias, 32));
     std::printf("  last key to the results' first frame: %.1f ms beside the service's answer %.1f ms: "
                 "280 ms + %.2f x the service  (goal <= 280 ms + 1.3 x = %.1f ms)\n",

@@ -28,27 +28,26 @@
 // QT_QUICK_BACKEND or QSG_RHI_BACKEND set by hand win, as they do there.
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_programa memoria
-#include "banco_ventana.h"
-#include "esperar.h"
-#include "medidas.h"
-
 #include "acciones_reproductor.h"
 #include "api.h"
 #include "app_nav.h"
+#include "banco_ventana.h"
+#include "esperar.h"
 #include "estado_historias.h"
 #include "explorador_playlists.h"
 #include "grafo_escena.h"
 #include "logica_resumen.h"
 #include "main.h"
-#include "proteccion_token.h"
-#include "session.h"
+#include "medidas.h"
 #include "music_handler.h"
 #include "portada.h"
 #include "portada_difuminada.h"
 #include "preferencias.h"
+#include "proteccion_token.h"
 #include "registro.h"
 #include "reproductor_mpv.h"
 #include "servicio_demo.h"
+#include "session.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -64,12 +63,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <clocale>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -93,23 +91,23 @@ QString nombreGrafo()
     return b.isEmpty() ? u"default (OpenGL)"_s : b;
 }
 
-class Banco
-{
+class Banco {
 public:
-    Banco(QQuickView &v, pruebas::ServicioDemo &demo) : _v(v), _demo(demo), _cuadros(v) {}
+    Banco(QQuickView &v, pruebas::ServicioDemo &demo) : _v(v), _demo(demo), _cuadros(v) { }
 
     // The start-up of the program, up to the home feed shown in the shell
     // with its covers loaded.
     bool arrancar()
     {
-        _arranque = std::make_unique<QCoro::Task<>>(brisalumen::main(_v, {}, [] {
-            return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s});
-        }));
-        const bool listo = esperarQue([this] {
-            QQuickItem *intro = porNombre(_v.rootObject(), u"intro"_s);
-            QQuickItem *inicio = porNombre(_v.rootObject(), u"feedInicio"_s);
-            return intro && intro->property("terminada").toBool() && inicio && inicio->isVisible();
-        }, 30000);
+        _arranque = std::make_unique<QCoro::Task<>>(brisalumen::main(
+            _v, {}, [] { return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s}); }));
+        const bool listo = esperarQue(
+            [this] {
+                QQuickItem *intro = porNombre(_v.rootObject(), u"intro"_s);
+                QQuickItem *inicio = porNombre(_v.rootObject(), u"feedInicio"_s);
+                return intro && intro->property("terminada").toBool() && inicio && inicio->isVisible();
+            },
+            30000);
         if (!listo) {
             std::fprintf(stderr, "the shell never showed the home feed\n");
             return false;
@@ -134,19 +132,22 @@ public:
         esperarMs(500);
         const double nuestro = double(banco::pssKiB(QCoreApplication::applicationPid())) / 1024;
         const double suyo = double(banco::pssKiB(vacia.p.processId())) / 1024;
-        std::printf("Proportional memory (Pss) with the shell showing the demo home feed (%s scene graph, window %dx%d)\n",
-                    qPrintable(nombreGrafo()), _v.width(), _v.height());
+        std::printf("Proportional memory (Pss) with the shell showing the demo home feed (%s scene graph, "
+                    "window %dx%d)\n",
+            qPrintable(nombreGrafo()), _v.width(), _v.height());
         auto parte = [](qint64 pid, const char *campo) { return double(banco::pssKiB(pid, campo)) / 1024; };
         const qint64 yo = QCoreApplication::applicationPid(), otro = vacia.p.processId();
         std::printf("  program: %.1f MiB (anonymous %.1f, files %.1f, shared memory %.1f)\n", nuestro,
             parte(yo, "Pss_Anon"), parte(yo, "Pss_File"), parte(yo, "Pss_Shmem"));
-        std::printf("  bare Qt Quick window: %.1f MiB (anonymous %.1f, files %.1f, shared memory %.1f)\n", suyo,
-            parte(otro, "Pss_Anon"), parte(otro, "Pss_File"), parte(otro, "Pss_Shmem"));
+        std::printf("  bare Qt Quick window: %.1f MiB (anonymous %.1f, files %.1f, shared memory %.1f)\n",
+            suyo, parte(otro, "Pss_Anon"), parte(otro, "Pss_File"), parte(otro, "Pss_Shmem"));
         std::printf("  ratio: %.2f  (goal <= 1.40)\n", nuestro / suyo);
         if (otroGrafo) {
             const double predeterminada = double(banco::pssKiB(vaciaPredeterminada.p.processId())) / 1024;
-            std::printf("  bare Qt Quick window on the default scene graph: %.1f MiB (anonymous %.1f); program / it: %.2f\n",
-                        predeterminada, parte(vaciaPredeterminada.p.processId(), "Pss_Anon"), nuestro / predeterminada);
+            std::printf("  bare Qt Quick window on the default scene graph: %.1f MiB (anonymous %.1f); "
+                        "program / it: %.2f\n",
+                predeterminada, parte(vaciaPredeterminada.p.processId(), "Pss_Anon"),
+                nuestro / predeterminada);
         }
         // What the shown views hold in pictures and offscreen layers (RGBA bytes).
         double imagenes = 0, capas = 0;
@@ -182,7 +183,8 @@ public:
         const double a = double(banco::cpuNs(pid) - a0) / 1e6, b = double(banco::cpuNs(otro) - b0) / 1e6;
         const std::size_t cuadros = _cuadros.desde(t0).size();
         std::printf("CPU time over 20 s with the shell shown and nothing playing\n");
-        std::printf("  program: %.1f ms (%zu frames drawn)\n  bare Qt Quick window: %.1f ms\n", a, cuadros, b);
+        std::printf(
+            "  program: %.1f ms (%zu frames drawn)\n  bare Qt Quick window: %.1f ms\n", a, cuadros, b);
         if (b > 0)
             std::printf("  ratio: %.2f, difference %.1f ms  (goal: about the bare window's)\n", a / b, a - b);
         else
@@ -210,7 +212,8 @@ public:
             return std::nullopt;
         }
         MusicHandler &h = MusicHandler::i();
-        _sonando = std::make_unique<QCoro::Task<>>(h.reproducirLista(tira, u"Banco"_s, int(tira.indexOf(*cancion))));
+        _sonando =
+            std::make_unique<QCoro::Task<>>(h.reproducirLista(tira, u"Banco"_s, int(tira.indexOf(*cancion))));
         if (!esperarQue([&] { return h.sonando() && h.posicion() > 1s; }, 20000)) {
             std::fprintf(stderr, "the song did not start\n");
             return std::nullopt;
@@ -221,15 +224,17 @@ public:
     // CPU of 20 s of mpv playing the song's address from its second second.
     double cpuMpv(const Song &cancion)
     {
-        rusage antes{}, despues{};
+        rusage antes {}, despues {};
         getrusage(RUSAGE_CHILDREN, &antes);
         QProcess mpv;
-        mpv.start(u"mpv"_s, {u"--no-video"_s, u"--ao=null"_s, u"--no-config"_s, u"--really-quiet"_s,
-                              u"--start=1"_s, u"--length=20"_s, _demo.origen().resolved(QUrl(cancion.url())).toString()});
+        mpv.start(u"mpv"_s,
+            {u"--no-video"_s, u"--ao=null"_s, u"--no-config"_s, u"--really-quiet"_s, u"--start=1"_s,
+                u"--length=20"_s, _demo.origen().resolved(QUrl(cancion.url())).toString()});
         mpv.waitForFinished(60000);
         getrusage(RUSAGE_CHILDREN, &despues);
         auto seg = [](const rusage &u) {
-            return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+            return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3
+                + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
         };
         return seg(despues) - seg(antes);
     }
@@ -291,8 +296,9 @@ public:
         const qint64 pid = QCoreApplication::applicationPid();
         QQuickWindow *w = &_v;
         std::printf("Full-screen player while a song plays (%s scene graph, window %dx%d)\n",
-                    qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? u"default"_s : QQuickWindow::sceneGraphBackend()),
-                    w->width(), w->height());
+            qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? u"default"_s
+                                                                   : QQuickWindow::sceneGraphBackend()),
+            w->width(), w->height());
 
         esperarMs(1000);
         const double pssInicio = double(banco::pssKiB(pid)) / 1024;
@@ -300,10 +306,13 @@ public:
 
         Preferencias::i().cambiarFondoAnimado(false);
         _reproductor = std::make_unique<QCoro::Task<>>(AccionesReproductor::i().abrir());
-        if (!esperarQue([this] {
-                QQuickItem *p = porNombre(_v.rootObject(), u"pantallaReproductor"_s);
-                return p && !AppNav::i().raiz()->property("busy").toBool() && porNombre(p, u"textoLetra"_s);
-            }, 20000)) {
+        if (!esperarQue(
+                [this] {
+                    QQuickItem *p = porNombre(_v.rootObject(), u"pantallaReproductor"_s);
+                    return p && !AppNav::i().raiz()->property("busy").toBool()
+                        && porNombre(p, u"textoLetra"_s);
+                },
+                20000)) {
             std::fprintf(stderr, "the full-screen player did not open with its lyrics\n");
             return 1;
         }
@@ -312,12 +321,14 @@ public:
         const double pssApagado = double(banco::pssKiB(pid)) / 1024;
 
         Preferencias::i().cambiarFondoAnimado(true);
-        if (!esperarQue([this] {
-                for (QQuickItem *i : descendientes(_v.contentItem()))
-                    if (auto *c = qobject_cast<PortadaDifuminada *>(i); c && c->lista())
-                        return true;
-                return false;
-            }, 20000)) {
+        if (!esperarQue(
+                [this] {
+                    for (QQuickItem *i : descendientes(_v.contentItem()))
+                        if (auto *c = qobject_cast<PortadaDifuminada *>(i); c && c->lista())
+                            return true;
+                    return false;
+                },
+                20000)) {
             std::fprintf(stderr, "the animated background never showed\n");
             return 1;
         }
@@ -334,28 +345,30 @@ public:
         const double mpv = hayMpv ? cpuMpv(*cancion) : 0;
 
         std::printf("  home screen playing:              %7.1f ms CPU, %4zu frames (%.1f ms a frame)\n",
-                    inicio.cpuMs, inicio.cuadros, inicio.porCuadro());
+            inicio.cpuMs, inicio.cuadros, inicio.porCuadro());
         std::printf("  player, animated background off:  %7.1f ms CPU, %4zu frames (%.1f ms a frame)\n",
-                    apagado.cpuMs, apagado.cuadros, apagado.porCuadro());
+            apagado.cpuMs, apagado.cuadros, apagado.porCuadro());
         std::printf("  player, animated background on:   %7.1f ms CPU, %4zu frames (%.1f ms a frame)\n",
-                    encendido.cpuMs, encendido.cuadros, encendido.porCuadro());
+            encendido.cpuMs, encendido.cuadros, encendido.porCuadro());
         std::printf("  bare window moving one picture:   %7.1f ms CPU, %4zu frames (%.1f ms a frame)\n",
-                    suelo.cpuMs, suelo.cuadros, suelo.porCuadro());
+            suelo.cpuMs, suelo.cuadros, suelo.porCuadro());
         if (hayMpv)
             std::printf("  mpv --no-video --ao=null:         %7.1f ms CPU\n", mpv);
         else
             std::printf("  mpv is not installed: no peer figure (apt-get install mpv)\n");
-        std::printf("  background off beside the home screen: %.2f  (goal <= 1.00)\n", apagado.cpuMs / inicio.cpuMs);
+        std::printf(
+            "  background off beside the home screen: %.2f  (goal <= 1.00)\n", apagado.cpuMs / inicio.cpuMs);
         if (suelo.porCuadro() > 0)
             std::printf("  background on, a frame beside the bare window's: %.2f  (goal <= 2.00)\n",
-                        encendido.porCuadro() / suelo.porCuadro());
+                encendido.porCuadro() / suelo.porCuadro());
         if (hayMpv && mpv > 0)
             std::printf("  beside mpv: home %.2f, background off %.2f, on %.2f\n", inicio.cpuMs / mpv,
-                        apagado.cpuMs / mpv, encendido.cpuMs / mpv);
-        std::printf("Proportional memory (Pss): home playing %.1f MiB, player %.1f MiB (background on %.1f MiB)\n",
-                    pssInicio, pssApagado, pssEncendido);
+                apagado.cpuMs / mpv, encendido.cpuMs / mpv);
+        std::printf(
+            "Proportional memory (Pss): home playing %.1f MiB, player %.1f MiB (background on %.1f MiB)\n",
+            pssInicio, pssApagado, pssEncendido);
         std::printf("  player beside the home screen: %.2f (background on %.2f)\n", pssApagado / pssInicio,
-                    pssEncendido / pssInicio);
+            pssEncendido / pssInicio);
         return 0;
     }
 
@@ -364,7 +377,8 @@ public:
         if (!arrancar())
             return 1;
         ProteccionToken::i().ponerLimite(300ms);
-        _sesion = std::make_unique<QCoro::Task<>>(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
+        _sesion =
+            std::make_unique<QCoro::Task<>>(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
         if (!esperarQue([] { return Session::i().user().has_value(); }, 20000)) {
             std::fprintf(stderr, "the demo account did not sign in\n");
             return 1;
@@ -372,15 +386,18 @@ public:
         esperarMs(1500);
         QQuickWindow *w = &_v;
         std::printf("The listening summary's stories (%s scene graph, window %dx%d)\n",
-                    qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? u"default"_s : QQuickWindow::sceneGraphBackend()),
-                    w->width(), w->height());
+            qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? u"default"_s
+                                                                   : QQuickWindow::sceneGraphBackend()),
+            w->width(), w->height());
         AppNav::i().abrirEnRaiz(QJSValue(AppNav::vista(u"PantallaResumen"_s).toString()), {});
         EstadoHistorias *estado = nullptr;
-        if (!esperarQue([&] {
-                QQuickItem *h = porNombre(_v.rootObject(), u"historiasResumen"_s);
-                estado = h ? h->property("estado").value<EstadoHistorias *>() : nullptr;
-                return estado && !AppNav::i().raiz()->property("busy").toBool();
-            }, 20000)) {
+        if (!esperarQue(
+                [&] {
+                    QQuickItem *h = porNombre(_v.rootObject(), u"historiasResumen"_s);
+                    estado = h ? h->property("estado").value<EstadoHistorias *>() : nullptr;
+                    return estado && !AppNav::i().raiz()->property("busy").toBool();
+                },
+                20000)) {
             std::fprintf(stderr, "the summary did not open\n");
             return 1;
         }
@@ -394,7 +411,7 @@ public:
         // The last page's clock runs out, then nothing should move.
         estado->ir(estado->total() - 1);
         if (!esperarQue([&] { return estado->reloj() == EstadoHistorias::Detenido; },
-                        LogicaResumen::kDuracionPagina + 10000)) {
+                LogicaResumen::kDuracionPagina + 10000)) {
             std::fprintf(stderr, "the last page never stopped\n");
             return 1;
         }
@@ -405,14 +422,14 @@ public:
         const std::size_t quietos = _cuadros.desde(t0).size();
         const double cpuQuieto = double(banco::cpuNs(QCoreApplication::applicationPid()) - a0) / 1e6;
 
-        std::printf("  summary running (%d pages shown):  %7.1f ms CPU, %4zu frames (%.2f ms a frame)\n", paginas,
-                    nuestro.cpuMs, nuestro.cuadros, nuestro.porCuadro());
+        std::printf("  summary running (%d pages shown):  %7.1f ms CPU, %4zu frames (%.2f ms a frame)\n",
+            paginas, nuestro.cpuMs, nuestro.cuadros, nuestro.porCuadro());
         std::printf("  bare window animating the bar:      %7.1f ms CPU, %4zu frames (%.2f ms a frame)\n",
-                    suelo.cpuMs, suelo.cuadros, suelo.porCuadro());
+            suelo.cpuMs, suelo.cuadros, suelo.porCuadro());
         if (suelo.cpuMs > 0)
             std::printf("  ratio: %.2f  (goal <= 1.50)\n", nuestro.cpuMs / suelo.cpuMs);
         std::printf("  after the last page stopped: %zu frames and %.1f ms CPU in 5 s  (goal: 0 frames)\n",
-                    quietos, cpuQuieto);
+            quietos, cpuQuieto);
         return 0;
     }
 
@@ -453,23 +470,28 @@ public:
 
         if (QStandardPaths::findExecutable(u"mpv"_s).isEmpty()) {
             std::printf("CPU time over 20 s of playback: program %.1f ms (%zu frames); mpv is not installed, "
-                        "no peer figure (apt-get install mpv)\n", nuestro, cuadros);
+                        "no peer figure (apt-get install mpv)\n",
+                nuestro, cuadros);
             return 0;
         }
-        rusage antes{}, despues{};
+        rusage antes {}, despues {};
         getrusage(RUSAGE_CHILDREN, &antes);
         QProcess mpv;
-        mpv.start(u"mpv"_s, {u"--no-video"_s, u"--ao=null"_s, u"--no-config"_s, u"--really-quiet"_s,
-                              u"--start=1"_s, u"--length=20"_s, _demo.origen().resolved(QUrl(cancion->url())).toString()});
+        mpv.start(u"mpv"_s,
+            {u"--no-video"_s, u"--ao=null"_s, u"--no-config"_s, u"--really-quiet"_s, u"--start=1"_s,
+                u"--length=20"_s, _demo.origen().resolved(QUrl(cancion->url())).toString()});
         mpv.waitForFinished(60000);
         getrusage(RUSAGE_CHILDREN, &despues);
         auto seg = [](const rusage &u) {
-            return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+            return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3
+                + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
         };
         const double suyo = seg(despues) - seg(antes);
-        std::printf("CPU time over 20 s of playback with the home screen shown (%s scene graph, window %dx%d, position advanced %.1f s)\n",
-                    qPrintable(nombreGrafo()), _v.width(), _v.height(), avance);
-        std::printf("  program: %.1f ms (%zu frames drawn)\n  mpv --no-video --ao=null: %.1f ms\n", nuestro, cuadros, suyo);
+        std::printf("CPU time over 20 s of playback with the home screen shown (%s scene graph, window "
+                    "%dx%d, position advanced %.1f s)\n",
+            qPrintable(nombreGrafo()), _v.width(), _v.height(), avance);
+        std::printf("  program: %.1f ms (%zu frames drawn)\n  mpv --no-video --ao=null: %.1f ms\n", nuestro,
+            cuadros, suyo);
         std::printf("  ratio: %.2f  (goal <= 1.50)\n", nuestro / suyo);
         return 0;
     }
@@ -503,13 +525,17 @@ public:
 
         // The floor: a plain ListView of as many rows of two texts, as tall as ours.
         QQmlComponent plano(_v.engine());
-        plano.setData(QByteArrayLiteral(
-            "import QtQuick\n"
-            "Rectangle { color: '#07080D'; property int filas: 0; property real alto: 56\n"
-            "  ListView { objectName: 'listaPlana'; anchors.fill: parent; model: parent.filas; reuseItems: true\n"
-            "    delegate: Item { required property int index; width: ListView.view.width; height: ListView.view.parent.alto\n"
-            "      Text { x: 16; y: 8; text: 'Canción ' + index; color: 'white'; font.pixelSize: 15 }\n"
-            "      Text { x: 16; y: 30; text: 'Artista ' + index; color: '#8E97AA'; font.pixelSize: 13 } } } }\n"),
+        plano.setData(
+            QByteArrayLiteral(
+                "import QtQuick\n"
+                "Rectangle { color: '#07080D'; property int filas: 0; property real alto: 56\n"
+                "  ListView { objectName: 'listaPlana'; anchors.fill: parent; model: parent.filas; "
+                "reuseItems: true\n"
+                "    delegate: Item { required property int index; width: ListView.view.width; height: "
+                "ListView.view.parent.alto\n"
+                "      Text { x: 16; y: 8; text: 'Canción ' + index; color: 'white'; font.pixelSize: 15 }\n"
+                "      Text { x: 16; y: 30; text: 'Artista ' + index; color: '#8E97AA'; font.pixelSize: 13 } "
+                "} } }\n"),
             QUrl(u"qrc:/banco/Plano.qml"_s));
         if (!plano.isReady()) {
             std::fprintf(stderr, "%s\n", qPrintable(plano.errorString()));
@@ -521,12 +547,16 @@ public:
 
         std::printf("A list of %lld songs (PantallaLista), beside a plain ListView of as many rows\n",
             qlonglong(canciones.size()));
-        std::printf("  open to first frame showing it (median of 5): %.1f ms beside %.1f ms (building the page %.1f beside %.1f)  "
-                    "(goal <= 150 ms)\n", nuestra.abrirMs, suelo.abrirMs, nuestra.crearMs, suelo.crearMs);
+        std::printf("  open to first frame showing it (median of 5): %.1f ms beside %.1f ms (building the "
+                    "page %.1f beside %.1f)  "
+                    "(goal <= 150 ms)\n",
+            nuestra.abrirMs, suelo.abrirMs, nuestra.crearMs, suelo.crearMs);
         std::printf("  scrolling end to end, %.0f px a frame: %zu frames, median %.1f ms beside %.1f ms, "
-                    "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  (goal: none over 32 ms)\n",
-            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos), banco::mediana(suelo.intervalos),
-            percentil(nuestra.intervalos, 0.99), percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
+                    "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  "
+                    "(goal: none over 32 ms)\n",
+            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos),
+            banco::mediana(suelo.intervalos), percentil(nuestra.intervalos, 0.99),
+            percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
             percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
         return 0;
     }
@@ -536,32 +566,38 @@ public:
         if (!arrancar())
             return 1;
         QQuickItem *pila = AppNav::i().actual();
-        QPointer<QQuickItem> pagina = AppNav::apilar(pila, QJSValue(AppNav::vista(u"PantallaExplorarPlaylists"_s).toString()), {});
+        QPointer<QQuickItem> pagina =
+            AppNav::apilar(pila, QJSValue(AppNav::vista(u"PantallaExplorarPlaylists"_s).toString()), {});
         ExploradorPlaylists *e = nullptr;
         QQuickItem *rejilla = nullptr;
-        if (!esperarQue([&] {
-                e = pagina ? pagina->findChild<ExploradorPlaylists *>() : nullptr;
-                rejilla = pagina ? porNombre(pagina, u"rejillaPlaylists"_s) : nullptr;
-                return e && rejilla && e->paginas() >= 1 && !e->cargando();
-            }, 20000)) {
+        if (!esperarQue(
+                [&] {
+                    e = pagina ? pagina->findChild<ExploradorPlaylists *>() : nullptr;
+                    rejilla = pagina ? porNombre(pagina, u"rejillaPlaylists"_s) : nullptr;
+                    return e && rejilla && e->paginas() >= 1 && !e->cargando();
+                },
+                20000)) {
             std::fprintf(stderr, "the explorer never showed its first page\n");
             return 1;
         }
         // The first page's pictures decoded, the transition over.
         esperarMs(3000);
         const qint64 yo = QCoreApplication::applicationPid();
-        const double pss0 = double(banco::pssKiB(yo)) / 1024, anon0 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
+        const double pss0 = double(banco::pssKiB(yo)) / 1024,
+                     anon0 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
         const int tarjetas0 = int(e->modelo()->playlists().size());
 
         const Lista nuestra = desplazar(rejilla, [&] { return e->fin() && !e->cargando(); });
         esperarMs(3000);
-        const double pss1 = double(banco::pssKiB(yo)) / 1024, anon1 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
+        const double pss1 = double(banco::pssKiB(yo)) / 1024,
+                     anon1 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
         const int tarjetas = int(e->modelo()->playlists().size());
         const int paginas = e->paginas();
         // Pictures no card shows any more leave Qt's picture cache 30 s after
         // their last use: the memory once that has happened.
         esperarMs(32000);
-        const double pss2 = double(banco::pssKiB(yo)) / 1024, anon2 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
+        const double pss2 = double(banco::pssKiB(yo)) / 1024,
+                     anon2 = double(banco::pssKiB(yo, "Pss_Anon")) / 1024;
         // What one card's pictures are decoded: a 150-pixel cover or four 75-pixel cells.
         const double porImagen = 4.0 * 150 * 150 / 1024;
         AppNav::desapilar(pila);
@@ -569,47 +605,62 @@ public:
 
         // The floor: a plain GridView of as many cells of two texts.
         QQmlComponent plano(_v.engine());
-        plano.setData(QByteArrayLiteral(
-            "import QtQuick\n"
-            "Rectangle { color: '#07080D'; property int celdas: 0\n"
-            "  GridView { objectName: 'rejillaPlana'; anchors.fill: parent; model: parent.celdas; reuseItems: true\n"
-            "    cellWidth: Math.floor(width / Math.max(2, Math.floor(width / 176))); cellHeight: Math.floor(cellWidth / 0.74)\n"
-            "    delegate: Item { required property int index; width: GridView.view.cellWidth; height: GridView.view.cellHeight\n"
-            "      Rectangle { x: 8; y: 8; width: 150; height: 150; radius: 8; color: '#212533' }\n"
-            "      Text { x: 8; y: 168; text: 'Playlist ' + index; color: 'white'; font.pixelSize: 14 }\n"
-            "      Text { x: 8; y: 188; text: 'alguien · ' + index + ' canciones'; color: '#8E97AA'; font.pixelSize: 13 } } } }\n"),
+        plano.setData(
+            QByteArrayLiteral(
+                "import QtQuick\n"
+                "Rectangle { color: '#07080D'; property int celdas: 0\n"
+                "  GridView { objectName: 'rejillaPlana'; anchors.fill: parent; model: parent.celdas; "
+                "reuseItems: true\n"
+                "    cellWidth: Math.floor(width / Math.max(2, Math.floor(width / 176))); cellHeight: "
+                "Math.floor(cellWidth / 0.74)\n"
+                "    delegate: Item { required property int index; width: GridView.view.cellWidth; height: "
+                "GridView.view.cellHeight\n"
+                "      Rectangle { x: 8; y: 8; width: 150; height: 150; radius: 8; color: '#212533' }\n"
+                "      Text { x: 8; y: 168; text: 'Playlist ' + index; color: 'white'; font.pixelSize: 14 }\n"
+                "      Text { x: 8; y: 188; text: 'alguien · ' + index + ' canciones'; color: '#8E97AA'; "
+                "font.pixelSize: 13 } } } }\n"),
             QUrl(u"qrc:/banco/RejillaPlana.qml"_s));
         if (!plano.isReady()) {
             std::fprintf(stderr, "%s\n", qPrintable(plano.errorString()));
             return 1;
         }
         QQmlEngine::setObjectOwnership(&plano, QQmlEngine::CppOwnership);
-        QPointer<QQuickItem> paginaPlana = AppNav::apilar(pila, _v.engine()->newQObject(&plano), {{u"celdas"_s, tarjetas}});
+        QPointer<QQuickItem> paginaPlana =
+            AppNav::apilar(pila, _v.engine()->newQObject(&plano), {{u"celdas"_s, tarjetas}});
         QQuickItem *rejillaPlana = nullptr;
-        esperarQue([&] { return paginaPlana && (rejillaPlana = porNombre(paginaPlana, u"rejillaPlana"_s)); }, 10000);
+        esperarQue(
+            [&] { return paginaPlana && (rejillaPlana = porNombre(paginaPlana, u"rejillaPlana"_s)); }, 10000);
         esperarMs(1500);
         if (!rejillaPlana)
             return 1;
         const Lista suelo = desplazar(rejillaPlana, [] { return true; });
 
-        std::printf("The playlist explorer scrolled through %d playlists (%d pages), beside a plain GridView of as many cells\n",
+        std::printf("The playlist explorer scrolled through %d playlists (%d pages), beside a plain GridView "
+                    "of as many cells\n",
             tarjetas, paginas);
-        std::printf("  frames, %.0f px a frame: %zu, median %.1f ms beside %.1f ms, 99th percentile %.1f beside %.1f, "
+        std::printf("  frames, %.0f px a frame: %zu, median %.1f ms beside %.1f ms, 99th percentile %.1f "
+                    "beside %.1f, "
                     "worst %.1f beside %.1f, over 32 ms: %d beside %d  (goal: none over 32 ms)\n",
-            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos), banco::mediana(suelo.intervalos),
-            percentil(nuestra.intervalos, 0.99), percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
+            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos),
+            banco::mediana(suelo.intervalos), percentil(nuestra.intervalos, 0.99),
+            percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
             percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
         const double porTarjeta = (pss1 - pss0) * 1024 / std::max(1, tarjetas - tarjetas0);
-        std::printf("  Pss first page %.1f MiB (anonymous %.1f), last page %.1f MiB (anonymous %.1f): %+.1f MiB for %d more cards, "
-                    "%.1f KiB a card beside %.1f KiB of one card's decoded pictures (ratio %.2f)  (goal: the pictures only)\n",
-            pss0, anon0, pss1, anon1, pss1 - pss0, tarjetas - tarjetas0, porTarjeta, porImagen, porTarjeta / porImagen);
+        std::printf("  Pss first page %.1f MiB (anonymous %.1f), last page %.1f MiB (anonymous %.1f): %+.1f "
+                    "MiB for %d more cards, "
+                    "%.1f KiB a card beside %.1f KiB of one card's decoded pictures (ratio %.2f)  (goal: the "
+                    "pictures only)\n",
+            pss0, anon0, pss1, anon1, pss1 - pss0, tarjetas - tarjetas0, porTarjeta, porImagen,
+            porTarjeta / porImagen);
         const double asentado = (pss2 - pss0) * 1024 / std::max(1, tarjetas - tarjetas0);
-        std::printf("  32 s later (the picture cache expired): %.1f MiB (anonymous %.1f), %.1f KiB a card (ratio %.2f)\n",
+        std::printf("  32 s later (the picture cache expired): %.1f MiB (anonymous %.1f), %.1f KiB a card "
+                    "(ratio %.2f)\n",
             pss2, anon2, asentado, asentado / porImagen);
         // File-backed Pss moves with what other processes map: anonymous is the one to follow.
         const double anonimo = (anon2 - anon0) * 1024 / std::max(1, tarjetas - tarjetas0);
-        std::printf("  anonymous memory a card: %.1f KiB beside %.1f KiB of its decoded pictures (ratio %.2f)\n", anonimo,
-            porImagen, anonimo / porImagen);
+        std::printf(
+            "  anonymous memory a card: %.1f KiB beside %.1f KiB of its decoded pictures (ratio %.2f)\n",
+            anonimo, porImagen, anonimo / porImagen);
         std::fflush(stdout);
         // The page goes before the component it was made from.
         AppNav::desapilar(pila);
@@ -625,7 +676,8 @@ public:
         const auto nuestra = medirLista(pantalla, {}, u"listaChat"_s, true);
         QQuickItem *lista = porNombre(AppNav::i().actual(), u"listaChat"_s);
         const int mensajes = lista ? lista->property("count").toInt() : 0;
-        const double altoMedio = lista && mensajes > 0 ? lista->property("contentHeight").toReal() / mensajes : 70;
+        const double altoMedio =
+            lista && mensajes > 0 ? lista->property("contentHeight").toReal() / mensajes : 70;
         AppNav::desapilar(AppNav::i().actual());
         esperarMs(1000);
         if (mensajes < 2000) {
@@ -636,32 +688,41 @@ public:
         // The floor: a plain ListView of as many rows of two texts, laid out
         // from the bottom as the chat is, at the chat's mean row height.
         QQmlComponent plano(_v.engine());
-        plano.setData(QByteArrayLiteral(
-            "import QtQuick\n"
-            "Rectangle { color: '#07080D'; property int filas: 0; property real alto: 70\n"
-            "  ListView { objectName: 'listaPlana'; anchors.fill: parent; model: parent.filas; reuseItems: true\n"
-            "    verticalLayoutDirection: ListView.BottomToTop\n"
-            "    delegate: Item { required property int index; width: ListView.view.width; height: ListView.view.parent.alto\n"
-            "      Text { x: 64; y: 10; text: 'Autor ' + index; color: '#8FB3FF'; font.pixelSize: 13 }\n"
-            "      Text { x: 64; y: 30; text: 'Mensaje ' + index; color: 'white'; font.pixelSize: 15 } } } }\n"),
+        plano.setData(
+            QByteArrayLiteral(
+                "import QtQuick\n"
+                "Rectangle { color: '#07080D'; property int filas: 0; property real alto: 70\n"
+                "  ListView { objectName: 'listaPlana'; anchors.fill: parent; model: parent.filas; "
+                "reuseItems: true\n"
+                "    verticalLayoutDirection: ListView.BottomToTop\n"
+                "    delegate: Item { required property int index; width: ListView.view.width; height: "
+                "ListView.view.parent.alto\n"
+                "      Text { x: 64; y: 10; text: 'Autor ' + index; color: '#8FB3FF'; font.pixelSize: 13 }\n"
+                "      Text { x: 64; y: 30; text: 'Mensaje ' + index; color: 'white'; font.pixelSize: 15 } } "
+                "} }\n"),
             QUrl(u"qrc:/banco/PlanoChat.qml"_s));
         if (!plano.isReady()) {
             std::fprintf(stderr, "%s\n", qPrintable(plano.errorString()));
             return 1;
         }
-        const auto suelo = medirLista(_v.engine()->newQObject(&plano), {{u"filas"_s, mensajes}, {u"alto"_s, altoMedio}},
-            u"listaPlana"_s, true);
+        const auto suelo = medirLista(_v.engine()->newQObject(&plano),
+            {{u"filas"_s, mensajes}, {u"alto"_s, altoMedio}}, u"listaPlana"_s, true);
         QQmlEngine::setObjectOwnership(&plano, QQmlEngine::CppOwnership);
 
-        std::printf("A community chat of %d messages (PantallaComunidad), beside a plain ListView of as many rows\n",
+        std::printf(
+            "A community chat of %d messages (PantallaComunidad), beside a plain ListView of as many rows\n",
             mensajes);
-        std::printf("  open to first frame showing it, the full load included (median of 5): %.1f ms beside %.1f ms "
-                    "(building the page %.1f beside %.1f)  (goal <= 200 ms)\n",
+        std::printf(
+            "  open to first frame showing it, the full load included (median of 5): %.1f ms beside %.1f ms "
+            "(building the page %.1f beside %.1f)  (goal <= 200 ms)\n",
             nuestra.abrirMs, suelo.abrirMs, nuestra.crearMs, suelo.crearMs);
-        std::printf("  scrolling from the newest to the oldest, %.0f px a frame: %zu frames, median %.1f ms beside %.1f ms, "
-                    "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  (goal: none over 32 ms)\n",
-            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos), banco::mediana(suelo.intervalos),
-            percentil(nuestra.intervalos, 0.99), percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
+        std::printf("  scrolling from the newest to the oldest, %.0f px a frame: %zu frames, median %.1f ms "
+                    "beside %.1f ms, "
+                    "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  "
+                    "(goal: none over 32 ms)\n",
+            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos),
+            banco::mediana(suelo.intervalos), percentil(nuestra.intervalos, 0.99),
+            percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
             percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
         return 0;
     }
@@ -684,10 +745,12 @@ public:
         esperarMs(10000);
         medir(inicio, cuadrosInicio);
         AppNav::i().cambiarPestana(4);
-        if (!esperarQue([this] {
-                QQuickItem *l = porNombre(_v.rootObject(), u"listaChat"_s);
-                return l && l->isVisible() && l->property("count").toInt() > 0;
-            }, 20000)) {
+        if (!esperarQue(
+                [this] {
+                    QQuickItem *l = porNombre(_v.rootObject(), u"listaChat"_s);
+                    return l && l->isVisible() && l->property("count").toInt() > 0;
+                },
+                20000)) {
             std::fprintf(stderr, "the chat never showed its messages\n");
             return 1;
         }
@@ -697,8 +760,8 @@ public:
         medir(chat, cuadrosChat);
         const int sondeos = _demo.peticiones(u"/api/v1/chat"_s) - antes;
         std::printf("CPU time over 60 s with the chat tab shown and idle, beside the home tab\n");
-        std::printf("  chat: %.1f ms (%zu frames drawn, %d polls)\n  home: %.1f ms (%zu frames drawn)\n", chat,
-            cuadrosChat, sondeos, inicio, cuadrosInicio);
+        std::printf("  chat: %.1f ms (%zu frames drawn, %d polls)\n  home: %.1f ms (%zu frames drawn)\n",
+            chat, cuadrosChat, sondeos, inicio, cuadrosInicio);
         if (inicio > 0)
             std::printf("  ratio: %.2f, difference %.1f ms  (goal <= 1.20)\n", chat / inicio, chat - inicio);
         return 0;
@@ -707,14 +770,12 @@ public:
 private:
     static constexpr double paso = 120;
 
-
     struct Lista {
         double abrirMs = 0;
         double crearMs = 0; // of which building the page, before its first frame
         double altoFila = 56;
         std::vector<double> intervalos;
     };
-
 
     // Opens the page on the current tab and waits for the first frame that
     // shows its list with rows; then scrolls it to the end a step a frame
@@ -738,18 +799,21 @@ private:
             lista = nullptr;
             qint64 tCuadro = -1;
             // Each swap is checked on the GUI thread once it is queued there.
-            QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
-                if (tCuadro >= 0 || !pagina)
-                    return;
-                if (!lista)
-                    lista = porNombre(pagina, nombreLista);
-                if (lista && lista->isVisible() && lista->property("count").toInt() > 0
-                    && descendientes(lista).size() > 8) {
-                    const auto cuadros = _cuadros.desde(t0);
-                    if (!cuadros.empty())
-                        tCuadro = cuadros.back();
-                }
-            }, Qt::QueuedConnection);
+            QMetaObject::Connection c = QObject::connect(
+                &_v, &QQuickWindow::frameSwapped, &_v,
+                [&] {
+                    if (tCuadro >= 0 || !pagina)
+                        return;
+                    if (!lista)
+                        lista = porNombre(pagina, nombreLista);
+                    if (lista && lista->isVisible() && lista->property("count").toInt() > 0
+                        && descendientes(lista).size() > 8) {
+                        const auto cuadros = _cuadros.desde(t0);
+                        if (!cuadros.empty())
+                            tCuadro = cuadros.back();
+                    }
+                },
+                Qt::QueuedConnection);
             esperarQue([&] { return tCuadro >= 0; }, 20000);
             QObject::disconnect(c);
             if (!lista)
@@ -771,25 +835,29 @@ private:
 
         const qint64 t1 = banco::ahoraUs();
         bool fin = false;
-        const QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &_v, [&] {
-            const qreal y = lista->property("contentY").toReal();
-            if (haciaArriba) {
-                const qreal minimo = lista->property("originY").toReal() - lista->property("topMargin").toReal();
-                if (y <= minimo) {
+        const QMetaObject::Connection c = QObject::connect(
+            &_v, &QQuickWindow::frameSwapped, &_v,
+            [&] {
+                const qreal y = lista->property("contentY").toReal();
+                if (haciaArriba) {
+                    const qreal minimo =
+                        lista->property("originY").toReal() - lista->property("topMargin").toReal();
+                    if (y <= minimo) {
+                        fin = true;
+                        return;
+                    }
+                    lista->setProperty("contentY", std::max<qreal>(minimo, y - paso));
+                    return;
+                }
+                const qreal maximo = lista->property("contentHeight").toReal()
+                    + lista->property("originY").toReal() - lista->height();
+                if (y >= maximo) {
                     fin = true;
                     return;
                 }
-                lista->setProperty("contentY", std::max<qreal>(minimo, y - paso));
-                return;
-            }
-            const qreal maximo = lista->property("contentHeight").toReal() + lista->property("originY").toReal()
-                - lista->height();
-            if (y >= maximo) {
-                fin = true;
-                return;
-            }
-            lista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
-        }, Qt::QueuedConnection);
+                lista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
+            },
+            Qt::QueuedConnection);
         lista->setProperty("contentY", lista->property("contentY").toReal() + (haciaArriba ? -1 : 1));
         esperarQue([&] { return fin; }, 600000);
         QObject::disconnect(c);
@@ -809,20 +877,23 @@ private:
         // Swaps already queued when the scroll ends must not reach this
         // frame's locals: they die with the receiver.
         QObject receptor;
-        const QMetaObject::Connection c = QObject::connect(&_v, &QQuickWindow::frameSwapped, &receptor, [&] {
-            const qreal maximo = vista->property("contentHeight").toReal() + vista->property("originY").toReal()
-                - vista->height();
-            const qreal y = vista->property("contentY").toReal();
-            if (y >= maximo - 1.5) {
-                alterno = !alterno;
-                if (hecho())
-                    fin = true;
-                else // waiting for the next page: a pixel up and down keeps the frames coming
-                    vista->setProperty("contentY", alterno ? maximo - 1 : maximo);
-                return;
-            }
-            vista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
-        }, Qt::QueuedConnection);
+        const QMetaObject::Connection c = QObject::connect(
+            &_v, &QQuickWindow::frameSwapped, &receptor,
+            [&] {
+                const qreal maximo = vista->property("contentHeight").toReal()
+                    + vista->property("originY").toReal() - vista->height();
+                const qreal y = vista->property("contentY").toReal();
+                if (y >= maximo - 1.5) {
+                    alterno = !alterno;
+                    if (hecho())
+                        fin = true;
+                    else // waiting for the next page: a pixel up and down keeps the frames coming
+                        vista->setProperty("contentY", alterno ? maximo - 1 : maximo);
+                    return;
+                }
+                vista->setProperty("contentY", std::min<qreal>(maximo, y + paso));
+            },
+            Qt::QueuedConnection);
         vista->setProperty("contentY", vista->property("contentY").toReal() + 1);
         esperarQue([&] { return fin; }, 600000);
         QObject::disconnect(c);
@@ -845,7 +916,7 @@ private:
 // three window sizes, printing what each reports.
 int grafos(const QString &programa)
 {
-    const QStringList tamanos{u"1600x1000"_s, u"1920x1080"_s, u"3840x2160"_s};
+    const QStringList tamanos {u"1600x1000"_s, u"1920x1080"_s, u"3840x2160"_s};
     for (const QString &tamano : tamanos) {
         for (const bool software : {true, false}) {
             for (const QString &modo : {u"memoria"_s, u"reproduccion"_s}) {
@@ -876,10 +947,12 @@ int grafos(const QString &programa)
 int main(int argc, char **argv)
 {
     const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QStringList modos{u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s, u"pantalla"_s,
-        u"chat"_s, u"reposo_chat"_s, u"resumen"_s, u"grafos"_s};
+    const QStringList modos {u"memoria"_s, u"reposo"_s, u"coleccion"_s, u"reproduccion"_s, u"explorador"_s,
+        u"pantalla"_s, u"chat"_s, u"reposo_chat"_s, u"resumen"_s, u"grafos"_s};
     if (!modos.contains(modo)) {
-        std::fprintf(stderr, "usage: bench_programa memoria|reposo|coleccion|reproduccion|explorador|pantalla|chat|reposo_chat|resumen|grafos\n");
+        std::fprintf(stderr,
+            "usage: bench_programa "
+            "memoria|reposo|coleccion|reproduccion|explorador|pantalla|chat|reposo_chat|resumen|grafos\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("BRISALUMEN_DEMO"))
@@ -892,8 +965,8 @@ int main(int argc, char **argv)
     // CPU would count as mpv's).
     bl::ponerDatosPaquete();
     bl::grafo::elegir();
-    const QStringList otros = modo == u"explorador"_s ? QStringList{u"--playlists"_s, u"500"_s}
-        : modo == u"chat"_s ? QStringList{u"--mensajes-chat"_s, u"2000"_s, u"--chat-ultimos"_s, u"2000"_s}
+    const QStringList otros = modo == u"explorador"_s ? QStringList {u"--playlists"_s, u"500"_s}
+        : modo == u"chat"_s ? QStringList {u"--mensajes-chat"_s, u"2000"_s, u"--chat-ultimos"_s, u"2000"_s}
                             : QStringList();
     pruebas::ServicioDemo demo(1, modo == u"coleccion"_s ? 5000 : 300, QString(), otros);
     if (!demo.enMarcha()) {

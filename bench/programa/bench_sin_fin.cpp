@@ -5,11 +5,10 @@
 // another's heap.
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_sin_fin
-#include "banco_ventana.h"
-#include "medidas.h"
-
 #include "api.h"
+#include "banco_ventana.h"
 #include "main.h"
+#include "medidas.h"
 #include "reproductor_mpv.h"
 #include "servicio_demo.h"
 
@@ -47,9 +46,8 @@ int caso(const QString &cual)
     v.setGeometry(10, 10, 1280, 720);
     const qint64 yo = QCoreApplication::applicationPid();
     const qint64 t0 = ahoraUs();
-    auto arranque = brisalumen::main(v, {}, [] {
-        return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s});
-    });
+    auto arranque = brisalumen::main(
+        v, {}, [] { return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s}); });
     qint64 pico = 0, picoAnon = 0;
     while (ahoraUs() - t0 < qint64(segundos) * 1000000) {
         esperarMs(100);
@@ -99,12 +97,13 @@ int main(int argc, char **argv)
     const Pico imagenes = medir(u"imagenes"_s);
     if (normal.mib <= 0)
         return 1;
-    std::printf("Peak Pss over the first %d s of the program, beside the same start with normal answers\n", segundos);
+    std::printf(
+        "Peak Pss over the first %d s of the program, beside the same start with normal answers\n", segundos);
     std::printf("  normal answers:            %.1f MiB (anonymous %.1f)\n", normal.mib, normal.anonMib);
-    std::printf("  home feed that never ends: %.1f MiB (anonymous %.1f): ratio %.2f  (goal <= 1.10)\n", respuesta.mib,
-        respuesta.anonMib, respuesta.mib / normal.mib);
-    std::printf("  pictures that never end:   %.1f MiB (anonymous %.1f): ratio %.2f  (goal <= 1.10)\n", imagenes.mib,
-        imagenes.anonMib, imagenes.mib / normal.mib);
+    std::printf("  home feed that never ends: %.1f MiB (anonymous %.1f): ratio %.2f  (goal <= 1.10)\n",
+        respuesta.mib, respuesta.anonMib, respuesta.mib / normal.mib);
+    std::printf("  pictures that never end:   %.1f MiB (anonymous %.1f): ratio %.2f  (goal <= 1.10)\n",
+        imagenes.mib, imagenes.anonMib, imagenes.mib / normal.mib);
     std::fflush(stdout);
     return 0;
 }

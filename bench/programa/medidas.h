@@ -8,9 +8,8 @@
 #include <QFile>
 #include <QString>
 
-#include <sys/resource.h>
-
 #include <algorithm>
+#include <sys/resource.h>
 #include <vector>
 
 namespace banco {
@@ -43,9 +42,11 @@ inline qint64 pssKiB(qint64 pid, const QByteArray &campo = "Pss")
 inline qint64 cpuNs(qint64 pid)
 {
     if (pid == QCoreApplication::applicationPid()) {
-        rusage u{};
+        rusage u {};
         getrusage(RUSAGE_SELF, &u);
-        return (qint64(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000 + u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1000;
+        return (qint64(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000 + u.ru_utime.tv_usec
+                   + u.ru_stime.tv_usec)
+            * 1000;
     }
     qint64 total = 0;
     const QDir tareas(QStringLiteral("/proc/%1/task").arg(pid));

@@ -19,10 +19,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A small soft picture, as large as the player's blurred background.
-class ProveedorFondo : public QQuickImageProvider
-{
+class ProveedorFondo : public QQuickImageProvider {
 public:
-    ProveedorFondo() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    ProveedorFondo() : QQuickImageProvider(QQuickImageProvider::Image) { }
     QImage requestImage(const QString &, QSize *tamano, const QSize &) override
     {
         QImage r(120, 132, QImage::Format_ARGB32_Premultiplied);
@@ -56,15 +55,15 @@ int main(int argc, char **argv)
     // "barra": one progress bar filling, as the summary's segments.
     const QByteArray modoVentana = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     ventana.engine()->addImageProvider(u"fondo"_s, new ProveedorFondo);
-    ventana.setSource(QUrl(modoVentana == "reloj"   ? u"qrc:/VentanaVacia/VentanaReloj.qml"_s
-                           : modoVentana == "giro"  ? u"qrc:/VentanaVacia/VentanaGiro.qml"_s
-                           : modoVentana == "barra" ? u"qrc:/VentanaVacia/VentanaBarra.qml"_s
-                                                    : u"qrc:/VentanaVacia/VentanaVacia.qml"_s));
+    ventana.setSource(QUrl(modoVentana == "reloj" ? u"qrc:/VentanaVacia/VentanaReloj.qml"_s
+            : modoVentana == "giro"               ? u"qrc:/VentanaVacia/VentanaGiro.qml"_s
+            : modoVentana == "barra"              ? u"qrc:/VentanaVacia/VentanaBarra.qml"_s
+                                                  : u"qrc:/VentanaVacia/VentanaVacia.qml"_s));
     // The frames it has drawn, once a second, for the benchmark beside it.
     if (modoVentana == "giro" || modoVentana == "barra") {
         auto cuadros = std::make_shared<std::atomic<long>>(0);
-        QObject::connect(&ventana, &QQuickWindow::frameSwapped, &ventana, [cuadros] { ++*cuadros; },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &ventana, &QQuickWindow::frameSwapped, &ventana, [cuadros] { ++*cuadros; }, Qt::DirectConnection);
         auto *reloj = new QTimer(&ventana);
         QObject::connect(reloj, &QTimer::timeout, &ventana, [cuadros] {
             std::printf("cuadros %ld\n", cuadros->load());
@@ -76,14 +75,18 @@ int main(int argc, char **argv)
     const QByteArray modo = qgetenv("BRISALUMEN_PRIMER_CUADRO");
     if (!modo.isEmpty()) {
         auto hecho = std::make_shared<std::atomic_bool>(false);
-        QObject::connect(&ventana, &QQuickWindow::frameSwapped, &ventana, [hecho, salir = modo == "salir"] {
-            if (hecho->exchange(true))
-                return;
-            std::printf("primer-cuadro %lld\n", QDeadlineTimer::current().deadlineNSecs() / 1000);
-            std::fflush(stdout);
-            if (salir)
-                QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }, Qt::DirectConnection);
+        QObject::connect(
+            &ventana, &QQuickWindow::frameSwapped, &ventana,
+            [hecho, salir = modo == "salir"] {
+                if (hecho->exchange(true))
+                    return;
+                std::printf("primer-cuadro %lld\n", QDeadlineTimer::current().deadlineNSecs() / 1000);
+                std::fflush(stdout);
+                if (salir)
+                    QMetaObject::invokeMethod(
+                        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
     }
     ventana.show();
     return app.exec();

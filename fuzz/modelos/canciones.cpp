@@ -1,6 +1,5 @@
 // Songs, song lists and song details, with the stored form read back.
 #include "objetivo.h"
-
 #include "song.h"
 #include "song_detail.h"
 

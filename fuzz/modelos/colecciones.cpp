@@ -1,9 +1,8 @@
 // Albums, playlists, artists, works and the home feed.
-#include "objetivo.h"
-
 #include "album.h"
 #include "artist.h"
 #include "home.h"
+#include "objetivo.h"
 #include "playlist.h"
 #include "work.h"
 

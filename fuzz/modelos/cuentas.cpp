@@ -1,9 +1,8 @@
 // Users, public profiles, comments and notifications, with the stored user
 // read back.
-#include "objetivo.h"
-
 #include "comentario.h"
 #include "notificacion.h"
+#include "objetivo.h"
 #include "perfil.h"
 #include "user.h"
 

@@ -1,5 +1,6 @@
 // Links opened inside the program: any text, against the service's origin.
 #include "enlaces.h"
+
 #include "objetivo.h"
 
 #include <QString>

@@ -6,12 +6,11 @@
 
 #include "error_decodificacion.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace fuzz {
 
@@ -23,7 +22,7 @@ inline nlohmann::json leer(const std::uint8_t *datos, std::size_t n)
 
 // Runs a decoder: a decoding error is an expected outcome, anything else
 // escapes and the fuzzer reports it.
-template <typename F>
+template<typename F>
 void probar(F &&decodificar)
 {
     try {

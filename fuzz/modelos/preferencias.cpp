@@ -4,8 +4,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)
 {
-    const auto contenido
-        = Almacen::leerContenido(QByteArrayView(reinterpret_cast<const char *>(datos), qsizetype(n)));
+    const auto contenido =
+        Almacen::leerContenido(QByteArrayView(reinterpret_cast<const char *>(datos), qsizetype(n)));
     if (!contenido)
         return 0;
     for (auto it = contenido->cbegin(); it != contenido->cend(); ++it) {

@@ -26,11 +26,11 @@ struct Azar {
     qsizetype hasta(qsizetype n) { return n <= 0 ? 0 : qsizetype(siguiente() % std::uint64_t(n)); }
 };
 
-const char *const kPiezas[] = {"{", "}", "[", "]", "\"", ":", ",", "null", "true", "false", "0", "-1", "240.0",
-                               "1e400", "9223372036854775808", "\"17\"", "\"\"", "\" \"", "\"\\ud800\"", "\xff",
-                               "\"id\"", "\"songs\"", "\"user\"", "\"summary\"", "\"replies\"", "\"lyrics\"",
-                               "\"month\"", "\"stats\"", "\"mosaic\"", "\"createdAt\"", "\"2024-05-01 10:20:00Z\"",
-                               "{\"id\":1,\"username\":\"u\"}", "[{\"id\":1}]"};
+const char *const kPiezas[] = {"{", "}", "[", "]", "\"", ":", ",", "null", "true", "false", "0", "-1",
+    "240.0", "1e400", "9223372036854775808", "\"17\"", "\"\"", "\" \"", "\"\\ud800\"", "\xff", "\"id\"",
+    "\"songs\"", "\"user\"", "\"summary\"", "\"replies\"", "\"lyrics\"", "\"month\"", "\"stats\"",
+    "\"mosaic\"", "\"createdAt\"", "\"2024-05-01 10:20:00Z\"", "{\"id\":1,\"username\":\"u\"}",
+    "[{\"id\":1}]"};
 
 QByteArray mutar(QByteArray b, Azar &azar, const QList<QByteArray> &semillas)
 {

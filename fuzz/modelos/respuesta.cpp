@@ -1,9 +1,9 @@
 // The client's reading of an answer: the first two bytes choose the HTTP
 // status, the rest is the body.
-#include "objetivo.h"
+#include "respuesta.h"
 
 #include "api_error.h"
-#include "respuesta.h"
+#include "objetivo.h"
 
 #include <QByteArrayView>
 

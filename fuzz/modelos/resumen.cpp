@@ -1,7 +1,7 @@
 // Listening summaries.
-#include "objetivo.h"
-
 #include "resumen.h"
+
+#include "objetivo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)
 {

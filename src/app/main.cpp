@@ -1,26 +1,26 @@
 #include "main.h"
 
-#include "recursos.h"
-#include "registro.h"
-#include "registro_log.h"
 #include "app_nav.h"
-#include "estado_shell.h"
-#include "preparacion_intro.h"
 #include "downloads.h"
+#include "estado_shell.h"
 #include "gestor_ventana.h"
 #include "grafo_escena.h"
 #include "music_handler.h"
 #include "preferencias.h"
+#include "preparacion_intro.h"
+#include "recursos.h"
 #include "red_imagenes.h"
+#include "registro.h"
+#include "registro_log.h"
+#include "reproductor.h"
 #include "servicio_api.h"
 #include "sesion_medios.h"
 #include "session.h"
 #include "ventana_guardada.h"
-#include "reproductor.h"
 
+#include <QCoroFuture>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QCoroFuture>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -43,14 +43,18 @@ void avisarPrimerCuadro(QQuickWindow &ventana)
         return;
     // frameSwapped comes from the render thread: stamp the time there.
     auto hecho = std::make_shared<std::atomic_bool>(false);
-    QObject::connect(&ventana, &QQuickWindow::frameSwapped, &ventana, [hecho, salir = modo == "salir"] {
-        if (hecho->exchange(true))
-            return;
-        std::printf("primer-cuadro %lld\n", QDeadlineTimer::current().deadlineNSecs() / 1000);
-        std::fflush(stdout);
-        if (salir)
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    }, Qt::DirectConnection);
+    QObject::connect(
+        &ventana, &QQuickWindow::frameSwapped, &ventana,
+        [hecho, salir = modo == "salir"] {
+            if (hecho->exchange(true))
+                return;
+            std::printf("primer-cuadro %lld\n", QDeadlineTimer::current().deadlineNSecs() / 1000);
+            std::fflush(stdout);
+            if (salir)
+                QMetaObject::invokeMethod(
+                    qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 void elegirGrafoEscena()
@@ -61,9 +65,8 @@ void elegirGrafoEscena()
     if (!d.revisarDespues)
         return;
     // Well after start-up, so the check never competes with the first frames.
-    QTimer::singleShot(std::chrono::seconds(30), qApp, [] {
-        bl::grafo::revisarEnSegundoPlano(QCoreApplication::applicationFilePath());
-    });
+    QTimer::singleShot(std::chrono::seconds(30), qApp,
+        [] { bl::grafo::revisarEnSegundoPlano(QCoreApplication::applicationFilePath()); });
 }
 
 int sondearGl()
@@ -73,7 +76,8 @@ int sondearGl()
     return 0;
 }
 
-QCoro::Task<> main(QQuickView &ventana, QStringList argumentos, std::function<std::unique_ptr<Reproductor>()> reproductor)
+QCoro::Task<> main(
+    QQuickView &ventana, QStringList argumentos, std::function<std::unique_ptr<Reproductor>()> reproductor)
 {
     Q_UNUSED(argumentos);
     QPointer<QQuickView> v = &ventana;
@@ -139,13 +143,15 @@ QCoro::Task<> main(QQuickView &ventana, QStringList argumentos, std::function<st
     auto *descargas = new Downloads(qApp);
     MusicHandler *handler = sesion_medios::registrar(
         [descargas, reproductor] {
-            return new MusicHandler(*descargas, reproductor ? reproductor() : nullptr, Reloj::sistema(), servicioApi(), qApp);
+            return new MusicHandler(
+                *descargas, reproductor ? reproductor() : nullptr, Reloj::sistema(), servicioApi(), qApp);
         },
         reproducirEnlace);
     // A counted listen goes into the local history.
     handler->alEscuchar = [](const Song &cancion) { Preferencias::i().apuntarEscucha(cancion); };
     // The start screen loads through them; the shell drives the handler.
-    PreparacionIntro::setPasosPorDefecto([descargas, handler] { return PreparacionIntro::pasosDe(*descargas, *handler); });
+    PreparacionIntro::setPasosPorDefecto(
+        [descargas, handler] { return PreparacionIntro::pasosDe(*descargas, *handler); });
     EstadoShell::usarHandler(handler);
     // The signed-in user's state; the start screen reads the stored sign-in.
     Session &sesion = Session::i();

@@ -17,7 +17,7 @@ namespace bl {
 QString carpetaAssets()
 {
     static const QString carpeta = []() -> QString {
-        Dl_info info{};
+        Dl_info info {};
         if (dladdr(reinterpret_cast<void *>(&carpetaAssets), &info) != 0 && info.dli_fname) {
             const QFileInfo lib(QString::fromLocal8Bit(info.dli_fname));
             return lib.canonicalPath() + u"/assets"_s;

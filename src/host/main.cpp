@@ -1,4 +1,5 @@
 #include "main.h"
+
 #include "proceso.h"
 
 #include <QGuiApplication>

@@ -8,7 +8,6 @@ namespace host {
 void prepararProceso();
 void terminarProceso();
 
-
 } // namespace host
 
 class QWindow;

@@ -18,12 +18,10 @@ using namespace std::chrono_literals;
 namespace {
 
 // Answers every request with one fixed HTTP answer, or never answers.
-class ServidorFijo : public QObject
-{
+class ServidorFijo : public QObject {
 public:
     explicit ServidorFijo(QByteArray respuesta, bool mudo = false)
-        : _respuesta(std::move(respuesta))
-        , _mudo(mudo)
+        : _respuesta(std::move(respuesta)), _mudo(mudo)
     {
         _servidor.listen(QHostAddress::LocalHost, 0);
         connect(&_servidor, &QTcpServer::newConnection, this, [this] {
@@ -43,8 +41,9 @@ public:
 
     static QByteArray http(int estado, const QByteArray &cuerpo)
     {
-        return "HTTP/1.1 " + QByteArray::number(estado) + " X\r\nContent-Type: application/json\r\nContent-Length: "
-            + QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo;
+        return "HTTP/1.1 " + QByteArray::number(estado)
+            + " X\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(cuerpo.size())
+            + "\r\nConnection: close\r\n\r\n" + cuerpo;
     }
 
     [[nodiscard]] QString origen() const { return u"http://127.0.0.1:%1"_s.arg(_servidor.serverPort()); }
@@ -66,8 +65,7 @@ bl::OpcionesActualizacion opciones(const QString &origen, std::chrono::milliseco
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-class PruebaActualizaciones : public QObject
-{
+class PruebaActualizaciones : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -136,27 +134,36 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("cuerpo");
         QTest::addColumn<QString>("version"); // empty: no update
         QTest::addColumn<QString>("ruta");
-        const auto win = [](const QByteArray &dentro) -> QByteArray { return "{\"archivos\": {\"windows\": {" + dentro + "}}}"; };
+        const auto win = [](const QByteArray &dentro) -> QByteArray {
+            return "{\"archivos\": {\"windows\": {" + dentro + "}}}";
+        };
         QTest::newRow("más nueva") << 200 << win(R"("version": "1.2.3", "nombre": "setup.exe")") << u"1.2.3"_s
                                    << u"/descargas/setup.exe"_s;
         QTest::newRow("nombre con blancos")
             << 200 << win(R"("version": "1.3.0", "nombre": "Brisalumen Music Setup 1.3.0.exe")") << u"1.3.0"_s
             << u"/descargas/Brisalumen%20Music%20Setup%201.3.0.exe"_s;
-        QTest::newRow("nombre con barras") << 200 << win(R"("version": "2", "nombre": "../a b/ñ?.exe")") << u"2"_s
-                                           << u"/descargas/..%2Fa%20b%2F%C3%B1%3F.exe"_s;
-        QTest::newRow("claves de más") << 200
-                                       << QByteArray(R"({"x": 1, "archivos": {"mac": {}, "windows": {"version": "1.2.10",
+        QTest::newRow("nombre con barras") << 200 << win(R"("version": "2", "nombre": "../a b/ñ?.exe")")
+                                           << u"2"_s << u"/descargas/..%2Fa%20b%2F%C3%B1%3F.exe"_s;
+        QTest::newRow("claves de más")
+            << 200 << QByteArray(R"({"x": 1, "archivos": {"mac": {}, "windows": {"version": "1.2.10",
                                             "nombre": "s.exe", "sha": "ab"}}})")
-                                       << u"1.2.10"_s << u"/descargas/s.exe"_s;
-        QTest::newRow("la misma") << 200 << win(R"("version": "1.2.2", "nombre": "s.exe")") << QString() << QString();
-        QTest::newRow("más vieja") << 200 << win(R"("version": "1.1.9", "nombre": "s.exe")") << QString() << QString();
-        QTest::newRow("sin windows") << 200 << QByteArray(R"({"archivos": {"mac": {"version": "9", "nombre": "m"}}})")
+            << u"1.2.10"_s << u"/descargas/s.exe"_s;
+        QTest::newRow("la misma") << 200 << win(R"("version": "1.2.2", "nombre": "s.exe")") << QString()
+                                  << QString();
+        QTest::newRow("más vieja") << 200 << win(R"("version": "1.1.9", "nombre": "s.exe")") << QString()
+                                   << QString();
+        QTest::newRow("sin windows") << 200
+                                     << QByteArray(
+                                            R"({"archivos": {"mac": {"version": "9", "nombre": "m"}}})")
                                      << QString() << QString();
         QTest::newRow("sin archivos") << 200 << QByteArray(R"({"version": "9"})") << QString() << QString();
-        QTest::newRow("archivos no es objeto") << 200 << QByteArray(R"({"archivos": []})") << QString() << QString();
-        QTest::newRow("versión no es texto") << 200 << win(R"("version": 9, "nombre": "s.exe")") << QString() << QString();
+        QTest::newRow("archivos no es objeto")
+            << 200 << QByteArray(R"({"archivos": []})") << QString() << QString();
+        QTest::newRow("versión no es texto")
+            << 200 << win(R"("version": 9, "nombre": "s.exe")") << QString() << QString();
         QTest::newRow("sin nombre") << 200 << win(R"("version": "9")") << QString() << QString();
-        QTest::newRow("nombre no es texto") << 200 << win(R"("version": "9", "nombre": null)") << QString() << QString();
+        QTest::newRow("nombre no es texto")
+            << 200 << win(R"("version": "9", "nombre": null)") << QString() << QString();
         QTest::newRow("JSON roto") << 200 << QByteArray(R"({"archivos": )") << QString() << QString();
         QTest::newRow("lista") << 200 << QByteArray("[]") << QString() << QString();
         QTest::newRow("404") << 404 << win(R"("version": "9", "nombre": "s.exe")") << QString() << QString();

@@ -7,8 +7,7 @@
 
 // Stands in for the system browser: every http and https address the
 // program hands to the desktop is kept here instead of opened.
-class NavegadorPrueba : public QObject
-{
+class NavegadorPrueba : public QObject {
     Q_OBJECT
 public:
     NavegadorPrueba()

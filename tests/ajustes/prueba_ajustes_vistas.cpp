@@ -3,8 +3,7 @@
 // still there after a restart; the downloads block with two real
 // downloads; the local data; the update check with an equal and a newer
 // published version; the account rows signed in and as a guest.
-#include "navegador_prueba.h"
-
+#include "actualizaciones.h"
 #include "almacen.h"
 #include "api.h"
 #include "app_nav.h"
@@ -17,6 +16,7 @@
 #include "foto_redondeada.h"
 #include "logica_ajustes.h"
 #include "music_handler.h"
+#include "navegador_prueba.h"
 #include "pantallas.h"
 #include "portada.h"
 #include "preferencias.h"
@@ -25,7 +25,6 @@
 #include "servicio_demo.h"
 #include "session.h"
 #include "vistas_prueba.h"
-#include "actualizaciones.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,8 +40,7 @@ using pruebas::centro;
 using pruebas::porNombre;
 using pruebas::RaizPrueba;
 
-class PruebaAjustesVistas : public QObject
-{
+class PruebaAjustesVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -68,7 +66,8 @@ class PruebaAjustesVistas : public QObject
         if (!QTest::qWaitFor([&] { return !pila->property("busy").toBool(); }))
             return nullptr;
         QQuickItem *boton = nullptr;
-        if (!QTest::qWaitFor([&] { return (boton = pruebas::conPropiedad(contenido(), "sugerencia", u"Ajustes"_s)); }))
+        if (!QTest::qWaitFor(
+                [&] { return (boton = pruebas::conPropiedad(contenido(), "sugerencia", u"Ajustes"_s)); }))
             return nullptr;
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
         QQuickItem *pantalla = esperarNombre(u"pantallaAjustes"_s);
@@ -89,8 +88,9 @@ class PruebaAjustesVistas : public QObject
             return false;
         const double desde = d->property("from").toDouble(), hasta = d->property("to").toDouble();
         const double x = d->property("leftPadding").toDouble()
-                         + (valor - desde) / (hasta - desde) * d->property("availableWidth").toDouble();
-        QTest::mouseClick(ventana(), Qt::LeftButton, {}, d->mapToScene(QPointF(x, d->height() / 2)).toPoint());
+            + (valor - desde) / (hasta - desde) * d->property("availableWidth").toDouble();
+        QTest::mouseClick(
+            ventana(), Qt::LeftButton, {}, d->mapToScene(QPointF(x, d->height() / 2)).toPoint());
         return true;
     }
 
@@ -144,7 +144,8 @@ class PruebaAjustesVistas : public QObject
         QQuickItem *e = nullptr;
         (void)QTest::qWaitFor([&] {
             for (QQuickItem *i : RaizPrueba::descendientes(contenido())) {
-                if (i->inherits("QQuickMenuItem") && i->isVisible() && i->property("text").toString() == texto)
+                if (i->inherits("QQuickMenuItem") && i->isVisible()
+                    && i->property("text").toString() == texto)
                     return (e = i) != nullptr;
             }
             return false;
@@ -171,7 +172,8 @@ class PruebaAjustesVistas : public QObject
         });
         QList<Song> canciones;
         for (int i = 0; i < n && i < lista.size(); ++i)
-            canciones << Song::fromJson(nlohmann::json::parse(QJsonDocument(lista.at(i)).toJson().toStdString()));
+            canciones << Song::fromJson(
+                nlohmann::json::parse(QJsonDocument(lista.at(i)).toJson().toStdString()));
         return canciones;
     }
 
@@ -194,7 +196,7 @@ private Q_SLOTS:
             if (Avisos::i().visible() && (_avisos.isEmpty() || _avisos.last() != Avisos::i().texto()))
                 _avisos << Avisos::i().texto();
         });
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
     }
 
@@ -233,18 +235,21 @@ private Q_SLOTS:
             else if (i->objectName() == u"tituloFilaAjuste"_s || i->inherits("QQuickSwitch"))
                 filas << (i->inherits("QQuickSwitch") ? i->property("text") : i->property("text")).toString();
         }
-        QCOMPARE(encabezados, (QStringList{u"Cuenta"_s, u"Reproducción"_s, u"Aspecto"_s, u"Sonido"_s, u"Descargas"_s,
-                                  u"Datos de este dispositivo"_s, u"Acerca de"_s}));
+        QCOMPARE(encabezados,
+            (QStringList {u"Cuenta"_s, u"Reproducción"_s, u"Aspecto"_s, u"Sonido"_s, u"Descargas"_s,
+                u"Datos de este dispositivo"_s, u"Acerca de"_s}));
         const QString nombre = Session::i().user()->displayName();
-        QCOMPARE(filas, (QStringList{nombre, u"Editar perfil en la web"_s, u"Fundido entre canciones"_s,
-                            u"Reproducción automática"_s, u"Seguir donde lo dejaste"_s, u"Velocidad de reproducción"_s,
-                            u"Temporizador de apagado"_s, u"Pantalla de inicio"_s, u"Fondo animado en el reproductor"_s,
-                            u"Mostrar el tiempo que queda"_s, u"Tamaño de las letras de canciones"_s,
-                            u"Abrir la ventana en grande"_s, u"Barra lateral compacta"_s, u"Ecualizador"_s,
-                            u"Descargar mis favoritas"_s, LogicaAjustes::tituloDescargas(Downloads::i().canciones().size()),
-                            u"Borrar el historial local"_s, u"Borrar las búsquedas recientes"_s,
-                            u"Vaciar la caché de portadas"_s, u"Brisalumen Music"_s, u"Buscar actualizaciones"_s,
-                            u"Novedades de esta versión"_s, u"Abrir la web"_s, u"Atajos de teclado"_s}));
+        QCOMPARE(filas,
+            (QStringList {nombre, u"Editar perfil en la web"_s, u"Fundido entre canciones"_s,
+                u"Reproducción automática"_s, u"Seguir donde lo dejaste"_s, u"Velocidad de reproducción"_s,
+                u"Temporizador de apagado"_s, u"Pantalla de inicio"_s, u"Fondo animado en el reproductor"_s,
+                u"Mostrar el tiempo que queda"_s, u"Tamaño de las letras de canciones"_s,
+                u"Abrir la ventana en grande"_s, u"Barra lateral compacta"_s, u"Ecualizador"_s,
+                u"Descargar mis favoritas"_s,
+                LogicaAjustes::tituloDescargas(Downloads::i().canciones().size()),
+                u"Borrar el historial local"_s, u"Borrar las búsquedas recientes"_s,
+                u"Vaciar la caché de portadas"_s, u"Brisalumen Music"_s, u"Buscar actualizaciones"_s,
+                u"Novedades de esta versión"_s, u"Abrir la web"_s, u"Atajos de teclado"_s}));
         QCOMPARE(subtitulo(u"filaCuenta"_s),
             u"@"_s + Session::i().user()->username() + u" · "_s + Session::i().user()->email());
         QCOMPARE(subtitulo(u"filaVersion"_s), u"Versión "_s + bl::versionPropia());
@@ -278,7 +283,8 @@ private Q_SLOTS:
         QTRY_COMPARE(subtitulo(u"filaFundido"_s),
             u"La canción baja de volumen sus últimos 4 s y la siguiente entra suave"_s);
         QCOMPARE(esperarNombre(u"etiquetaFundido"_s)->property("text").toString(), u"4 s"_s);
-        QCOMPARE(pruebas::nombreAccesible(esperarNombre(u"deslizadorFundido"_s)), u"Fundido entre canciones, 4 s"_s);
+        QCOMPARE(pruebas::nombreAccesible(esperarNombre(u"deslizadorFundido"_s)),
+            u"Fundido entre canciones, 4 s"_s);
         QTRY_COMPARE(Almacen::i().leerEntero(u"fundido"_s).value_or(-1), 4);
 
         // The switches: each row flips its value through its owner.
@@ -287,7 +293,7 @@ private Q_SLOTS:
             std::function<bool()> valor;
             QString clave;
         };
-        const QList<Interruptor> interruptores{
+        const QList<Interruptor> interruptores {
             {u"filaAutoplay"_s, [&] { return h.autoplay(); }, u"autoplay"_s},
             {u"filaReanudar"_s, [&] { return p.reanudar(); }, u"reanudar"_s},
             {u"filaFondoAnimado"_s, [&] { return p.fondoAnimado(); }, u"fondo_animado"_s},
@@ -356,7 +362,8 @@ private Q_SLOTS:
         QTRY_COMPARE(esperarNombre(u"etiquetaEscala"_s)->property("text").toString(), u"120 %"_s);
         QCOMPARE(pruebas::nombreAccesible(esperarNombre(u"deslizadorEscala"_s)),
             u"Tamaño de las letras de canciones, 120 %"_s);
-        QCOMPARE(esperarNombre(u"muestraEscala"_s)->property("font").value<QFont>().pixelSize(), qRound(16 * 1.2));
+        QCOMPARE(
+            esperarNombre(u"muestraEscala"_s)->property("font").value<QFont>().pixelSize(), qRound(16 * 1.2));
         QTRY_COMPARE(Almacen::i().leerReal(u"escala_letra"_s).value_or(-1), 1.2);
 
         // A restart: the store is written and read again, the preferences
@@ -371,7 +378,8 @@ private Q_SLOTS:
         QCOMPARE(p.descargarFavoritas(), puestos[u"descargar_favoritas"_s]);
         QCOMPARE(p.pestanaInicial(), 2);
         QCOMPARE(p.escalaLetra(), 1.2);
-        MusicHandler otro(Downloads::i(), std::make_unique<pruebas::ReproductorFalso>(), Reloj::sistema(), {});
+        MusicHandler otro(
+            Downloads::i(), std::make_unique<pruebas::ReproductorFalso>(), Reloj::sistema(), {});
         pruebas::esperar(otro.iniciar());
         QCOMPARE(otro.fundido(), 4);
         QCOMPARE(otro.autoplay(), puestos[u"autoplay"_s]);
@@ -454,7 +462,7 @@ private Q_SLOTS:
         QVERIFY(pulsar(u"filaBorrarBusquedas"_s));
         QVERIFY(avisoMostrado(u"Búsquedas recientes borradas"_s));
         QVERIFY(!Almacen::i().leerLista(u"busquedas"_s).has_value()
-                || Almacen::i().leerLista(u"busquedas"_s)->isEmpty());
+            || Almacen::i().leerLista(u"busquedas"_s)->isEmpty());
 
         // The account's avatar is a picture in use: it is let go and comes
         // back, decoded anew.
@@ -476,7 +484,7 @@ private Q_SLOTS:
         QVERIFY(pulsar(u"filaVaciarCache"_s));
         QVERIFY(avisoMostrado(u"Caché de portadas vaciada"_s));
         QCOMPARE(CacheImagenes::i().vaciados(), vaciados + 1);
-        QCOMPARE(fuentes, (QList<QUrl>{QUrl(), direccion}));
+        QCOMPARE(fuentes, (QList<QUrl> {QUrl(), direccion}));
         QTRY_COMPARE_WITH_TIMEOUT(foto->estado(), FotoRedondeada::Lista, 10000);
         // Decoded anew, not taken from a cache that was to be emptied.
         QTRY_VERIFY_WITH_TIMEOUT(FotoRedondeada::lecturasHechas() > lecturas, 10000);

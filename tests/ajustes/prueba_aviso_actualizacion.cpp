@@ -2,10 +2,9 @@
 // the check runs when the shell's delay asks for it; a newer published
 // version shows "Hay una versión nueva de la app: " with "Descargar", which
 // opens the installer's address; an equal version shows nothing.
-#include "navegador_prueba.h"
-
 #include "app_nav.h"
 #include "estado_shell.h"
+#include "navegador_prueba.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "vistas_prueba.h"
@@ -19,8 +18,7 @@
 using namespace Qt::StringLiterals;
 using pruebas::RaizPrueba;
 
-class PruebaAvisoActualizacion : public QObject
-{
+class PruebaAvisoActualizacion : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     NavegadorPrueba _navegador;

@@ -5,8 +5,7 @@
 using namespace Qt::StringLiterals;
 
 // The settings rows' texts and choices, edge cases first.
-class PruebaLogicaAjustes : public QObject
-{
+class PruebaLogicaAjustes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void megas_data()
@@ -30,7 +29,8 @@ private Q_SLOTS:
         QFETCH(qint64, bytes);
         QFETCH(QString, texto);
         QCOMPARE(LogicaAjustes::megas(bytes), texto);
-        QCOMPARE(LogicaAjustes::subtituloDescargas(double(bytes)), u"Ocupan "_s + texto + u" MB en este dispositivo"_s);
+        QCOMPARE(LogicaAjustes::subtituloDescargas(double(bytes)),
+            u"Ocupan "_s + texto + u" MB en este dispositivo"_s);
     }
 
     void descargas()
@@ -45,8 +45,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("etiqueta");
         QTest::newRow("0: desactivado") << 0 << u"Desactivado"_s << u"No"_s;
-        QTest::newRow("1") << 1 << u"La canción baja de volumen sus últimos 1 s y la siguiente entra suave"_s << u"1 s"_s;
-        QTest::newRow("12") << 12 << u"La canción baja de volumen sus últimos 12 s y la siguiente entra suave"_s << u"12 s"_s;
+        QTest::newRow("1") << 1 << u"La canción baja de volumen sus últimos 1 s y la siguiente entra suave"_s
+                           << u"1 s"_s;
+        QTest::newRow("12") << 12
+                            << u"La canción baja de volumen sus últimos 12 s y la siguiente entra suave"_s
+                            << u"12 s"_s;
     }
     void fundido()
     {
@@ -151,8 +154,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("conSesion");
         QTest::addColumn<QStringList>("filas");
-        QTest::newRow("invitado: solo iniciar sesión") << false << QStringList{u"iniciarSesion"_s};
-        QTest::newRow("con sesión: la cuenta y la web") << true << QStringList{u"cuenta"_s, u"editarPerfil"_s};
+        QTest::newRow("invitado: solo iniciar sesión") << false << QStringList {u"iniciarSesion"_s};
+        QTest::newRow("con sesión: la cuenta y la web")
+            << true << QStringList {u"cuenta"_s, u"editarPerfil"_s};
     }
     void cuenta()
     {
@@ -163,7 +167,8 @@ private Q_SLOTS:
 
     void textosCuenta()
     {
-        QCOMPARE(LogicaAjustes::subtituloCuenta(u"demo"_s, u"demo@brisalumen.test"_s), u"@demo · demo@brisalumen.test"_s);
+        QCOMPARE(LogicaAjustes::subtituloCuenta(u"demo"_s, u"demo@brisalumen.test"_s),
+            u"@demo · demo@brisalumen.test"_s);
         QCOMPARE(LogicaAjustes::inicial(u"ana"_s), u"A"_s);
         QCOMPARE(LogicaAjustes::inicial(u"ñandú"_s), u"Ñ"_s);
         QCOMPARE(LogicaAjustes::inicial(QString()), QString());
@@ -187,7 +192,7 @@ private Q_SLOTS:
         QFETCH(int, valor);
         QCOMPARE(LogicaAjustes::pestanaElegida(indice), valor);
         QCOMPARE(LogicaAjustes::pestanas(),
-            (QStringList{u"Inicio"_s, u"Buscar"_s, u"Biblioteca"_s, u"Rankings"_s, u"Comunidad"_s}));
+            (QStringList {u"Inicio"_s, u"Buscar"_s, u"Biblioteca"_s, u"Rankings"_s, u"Comunidad"_s}));
     }
 
     void version()

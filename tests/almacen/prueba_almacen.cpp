@@ -1,8 +1,8 @@
 #include "almacen.h"
 #include "esperar.h"
 
-#include <QCoroTask>
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,9 +11,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using json = nlohmann::json;
@@ -62,8 +61,7 @@ int escritorSinFin()
 
 } // namespace
 
-class PruebaAlmacen : public QObject
-{
+class PruebaAlmacen : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -160,7 +158,7 @@ private Q_SLOTS:
             "brisalumen.mezcla": ["a", 1], "brisalumen.enorme": 18446744073709551615})");
         Almacen &a = Almacen::i();
         a.reiniciar();
-        QCOMPARE(a.claves(), QStringList{u"volumen"_s});
+        QCOMPARE(a.claves(), QStringList {u"volumen"_s});
         QCOMPARE(a.leerReal(u"volumen"_s), 0.25);
     }
 
@@ -245,8 +243,7 @@ private Q_SLOTS:
         }
         // Aim inside the fourth rewrite.
         const qint64 blanco = anterior + periodo * decimas / 10;
-        while (reloj.nsecsElapsed() < blanco) {
-        }
+        while (reloj.nsecsElapsed() < blanco) { }
         hijo.kill(); // SIGKILL
         QVERIFY(hijo.waitForFinished(10000));
 

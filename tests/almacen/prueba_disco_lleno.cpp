@@ -3,7 +3,6 @@
 // preferences live.
 #include "almacen.h"
 #include "escritura_segura.h"
-
 #include "esperar.h"
 
 #include <QDir>
@@ -35,8 +34,7 @@ QByteArray leer(const QString &ruta)
 
 } // namespace
 
-class PruebaDiscoLleno : public QObject
-{
+class PruebaDiscoLleno : public QObject {
     Q_OBJECT
 
     QString _montaje;
@@ -48,11 +46,9 @@ class PruebaDiscoLleno : public QObject
         QFile relleno(carpeta + u"/relleno"_s);
         QVERIFY(relleno.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
         const QByteArray trozo(1024, 'r');
-        while (relleno.write(trozo) == trozo.size()) {
-        }
+        while (relleno.write(trozo) == trozo.size()) { }
         // A last few bytes may still fit in a partial block.
-        while (relleno.write("r", 1) == 1) {
-        }
+        while (relleno.write("r", 1) == 1) { }
     }
 
     static void vaciarRelleno(const QString &carpeta) { QFile::remove(carpeta + u"/relleno"_s); }

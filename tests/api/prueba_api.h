@@ -6,8 +6,7 @@
 
 #include <memory>
 
-class PruebaApi : public QObject
-{
+class PruebaApi : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -15,8 +15,7 @@
 using namespace Qt::StringLiterals;
 
 // Runs the real start-up routine on a window made the way the host makes it.
-class PruebaArranque : public QObject
-{
+class PruebaArranque : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void primeraVez()

@@ -36,8 +36,7 @@ QList<QQuickItem *> todos(QQuickItem *desde, const QString &nombre)
 // The keyboard help and the notes of a version in the real window: F1 from
 // the shell and from a page above it, Esc and the buttons, a short window,
 // and what's new after the program's version changes.
-class PruebaDialogosAyuda : public QObject
-{
+class PruebaDialogosAyuda : public QObject {
     Q_OBJECT
 
     static QQuickItem *contenido(RaizPrueba &r) { return r.vista().contentItem(); }
@@ -46,7 +45,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
+        PreparacionIntro::setTiemposPorDefecto(
+            {std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
         pruebas::esperar(Preferencias::i().cargar());
         // The real version has no notes: nothing pops up in the other cases.
         EstadoShell::ponerNovedades({}, std::chrono::milliseconds(0));
@@ -103,8 +103,8 @@ private Q_SLOTS:
         QVERIFY(r.activa());
         QQuickItem *raiz = AppNav::i().raiz();
         const int antes = AppNav::profundidad(raiz);
-        QPointer<QQuickItem> pagina =
-            AppNav::i().abrirEnRaiz(QJSValue(u"qrc:/Brisalumen/PaginaVacia.qml"_s), {{u"titulo"_s, u"Encima"_s}});
+        QPointer<QQuickItem> pagina = AppNav::i().abrirEnRaiz(
+            QJSValue(u"qrc:/Brisalumen/PaginaVacia.qml"_s), {{u"titulo"_s, u"Encima"_s}});
         QVERIFY(pagina);
         QTRY_VERIFY_WITH_TIMEOUT(!raiz->property("busy").toBool(), 10000);
         pagina->forceActiveFocus();
@@ -141,7 +141,7 @@ private Q_SLOTS:
         for (int n = 0; n < 10; ++n)
             QTest::keyClick(&r.vista(), Qt::Key_PageDown);
         QTRY_COMPARE(lista->property("contentY").toReal(),
-                     lista->property("contentHeight").toReal() - lista->height());
+            lista->property("contentHeight").toReal() - lista->height());
     }
 
     // From the settings: no version given shows the notes of 1.2.0, each
@@ -164,7 +164,7 @@ private Q_SLOTS:
             // A name the icon font does not know shows as its letters.
             const qreal ancho = i->property("contentWidth").toReal();
             QVERIFY2(ancho <= i->property("lado").toReal() * 1.5,
-                     qPrintable(i->property("nombre").toString() + u" is "_s + QString::number(ancho)));
+                qPrintable(i->property("nombre").toString() + u" is "_s + QString::number(ancho)));
         }
         QVERIFY(porNombre(contenido(r), u"destelloNovedades"_s));
         pruebas::capturar(&r.vista(), u"novedades"_s);
@@ -195,8 +195,9 @@ private Q_SLOTS:
             QVERIFY(r.esperarShell());
             QCOMPARE(Preferencias::i().versionVista(), version);
             if (muestra) {
-                QTRY_VERIFY_WITH_TIMEOUT(pruebas::porNombreAccesible(contenido(r), u"Novedades de la versión "_s + version),
-                                         10000);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    pruebas::porNombreAccesible(contenido(r), u"Novedades de la versión "_s + version),
+                    10000);
                 QQuickItem *genial = porNombre(contenido(r), u"botonGenial"_s);
                 QVERIFY(pruebas::esperarAbierto(genial));
                 QTest::keyClick(&r.vista(), Qt::Key_Escape);

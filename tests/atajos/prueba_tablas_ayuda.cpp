@@ -8,8 +8,7 @@ using bl::ayuda::DecisionNovedades;
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 // The help's fixed tables and the rule of when what's new shows.
-class PruebaTablasAyuda : public QObject
-{
+class PruebaTablasAyuda : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // The groups in order, with their first and last rows; key labels that
@@ -75,15 +74,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("marcar");
         QTest::addColumn<bool>("mostrar");
         const std::optional<QString> nada;
-        QTest::newRow("same version again") << u"1.2.0"_s << std::optional(u"1.2.0"_s) << false << false << false;
-        QTest::newRow("same version, first run flag") << u"1.2.0"_s << std::optional(u"1.2.0"_s) << true << false << false;
-        QTest::newRow("update to a version with notes") << u"1.2.0"_s << std::optional(u"1.1.3"_s) << false << true << true;
-        QTest::newRow("update to one without notes") << u"1.2.2"_s << std::optional(u"1.2.0"_s) << false << true << false;
-        QTest::newRow("back to an older one with notes") << u"1.2.0"_s << std::optional(u"1.2.2"_s) << false << true << true;
+        QTest::newRow("same version again")
+            << u"1.2.0"_s << std::optional(u"1.2.0"_s) << false << false << false;
+        QTest::newRow("same version, first run flag")
+            << u"1.2.0"_s << std::optional(u"1.2.0"_s) << true << false << false;
+        QTest::newRow("update to a version with notes")
+            << u"1.2.0"_s << std::optional(u"1.1.3"_s) << false << true << true;
+        QTest::newRow("update to one without notes")
+            << u"1.2.2"_s << std::optional(u"1.2.0"_s) << false << true << false;
+        QTest::newRow("back to an older one with notes")
+            << u"1.2.0"_s << std::optional(u"1.2.2"_s) << false << true << true;
         QTest::newRow("fresh installation") << u"1.2.0"_s << nada << true << true << false;
         QTest::newRow("never stored, not a first run") << u"1.2.0"_s << nada << false << true << true;
         QTest::newRow("never stored, no notes") << u"1.2.2"_s << nada << false << true << false;
-        QTest::newRow("no version known") << QString() << std::optional(u"1.2.0"_s) << false << false << false;
+        QTest::newRow("no version known")
+            << QString() << std::optional(u"1.2.0"_s) << false << false << false;
     }
     void novedades()
     {

@@ -23,8 +23,8 @@ namespace {
 
 Song cancion(qint64 id)
 {
-    nlohmann::json o{{"id", id}, {"title", "Canción " + std::to_string(id)}, {"duration", 200},
-                     {"url", "http://prueba/" + std::to_string(id) + ".mp3"}};
+    nlohmann::json o {{"id", id}, {"title", "Canción " + std::to_string(id)}, {"duration", 200},
+        {"url", "http://prueba/" + std::to_string(id) + ".mp3"}};
     return Song::fromJson(o);
 }
 
@@ -38,9 +38,12 @@ QList<Song> lista(const QList<qint64> &ids)
 
 struct Banco {
     pruebas::RelojFalso reloj;
-    Downloads descargas{nullptr};
+    Downloads descargas {nullptr};
     std::unique_ptr<MusicHandler> h;
-    Banco() { h = std::make_unique<MusicHandler>(descargas, std::make_unique<pruebas::ReproductorFalso>(), reloj); }
+    Banco()
+    {
+        h = std::make_unique<MusicHandler>(descargas, std::make_unique<pruebas::ReproductorFalso>(), reloj);
+    }
 };
 
 // What the model announced, by kind.
@@ -69,8 +72,7 @@ struct Registro {
 
 } // namespace
 
-class PruebaModeloCola : public QObject
-{
+class PruebaModeloCola : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -85,24 +87,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("cuantos");
         QTest::addColumn<int>("hasta");
         using L = QList<qint64>;
-        QTest::newRow("igual") << L{1, 2, 3} << L{1, 2, 3} << int(Cambio::Nada) << 0 << 0 << 0;
-        QTest::newRow("ambas vacías") << L{} << L{} << int(Cambio::Nada) << 0 << 0 << 0;
-        QTest::newRow("desde vacía") << L{} << L{1, 2} << int(Cambio::Insertar) << 0 << 2 << 0;
-        QTest::newRow("hasta vacía") << L{1, 2} << L{} << int(Cambio::Quitar) << 0 << 2 << 0;
-        QTest::newRow("la primera se va (siguiente canción)") << L{1, 2, 3} << L{2, 3} << int(Cambio::Quitar) << 0 << 1 << 0;
-        QTest::newRow("tres primeras se van") << L{1, 2, 3, 4} << L{4} << int(Cambio::Quitar) << 0 << 3 << 0;
-        QTest::newRow("una del medio") << L{1, 2, 3} << L{1, 3} << int(Cambio::Quitar) << 1 << 1 << 0;
-        QTest::newRow("la última") << L{1, 2, 3} << L{1, 2} << int(Cambio::Quitar) << 2 << 1 << 0;
-        QTest::newRow("al principio") << L{2, 3} << L{9, 2, 3} << int(Cambio::Insertar) << 0 << 1 << 0;
-        QTest::newRow("al final") << L{2, 3} << L{2, 3, 9} << int(Cambio::Insertar) << 2 << 1 << 0;
-        QTest::newRow("baja la primera dos sitios") << L{1, 2, 3, 4} << L{2, 3, 1, 4} << int(Cambio::Mover) << 0 << 0 << 2;
-        QTest::newRow("sube la última al principio") << L{1, 2, 3, 4} << L{4, 1, 2, 3} << int(Cambio::Mover) << 3 << 0 << 0;
-        QTest::newRow("intercambio de vecinas") << L{1, 2, 3} << L{2, 1, 3} << int(Cambio::Mover) << 0 << 0 << 1;
-        QTest::newRow("mezcla") << L{1, 2, 3, 4} << L{3, 1, 4, 2} << int(Cambio::Reiniciar) << 0 << 0 << 0;
-        QTest::newRow("otra lista") << L{1, 2} << L{5, 6, 7} << int(Cambio::Reiniciar) << 0 << 0 << 0;
+        QTest::newRow("igual") << L {1, 2, 3} << L {1, 2, 3} << int(Cambio::Nada) << 0 << 0 << 0;
+        QTest::newRow("ambas vacías") << L {} << L {} << int(Cambio::Nada) << 0 << 0 << 0;
+        QTest::newRow("desde vacía") << L {} << L {1, 2} << int(Cambio::Insertar) << 0 << 2 << 0;
+        QTest::newRow("hasta vacía") << L {1, 2} << L {} << int(Cambio::Quitar) << 0 << 2 << 0;
+        QTest::newRow("la primera se va (siguiente canción)")
+            << L {1, 2, 3} << L {2, 3} << int(Cambio::Quitar) << 0 << 1 << 0;
+        QTest::newRow("tres primeras se van")
+            << L {1, 2, 3, 4} << L {4} << int(Cambio::Quitar) << 0 << 3 << 0;
+        QTest::newRow("una del medio") << L {1, 2, 3} << L {1, 3} << int(Cambio::Quitar) << 1 << 1 << 0;
+        QTest::newRow("la última") << L {1, 2, 3} << L {1, 2} << int(Cambio::Quitar) << 2 << 1 << 0;
+        QTest::newRow("al principio") << L {2, 3} << L {9, 2, 3} << int(Cambio::Insertar) << 0 << 1 << 0;
+        QTest::newRow("al final") << L {2, 3} << L {2, 3, 9} << int(Cambio::Insertar) << 2 << 1 << 0;
+        QTest::newRow("baja la primera dos sitios")
+            << L {1, 2, 3, 4} << L {2, 3, 1, 4} << int(Cambio::Mover) << 0 << 0 << 2;
+        QTest::newRow("sube la última al principio")
+            << L {1, 2, 3, 4} << L {4, 1, 2, 3} << int(Cambio::Mover) << 3 << 0 << 0;
+        QTest::newRow("intercambio de vecinas")
+            << L {1, 2, 3} << L {2, 1, 3} << int(Cambio::Mover) << 0 << 0 << 1;
+        QTest::newRow("mezcla") << L {1, 2, 3, 4} << L {3, 1, 4, 2} << int(Cambio::Reiniciar) << 0 << 0 << 0;
+        QTest::newRow("otra lista") << L {1, 2} << L {5, 6, 7} << int(Cambio::Reiniciar) << 0 << 0 << 0;
         // Two copies of a song: the change is still the smallest one.
-        QTest::newRow("copia quitada") << L{7, 2, 7} << L{2, 7} << int(Cambio::Quitar) << 0 << 1 << 0;
-        QTest::newRow("copias vecinas") << L{7, 7, 2} << L{7, 2} << int(Cambio::Quitar) << 1 << 1 << 0;
+        QTest::newRow("copia quitada") << L {7, 2, 7} << L {2, 7} << int(Cambio::Quitar) << 0 << 1 << 0;
+        QTest::newRow("copias vecinas") << L {7, 7, 2} << L {7, 2} << int(Cambio::Quitar) << 1 << 1 << 0;
     }
     void cambioEntre()
     {

@@ -20,9 +20,9 @@ namespace {
 
 Song cancion(qint64 id, std::optional<std::string> obra, std::string artista = "")
 {
-    nlohmann::json o{{"id", id}, {"title", "Canción " + std::to_string(id)}, {"artist", artista},
-                     {"url", "http://prueba/" + std::to_string(id) + ".mp3"}, {"duration", 200},
-                     {"cover", "http://127.0.0.1:9/portada/" + std::to_string(id) + ".jpg"}};
+    nlohmann::json o {{"id", id}, {"title", "Canción " + std::to_string(id)}, {"artist", artista},
+        {"url", "http://prueba/" + std::to_string(id) + ".mp3"}, {"duration", 200},
+        {"cover", "http://127.0.0.1:9/portada/" + std::to_string(id) + ".jpg"}};
     if (obra)
         o["work"] = *obra;
     return Song::fromJson(o);
@@ -32,7 +32,7 @@ Song cancion(qint64 id, std::optional<std::string> obra, std::string artista = "
 QString playerctl(const QStringList &argumentos)
 {
     QProcess p;
-    p.start(u"playerctl"_s, QStringList{u"-p"_s, u"brisalumen"_s} + argumentos);
+    p.start(u"playerctl"_s, QStringList {u"-p"_s, u"brisalumen"_s} + argumentos);
     QSignalSpy fin(&p, &QProcess::finished);
     if (!fin.wait(10000))
         return u"<sin respuesta>"_s;
@@ -41,12 +41,11 @@ QString playerctl(const QStringList &argumentos)
 
 } // namespace
 
-class PruebaMpris : public QObject
-{
+class PruebaMpris : public QObject {
     Q_OBJECT
 
     pruebas::RelojFalso _reloj;
-    Downloads _descargas{nullptr};
+    Downloads _descargas {nullptr};
     pruebas::ReproductorFalso *_p = nullptr;
     std::unique_ptr<MusicHandler> _h;
     SesionMpris *_sesion = nullptr;
@@ -68,14 +67,16 @@ private Q_SLOTS:
         };
         _sesion = new SesionMpris(*_h, abrir, _h.get());
         QVERIFY(_sesion->registrar());
-        pruebas::esperar(_h->reproducirLista({cancion(1, "Obra Uno", "Voz"), cancion(2, std::nullopt)}, u"Prueba"_s));
+        pruebas::esperar(
+            _h->reproducirLista({cancion(1, "Obra Uno", "Voz"), cancion(2, std::nullopt)}, u"Prueba"_s));
     }
 
     void identidadYMetadatos()
     {
-        QCOMPARE(playerctl({u"metadata"_s, u"--format"_s,
-                            u"{{title}}|{{album}}|{{artist}}|{{mpris:length}}|{{mpris:trackid}}|{{mpris:artUrl}}"_s}),
-                 u"Canción 1|Obra Uno|Voz|200000000|'/org/brisalumen/cancion/1'|http://127.0.0.1:9/portada/1.jpg"_s);
+        QCOMPARE(
+            playerctl({u"metadata"_s, u"--format"_s,
+                u"{{title}}|{{album}}|{{artist}}|{{mpris:length}}|{{mpris:trackid}}|{{mpris:artUrl}}"_s}),
+            u"Canción 1|Obra Uno|Voz|200000000|'/org/brisalumen/cancion/1'|http://127.0.0.1:9/portada/1.jpg"_s);
         QCOMPARE(playerctl({u"status"_s}), u"Playing"_s);
         QCOMPARE(playerctl({u"-l"_s}).split(u'\n').contains(u"brisalumen"_s), true);
     }
@@ -84,7 +85,8 @@ private Q_SLOTS:
     {
         QProcess seguir;
         // Line-buffered: playerctl's output is a pipe here.
-        seguir.start(u"stdbuf"_s, {u"-oL"_s, u"playerctl"_s, u"-p"_s, u"brisalumen"_s, u"--follow"_s, u"status"_s});
+        seguir.start(
+            u"stdbuf"_s, {u"-oL"_s, u"playerctl"_s, u"-p"_s, u"brisalumen"_s, u"--follow"_s, u"status"_s});
         QTRY_VERIFY_WITH_TIMEOUT(seguir.canReadLine() || seguir.bytesAvailable() > 0, 10000);
         seguir.readAll();
 
@@ -92,7 +94,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!_p->sonando(), 10000);
         // The change reached the bus as PropertiesChanged.
         QString seguido;
-        QTRY_VERIFY_WITH_TIMEOUT((seguido += QString::fromUtf8(seguir.readAll())).contains(u"Paused"_s), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (seguido += QString::fromUtf8(seguir.readAll())).contains(u"Paused"_s), 10000);
         QCOMPARE(playerctl({u"status"_s}), u"Paused"_s);
         playerctl({u"play-pause"_s});
         QTRY_VERIFY_WITH_TIMEOUT(_p->sonando(), 10000);

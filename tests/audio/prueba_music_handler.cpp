@@ -25,7 +25,8 @@ namespace {
 
 Song cancion(qint64 id, std::optional<qint64> duracion = 180, std::optional<QString> obra = std::nullopt)
 {
-    nlohmann::json o{{"id", id}, {"title", "Canción " + std::to_string(id)}, {"url", "http://prueba/" + std::to_string(id) + ".mp3"}};
+    nlohmann::json o {{"id", id}, {"title", "Canción " + std::to_string(id)},
+        {"url", "http://prueba/" + std::to_string(id) + ".mp3"}};
     if (duracion)
         o["duration"] = *duracion;
     if (obra)
@@ -57,7 +58,7 @@ QString url(qint64 id)
 // One handler on a fake player, a fake clock and a scripted service.
 struct Banco {
     RelojFalso reloj;
-    Downloads descargas{nullptr};
+    Downloads descargas {nullptr};
     ReproductorFalso *p = nullptr;
     std::unique_ptr<MusicHandler> h;
     QStringList mensajes;
@@ -82,7 +83,8 @@ struct Banco {
         };
         h = std::make_unique<MusicHandler>(descargas, std::move(falso), reloj, std::move(s));
         h->alEscuchar = [this](const Song &c) { escuchadas.append(c.id()); };
-        QObject::connect(h.get(), &MusicHandler::mensajes, h.get(), [this](const QString &t) { mensajes.append(t); });
+        QObject::connect(
+            h.get(), &MusicHandler::mensajes, h.get(), [this](const QString &t) { mensajes.append(t); });
     }
 
     void iniciar() { pruebas::esperar(h->iniciar()); }
@@ -101,8 +103,7 @@ void vaciarAlmacen()
 
 } // namespace
 
-class PruebaMusicHandler : public QObject
-{
+class PruebaMusicHandler : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -115,7 +116,7 @@ private Q_SLOTS:
         Banco b;
         b.lista(canciones(3), 1);
         b.h->setShuffleMode(true);
-        pruebas::esperar(b.h->reproducirLista(QList<Song>{}, u"Otra"_s));
+        pruebas::esperar(b.h->reproducirLista(QList<Song> {}, u"Otra"_s));
         QCOMPARE(b.h->cola().size(), 3);
         QCOMPARE(b.h->origen(), u"Prueba"_s);
         QVERIFY(b.h->aleatorio());
@@ -171,7 +172,7 @@ private Q_SLOTS:
     {
         Banco b;
         b.lista(canciones(5), 2); // current: 3
-        b.h->moverEnCola(0, 4);   // 2 3 4 5 1
+        b.h->moverEnCola(0, 4); // 2 3 4 5 1
         QCOMPARE(b.h->indice(), 1);
         QCOMPARE(b.h->actual()->id(), 3);
         b.h->quitarDeCola(1); // the current one: ignored
@@ -179,7 +180,7 @@ private Q_SLOTS:
         b.h->quitarDeCola(0); // 3 4 5 1
         QCOMPARE(b.h->indice(), 0);
         QCOMPARE(b.h->actual()->id(), 3);
-        QCOMPARE(ids(b.h->ordenOriginal()), (QList<qint64>{1, 2, 3, 4, 5}));
+        QCOMPARE(ids(b.h->ordenOriginal()), (QList<qint64> {1, 2, 3, 4, 5}));
     }
 
     void moverConCopiaAnteriorVaALaPrimera()
@@ -220,15 +221,15 @@ private Q_SLOTS:
         b.h->mezclarRestantes(); // one song after: nothing
         QCOMPARE(ids(b.h->cola()), antes);
         b.h->vaciarCola();
-        QCOMPARE(ids(b.h->cola()), (QList<qint64>{1, 2, 3, 4}));
-        QCOMPARE(ids(b.h->ordenOriginal()), (QList<qint64>{1, 2, 3, 4}));
+        QCOMPARE(ids(b.h->cola()), (QList<qint64> {1, 2, 3, 4}));
+        QCOMPARE(ids(b.h->ordenOriginal()), (QList<qint64> {1, 2, 3, 4}));
     }
 
     void segundosRestantes()
     {
         Banco b;
         QCOMPARE(b.h->segundosRestantesCola(), 0);
-        QList<Song> l{cancion(1, 100), cancion(2, 200), cancion(3, std::nullopt), cancion(4, 50)};
+        QList<Song> l {cancion(1, 100), cancion(2, 200), cancion(3, std::nullopt), cancion(4, 50)};
         b.lista(l, 0);
         QCOMPARE(b.h->segundosRestantesCola(), 250);
     }
@@ -260,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(b.h->indice(), indiceDespues);
         QCOMPARE(b.p->abiertas.size() == abiertas, reinicia);
         if (reinicia)
-            QCOMPARE(b.p->posicion(), ms{0});
+            QCOMPARE(b.p->posicion(), ms {0});
     }
 
     void finDeCola_data()
@@ -294,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(b.p->sonando(), sonando);
         QCOMPARE(b.h->cola().size(), largoCola);
         if (!sonando || repetir == int(ModoRepetir::Uno)) {
-            QCOMPARE(b.p->posicion(), ms{0});
+            QCOMPARE(b.p->posicion(), ms {0});
             QCOMPARE(b.p->abiertas.size(), abiertas); // not loaded again
         }
         if (largoCola > 3)
@@ -347,7 +348,7 @@ private Q_SLOTS:
         b.espera(b.h->saltar(30s));
         QCOMPARE(b.p->posicion(), ms(180000 - 300));
         b.espera(b.h->saltar(-500s));
-        QCOMPARE(b.p->posicion(), ms{0});
+        QCOMPARE(b.p->posicion(), ms {0});
     }
 
     void pararPublicaInactivo()
@@ -408,8 +409,9 @@ private Q_SLOTS:
         Banco b;
         b.p->fallan = {url(1), url(2), url(3)};
         b.lista(canciones(5), 0);
-        QCOMPARE(b.mensajes, (QStringList{u"No se pudo reproducir «Canción 1»."_s, u"No se pudo reproducir «Canción 2»."_s,
-                                          u"No se pudo reproducir «Canción 3»."_s}));
+        QCOMPARE(b.mensajes,
+            (QStringList {u"No se pudo reproducir «Canción 1»."_s, u"No se pudo reproducir «Canción 2»."_s,
+                u"No se pudo reproducir «Canción 3»."_s}));
         QCOMPARE(b.h->indice(), 2);
         QVERIFY(!b.p->sonando());
         QVERIFY(b.p->pausas > 0);
@@ -488,8 +490,8 @@ private Q_SLOTS:
         b.p->avanzarA(std::chrono::seconds(umbral) - 1ms);
         QVERIFY(b.contadas.isEmpty());
         b.p->avanzarA(std::chrono::seconds(umbral));
-        QCOMPARE(b.contadas, QList<qint64>{1});
-        QCOMPARE(b.escuchadas, QList<qint64>{1});
+        QCOMPARE(b.contadas, QList<qint64> {1});
+        QCOMPARE(b.escuchadas, QList<qint64> {1});
         b.p->avanzarA(std::chrono::seconds(umbral) + 1s);
         QCOMPARE(b.contadas.size(), 1);
     }
@@ -561,8 +563,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("guardado");
         QTest::addColumn<int>("largo");
         QTest::addColumn<int>("indice");
-        const QString dos = u"[{\"id\":1,\"url\":\"http://prueba/1.mp3\"},{\"id\":2,\"url\":\"http://prueba/2.mp3\"}]"_s;
-        QTest::newRow("índice fuera") << u"{\"songs\":%1,\"index\":9,\"pos\":500,\"origen\":null}"_s.arg(dos) << 2 << 1;
+        const QString dos =
+            u"[{\"id\":1,\"url\":\"http://prueba/1.mp3\"},{\"id\":2,\"url\":\"http://prueba/2.mp3\"}]"_s;
+        QTest::newRow("índice fuera")
+            << u"{\"songs\":%1,\"index\":9,\"pos\":500,\"origen\":null}"_s.arg(dos) << 2 << 1;
         QTest::newRow("índice negativo") << u"{\"songs\":%1,\"index\":-4,\"pos\":null}"_s.arg(dos) << 2 << 0;
         QTest::newRow("sin índice") << u"{\"songs\":%1,\"pos\":0}"_s.arg(dos) << 2 << -1;
         QTest::newRow("índice texto") << u"{\"songs\":%1,\"index\":\"1\"}"_s.arg(dos) << 2 << -1;
@@ -586,8 +590,8 @@ private Q_SLOTS:
 
     void restauradaQueNoAbreSeReintentaAlReproducir()
     {
-        pruebas::esperar(Almacen::i().ponerTexto(
-            u"cola"_s, u"{\"songs\":[{\"id\":1,\"url\":\"http://prueba/1.mp3\"}],\"index\":0,\"pos\":42000,\"origen\":null}"_s));
+        pruebas::esperar(Almacen::i().ponerTexto(u"cola"_s,
+            u"{\"songs\":[{\"id\":1,\"url\":\"http://prueba/1.mp3\"}],\"index\":0,\"pos\":42000,\"origen\":null}"_s));
         Banco b;
         b.p->fallan = {url(1)};
         b.iniciar();
@@ -615,10 +619,12 @@ private Q_SLOTS:
         b.lista(canciones(2), 0);
         b.p->avanzarA(5s);
         b.reloj.avanzar(15s);
-        QCOMPARE(nlohmann::json::parse(Almacen::i().leerTexto(u"cola"_s)->toStdString())["pos"].get<int>(), 5000);
+        QCOMPARE(
+            nlohmann::json::parse(Almacen::i().leerTexto(u"cola"_s)->toStdString())["pos"].get<int>(), 5000);
         b.p->avanzarA(9s);
         b.reloj.avanzar(15s);
-        QCOMPARE(nlohmann::json::parse(Almacen::i().leerTexto(u"cola"_s)->toStdString())["pos"].get<int>(), 9000);
+        QCOMPARE(
+            nlohmann::json::parse(Almacen::i().leerTexto(u"cola"_s)->toStdString())["pos"].get<int>(), 9000);
     }
 
     void ajustesGuardados()
@@ -695,7 +701,7 @@ private Q_SLOTS:
         b.p->rechazarVelocidad = true;
         b.espera(b.h->cambiarVelocidad(1.25));
         QCOMPARE(b.h->velocidad(), 1.0);
-        QCOMPARE(b.mensajes, QStringList{u"No se pudo cambiar la velocidad."_s});
+        QCOMPARE(b.mensajes, QStringList {u"No se pudo cambiar la velocidad."_s});
     }
 
     // ------------------------------------------------------------ fades
@@ -862,7 +868,7 @@ private Q_SLOTS:
         b.p->terminar();
         QCOMPARE(b.h->indice(), 1);
         QVERIFY(!b.p->sonando());
-        QCOMPARE(b.p->posicion(), ms{0});
+        QCOMPARE(b.p->posicion(), ms {0});
         QVERIFY(!b.h->pararAlAcabar());
     }
 
@@ -875,14 +881,15 @@ private Q_SLOTS:
         QQmlEngine motor;
         motor.addImportPath(u"qrc:/"_s);
         QQmlComponent c(&motor);
-        c.setData("import QtQml\nimport Brisalumen\nQtObject {\n"
-                  "  property int largo: MusicHandler.cola.length\n"
-                  "  property int indice: MusicHandler.indice\n"
-                  "  property string titulo: MusicHandler.actual ? MusicHandler.actual.title : ''\n"
-                  "  function repetir() { MusicHandler.siguienteModoRepetir(); return MusicHandler.modoRepetir }\n"
-                  "  function siguiente() { MusicHandler.skipToNext() }\n"
-                  "}\n",
-                  QUrl(u"qrc:/prueba.qml"_s));
+        c.setData(
+            "import QtQml\nimport Brisalumen\nQtObject {\n"
+            "  property int largo: MusicHandler.cola.length\n"
+            "  property int indice: MusicHandler.indice\n"
+            "  property string titulo: MusicHandler.actual ? MusicHandler.actual.title : ''\n"
+            "  function repetir() { MusicHandler.siguienteModoRepetir(); return MusicHandler.modoRepetir }\n"
+            "  function siguiente() { MusicHandler.skipToNext() }\n"
+            "}\n",
+            QUrl(u"qrc:/prueba.qml"_s));
         std::unique_ptr<QObject> o(c.create());
         QVERIFY2(o, qPrintable(c.errorString()));
         QCOMPARE(o->property("largo").toInt(), 0);

@@ -14,13 +14,12 @@
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
-#include <nlohmann/json.hpp>
-
 #include <clocale>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -35,14 +34,14 @@ Song deJson(const QJsonObject &o)
 
 std::unique_ptr<MusicHandler> handler(Downloads &d)
 {
-    return std::make_unique<MusicHandler>(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}),
-                                          Reloj::sistema(), servicioApi());
+    return std::make_unique<MusicHandler>(d,
+        std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s}), Reloj::sistema(),
+        servicioApi());
 }
 
 } // namespace
 
-class PruebaReproduccionReal : public QObject
-{
+class PruebaReproduccionReal : public QObject {
     Q_OBJECT
 
     std::unique_ptr<pruebas::ServicioDemo> _demo;
@@ -55,7 +54,8 @@ private Q_SLOTS:
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         _canciones.append(deJson(_demo->cancionCorta()));
-        const QJsonArray otras = _demo->obtener(u"/api/v1/songs?limit=3&order=plays"_s).value(u"songs"_s).toArray();
+        const QJsonArray otras =
+            _demo->obtener(u"/api/v1/songs?limit=3&order=plays"_s).value(u"songs"_s).toArray();
         for (const auto &o : otras) {
             const Song s = deJson(o.toObject());
             if (s.id() != _canciones.first().id())
@@ -81,7 +81,8 @@ private Q_SLOTS:
         nlohmann::ordered_json canciones = nlohmann::ordered_json::array();
         for (const Song &s : std::as_const(_canciones))
             canciones.push_back(s.toJson());
-        const nlohmann::ordered_json o{{"songs", canciones}, {"index", 1}, {"pos", 7250}, {"origen", "Ayer"}};
+        const nlohmann::ordered_json o {
+            {"songs", canciones}, {"index", 1}, {"pos", 7250}, {"origen", "Ayer"}};
         pruebas::esperar(Almacen::i().ponerTexto(u"cola"_s, QString::fromStdString(o.dump())));
         Downloads d(nullptr);
         pruebas::esperar(d.cargar());
@@ -130,10 +131,10 @@ private Q_SLOTS:
         QStringList avisos;
         connect(h.get(), &MusicHandler::mensajes, this, [&](const QString &t) { avisos.append(t); });
         const Song rota = Song::fromJson({{"id", 987654}, {"title", "Perdida"},
-                                          {"url", _demo->url(u"/media/audio/987654.mp3"_s).toString().toStdString()}});
+            {"url", _demo->url(u"/media/audio/987654.mp3"_s).toString().toStdString()}});
         pruebas::esperar(h->reproducirLista({rota, _canciones.first()}, std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(h->indice(), 1, 15000);
-        QCOMPARE(avisos, QStringList{u"No se pudo reproducir «Perdida»."_s});
+        QCOMPARE(avisos, QStringList {u"No se pudo reproducir «Perdida»."_s});
         QTRY_VERIFY_WITH_TIMEOUT(h->sonando(), 10000);
     }
 
@@ -145,8 +146,8 @@ private Q_SLOTS:
         const auto limpiar = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
         Downloads d(nullptr);
         pruebas::esperar(d.cargar());
-        MusicHandler h(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"pulse"_s}), Reloj::sistema(),
-                       servicioApi());
+        MusicHandler h(d, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"pulse"_s}),
+            Reloj::sistema(), servicioApi());
         QStringList avisos;
         connect(&h, &MusicHandler::mensajes, this, [&](const QString &t) { avisos.append(t); });
         QList<Song> cola;

@@ -19,7 +19,8 @@ using Estado = Reproductor::Estado;
 namespace {
 
 // Runs an open to its end; gives the error text, empty on success.
-QString abrir(Reproductor &r, Reproductor::Fuente f, std::optional<Reproductor::ms> desde = {}, bool *interrumpido = nullptr)
+QString abrir(Reproductor &r, Reproductor::Fuente f, std::optional<Reproductor::ms> desde = {},
+    bool *interrumpido = nullptr)
 {
     QString error;
     pruebas::esperar([&]() -> QCoro::Task<> {
@@ -36,8 +37,7 @@ QString abrir(Reproductor &r, Reproductor::Fuente f, std::optional<Reproductor::
 
 } // namespace
 
-class PruebaReproductorMpv : public QObject
-{
+class PruebaReproductorMpv : public QObject {
     Q_OBJECT
 
     QTemporaryDir _dir;
@@ -91,7 +91,7 @@ private Q_SLOTS:
         auto c = abrirEnCurso(parado, _larga, tercera);
         parado.parar();
         // A player destroyed meanwhile fails its open as interrupted.
-        auto destruido = std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s});
+        auto destruido = std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s});
         Apertura cuarta;
         auto d = abrirEnCurso(*destruido, _larga, cuarta);
         destruido.reset();
@@ -239,8 +239,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("despues");
         QTest::addColumn<QString>("enUso");
         QTest::addColumn<bool>("perdida");
-        const QStringList dos{u"auto"_s, u"pulse/altavoces"_s, u"pulse/cascos"_s};
-        const QStringList sinCascos{u"auto"_s, u"pulse/altavoces"_s};
+        const QStringList dos {u"auto"_s, u"pulse/altavoces"_s, u"pulse/cascos"_s};
+        const QStringList sinCascos {u"auto"_s, u"pulse/altavoces"_s};
         QTest::newRow("primera lista") << QStringList() << dos << u"auto"_s << false;
         QTest::newRow("por defecto, quita uno") << dos << sinCascos << u"auto"_s << true;
         QTest::newRow("por defecto, añade uno") << sinCascos << dos << u"auto"_s << false;

@@ -12,10 +12,10 @@
 #include "vistas_prueba.h"
 
 #include <QJsonDocument>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,15 +30,17 @@ using pruebas::RaizPrueba;
 // signed out, with a local history and a followed artist, as a grid and
 // sorted, searched, then signed in through its own card, and pulled to
 // refresh.
-class PruebaBibliotecaVistas : public QObject
-{
+class PruebaBibliotecaVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
 
     QQuickWindow *ventana() { return &_raiz->vista(); }
     QQuickItem *pantalla() { return porNombre(_raiz->raiz(), u"pantallaBiblioteca"_s); }
-    EstadoBiblioteca *estado() { return pantalla() ? pantalla()->property("estado").value<EstadoBiblioteca *>() : nullptr; }
+    EstadoBiblioteca *estado()
+    {
+        return pantalla() ? pantalla()->property("estado").value<EstadoBiblioteca *>() : nullptr;
+    }
     QQuickItem *vista()
     {
         QQuickItem *p = pantalla();
@@ -103,15 +105,17 @@ private Q_SLOTS:
     // create a playlist, and the invitation to sign in.
     void invitadoSinNada()
     {
-        QCOMPARE(titulos(), QStringList{u"Descargas"_s});
+        QCOMPARE(titulos(), QStringList {u"Descargas"_s});
         QQuickItem *fila = nullptr;
-        QTRY_VERIFY((fila = porNombreAccesible(pantalla(), u"Descargas, 0 canciones en este dispositivo"_s)) != nullptr);
+        QTRY_VERIFY((fila = porNombreAccesible(pantalla(), u"Descargas, 0 canciones en este dispositivo"_s))
+            != nullptr);
         QCOMPARE(pruebas::rolAccesible(fila), QAccessible::ListItem);
         QVERIFY(!porNombre(pantalla(), u"chipsBiblioteca"_s));
         QVERIFY(!porNombre(pantalla(), u"botonCrearPlaylist"_s));
         QVERIFY(porNombre(pantalla(), u"tarjetaSesion"_s));
         QVERIFY(conPropiedad(pantalla(), "text", u"Guarda tu música"_s));
-        QCOMPARE(pruebas::rolAccesible(conPropiedad(pantalla(), "text", u"Tu biblioteca"_s)), QAccessible::Heading);
+        QCOMPARE(pruebas::rolAccesible(conPropiedad(pantalla(), "text", u"Tu biblioteca"_s)),
+            QAccessible::Heading);
         // Its entry opens the downloads, by a screen reader's press too.
         QVERIFY(pruebas::pulsarAccesible(fila));
         QTRY_VERIFY_WITH_TIMEOUT(porNombre(AppNav::i().actual(), u"pantallaDescargas"_s), 10000);
@@ -131,18 +135,19 @@ private Q_SLOTS:
             if (Preferencias::i().sigueA(u"Aimi Sato"_s))
                 Preferencias::i().alternarArtista(u"Aimi Sato"_s);
         });
-        QTRY_COMPARE(titulos(), (QStringList{u"Escuchado recientemente"_s, u"Descargas"_s, u"Aimi Sato"_s}));
-        QTRY_VERIFY(porNombreAccesible(pantalla(), u"Escuchado recientemente, 1 canciones en este dispositivo"_s));
+        QTRY_COMPARE(titulos(), (QStringList {u"Escuchado recientemente"_s, u"Descargas"_s, u"Aimi Sato"_s}));
+        QTRY_VERIFY(
+            porNombreAccesible(pantalla(), u"Escuchado recientemente, 1 canciones en este dispositivo"_s));
         QTRY_VERIFY(porNombre(pantalla(), u"chipsBiblioteca"_s));
         QVERIFY(porNombreAccesible(pantalla(), u"Todo"_s));
         QVERIFY(!porNombreAccesible(pantalla(), u"Creadas por ti"_s));
 
         QVERIFY(pulsar(porNombreAccesible(pantalla(), u"Artistas"_s)));
-        QCOMPARE(titulos(), QStringList{u"Aimi Sato"_s});
+        QCOMPARE(titulos(), QStringList {u"Aimi Sato"_s});
         QTRY_VERIFY(porNombreAccesible(pantalla(), u"Aimi Sato, Artista"_s));
         Preferencias::i().alternarArtista(u"Aimi Sato"_s);
         QCOMPARE(estado()->filtroEfectivo(), u"todo"_s);
-        QCOMPARE(titulos(), (QStringList{u"Escuchado recientemente"_s, u"Descargas"_s}));
+        QCOMPARE(titulos(), (QStringList {u"Escuchado recientemente"_s, u"Descargas"_s}));
         QTRY_VERIFY(!porNombre(pantalla(), u"chipsBiblioteca"_s));
     }
 
@@ -189,7 +194,7 @@ private Q_SLOTS:
         QTRY_VERIFY((campo = porNombre(pantalla(), u"campoBuscarBiblioteca"_s)) != nullptr);
         QTRY_VERIFY(campo->hasActiveFocus());
         pruebas::teclear(ventana(), "DESC");
-        QCOMPARE(titulos(), QStringList{u"Descargas"_s});
+        QCOMPARE(titulos(), QStringList {u"Descargas"_s});
         QTest::keyClick(ventana(), Qt::Key_A, Qt::ControlModifier);
         pruebas::teclear(ventana(), "zzz");
         QCOMPARE(titulos(), QStringList());
@@ -197,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(pulsar(porNombreAccesible(pantalla(), u"Cerrar el buscador"_s)));
         QTRY_VERIFY(!porNombre(pantalla(), u"campoBuscarBiblioteca"_s));
         QCOMPARE(estado()->busqueda(), QString());
-        QCOMPARE(titulos(), QStringList{u"Descargas"_s});
+        QCOMPARE(titulos(), QStringList {u"Descargas"_s});
     }
 
     // "Iniciar sesión" on the card opens the sign-in screen; once signed
@@ -222,7 +227,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!raiz->property("busy").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!Session::i().mias().isEmpty(), 10000);
 
-        QStringList esperadas{u"Tus favoritas"_s, u"Tu resumen"_s, u"Escuchado recientemente"_s, u"Descargas"_s};
+        QStringList esperadas {
+            u"Tus favoritas"_s, u"Tu resumen"_s, u"Escuchado recientemente"_s, u"Descargas"_s};
         for (const Playlist &p : Session::i().mias())
             esperadas << p.title();
         for (const Playlist &p : Session::i().seguidas())
@@ -232,8 +238,9 @@ private Q_SLOTS:
         QVERIFY(!porNombre(pantalla(), u"tarjetaSesion"_s));
         pruebas::capturar(ventana(), u"biblioteca-lista"_s);
         const Playlist propia = Session::i().mias().first();
-        QTRY_VERIFY(porNombreAccesible(pantalla(), propia.title() + u", Playlist · Tuya · "_s
-                                                       + QString::number(propia.songCount()) + u" canciones"_s));
+        QTRY_VERIFY(porNombreAccesible(pantalla(),
+            propia.title() + u", Playlist · Tuya · "_s + QString::number(propia.songCount())
+                + u" canciones"_s));
 
         QVERIFY(pulsar(porNombreAccesible(pantalla(), u"Creadas por ti"_s)));
         QStringList mias;
@@ -243,7 +250,7 @@ private Q_SLOTS:
 
         pruebas::esperar(Session::i().logout());
         QCOMPARE(estado()->filtroEfectivo(), u"todo"_s);
-        QCOMPARE(titulos(), QStringList{u"Descargas"_s});
+        QCOMPARE(titulos(), QStringList {u"Descargas"_s});
         QTRY_VERIFY(porNombre(pantalla(), u"tarjetaSesion"_s));
     }
 

@@ -10,8 +10,7 @@ namespace biblioteca = bl::biblioteca;
 // What the library shows for a session, a local history, downloads and
 // followed artists: chips, entries per filter, sort order and search, and
 // the grid's arithmetic.
-class PruebaLogicaBiblioteca : public QObject
-{
+class PruebaLogicaBiblioteca : public QObject {
     Q_OBJECT
 
     static Playlist playlist(const char *json) { return Playlist::fromJson(nlohmann::json::parse(json)); }
@@ -19,18 +18,22 @@ class PruebaLogicaBiblioteca : public QObject
     // The demo user (id 7, 23 favourites) with two own playlists, three
     // followed ones and three artists; `sesion` false keeps only the
     // device's state.
-    static biblioteca::Datos datos(bool sesion, QStringList artistas, qsizetype historial, qsizetype descargas)
+    static biblioteca::Datos datos(
+        bool sesion, QStringList artistas, qsizetype historial, qsizetype descargas)
     {
         biblioteca::Datos d;
         if (sesion) {
             d.usuario = User::fromJson(nlohmann::json::parse(
                 "{\"id\":7,\"username\":\"demo\",\"displayName\":\"Demo\",\"stats\":{\"favorites\":23}}"));
             d.mias = {
-                playlist("{\"id\":1,\"title\":\"Noches de estudio\",\"isOwner\":true,\"owner\":\"Demo\",\"songCount\":12}"),
-                playlist("{\"id\":2,\"title\":\"Favs del coche\",\"ownerId\":7,\"owner\":\"Demo\",\"songCount\":40}"),
+                playlist("{\"id\":1,\"title\":\"Noches de "
+                         "estudio\",\"isOwner\":true,\"owner\":\"Demo\",\"songCount\":12}"),
+                playlist("{\"id\":2,\"title\":\"Favs del "
+                         "coche\",\"ownerId\":7,\"owner\":\"Demo\",\"songCount\":40}"),
             };
             d.seguidas = {
-                playlist("{\"id\":3,\"title\":\"Opening Mix\",\"owner\":\"Rin\",\"ownerId\":9,\"songCount\":25}"),
+                playlist(
+                    "{\"id\":3,\"title\":\"Opening Mix\",\"owner\":\"Rin\",\"ownerId\":9,\"songCount\":25}"),
                 playlist("{\"id\":4,\"title\":\"aurora\",\"songCount\":40}"),
                 playlist("{\"id\":5,\"title\":\"Lluvia\",\"owner\":\"Favorito\",\"songCount\":3}"),
             };
@@ -51,7 +54,7 @@ class PruebaLogicaBiblioteca : public QObject
 
     static const QStringList &artistasDemo()
     {
-        static const QStringList a{u"Zeta"_s, u"aimi"_s, u"Mika"_s};
+        static const QStringList a {u"Zeta"_s, u"aimi"_s, u"Mika"_s};
         return a;
     }
 
@@ -66,56 +69,64 @@ private Q_SLOTS:
         QTest::addColumn<QString>("busqueda");
         QTest::addColumn<QStringList>("esperadas");
 
-        const QStringList fijas{u"favoritas:Tus favoritas"_s, u"resumen:Tu resumen"_s,
+        const QStringList fijas {u"favoritas:Tus favoritas"_s, u"resumen:Tu resumen"_s,
             u"historial:Escuchado recientemente"_s, u"descargas:Descargas"_s};
-        const QStringList playlists{u"playlist:Noches de estudio"_s, u"playlist:Favs del coche"_s,
+        const QStringList playlists {u"playlist:Noches de estudio"_s, u"playlist:Favs del coche"_s,
             u"playlist:Opening Mix"_s, u"playlist:aurora"_s, u"playlist:Lluvia"_s};
-        const QStringList artistas{u"artista:Zeta"_s, u"artista:aimi"_s, u"artista:Mika"_s};
+        const QStringList artistas {u"artista:Zeta"_s, u"artista:aimi"_s, u"artista:Mika"_s};
 
-        QTest::newRow("sin sesión, sin historial ni descargas") << false << QStringList() << 0 << u"todo"_s
-            << u"recientes"_s << QString() << QStringList{u"descargas:Descargas"_s};
-        QTest::newRow("sin sesión con historial") << false << QStringList() << 5 << u"todo"_s << u"recientes"_s
-            << QString() << QStringList{u"historial:Escuchado recientemente"_s, u"descargas:Descargas"_s};
-        QTest::newRow("sin sesión, un artista seguido") << false << QStringList{u"Aimi"_s} << 0 << u"todo"_s
-            << u"recientes"_s << QString() << QStringList{u"descargas:Descargas"_s, u"artista:Aimi"_s};
-        QTest::newRow("con sesión, todo, recientes") << true << artistasDemo() << 0 << u"todo"_s << u"recientes"_s
-            << QString() << fijas + playlists + artistas;
+        QTest::newRow("sin sesión, sin historial ni descargas")
+            << false << QStringList() << 0 << u"todo"_s << u"recientes"_s << QString()
+            << QStringList {u"descargas:Descargas"_s};
+        QTest::newRow("sin sesión con historial")
+            << false << QStringList() << 5 << u"todo"_s << u"recientes"_s << QString()
+            << QStringList {u"historial:Escuchado recientemente"_s, u"descargas:Descargas"_s};
+        QTest::newRow("sin sesión, un artista seguido")
+            << false << QStringList {u"Aimi"_s} << 0 << u"todo"_s << u"recientes"_s << QString()
+            << QStringList {u"descargas:Descargas"_s, u"artista:Aimi"_s};
+        QTest::newRow("con sesión, todo, recientes")
+            << true << artistasDemo() << 0 << u"todo"_s << u"recientes"_s << QString()
+            << fijas + playlists + artistas;
         QTest::newRow("por nombre: cada grupo aparte")
             << true << artistasDemo() << 0 << u"todo"_s << u"nombre"_s << QString()
             << fijas
-                   + QStringList{u"playlist:aurora"_s, u"playlist:Favs del coche"_s, u"playlist:Lluvia"_s,
-                       u"playlist:Noches de estudio"_s, u"playlist:Opening Mix"_s}
-                   + QStringList{u"artista:aimi"_s, u"artista:Mika"_s, u"artista:Zeta"_s};
+                + QStringList {u"playlist:aurora"_s, u"playlist:Favs del coche"_s, u"playlist:Lluvia"_s,
+                    u"playlist:Noches de estudio"_s, u"playlist:Opening Mix"_s}
+                + QStringList {u"artista:aimi"_s, u"artista:Mika"_s, u"artista:Zeta"_s};
         QTest::newRow("por canciones: 40 antes que 12, artistas como están")
             << true << artistasDemo() << 0 << u"todo"_s << u"canciones"_s << QString()
             << fijas
-                   + QStringList{u"playlist:Favs del coche"_s, u"playlist:aurora"_s, u"playlist:Opening Mix"_s,
-                       u"playlist:Noches de estudio"_s, u"playlist:Lluvia"_s}
-                   + artistas;
-        QTest::newRow("orden desconocido: como recientes") << true << artistasDemo() << 0 << u"todo"_s
-            << u"alfabetico"_s << QString() << fijas + playlists + artistas;
-        QTest::newRow("creadas por ti") << true << artistasDemo() << 0 << u"mias"_s << u"recientes"_s << QString()
-            << playlists.mid(0, 2);
-        QTest::newRow("seguidas") << true << artistasDemo() << 0 << u"seguidas"_s << u"recientes"_s << QString()
-            << playlists.mid(2);
-        QTest::newRow("artistas") << true << artistasDemo() << 0 << u"artistas"_s << u"recientes"_s << QString()
-            << artistas;
-        QTest::newRow("creadas por ti tras cerrar sesión: las de todo") << false << QStringList() << 3 << u"mias"_s
-            << u"recientes"_s << QString()
-            << QStringList{u"historial:Escuchado recientemente"_s, u"descargas:Descargas"_s};
-        QTest::newRow("artistas tras dejar de seguirlos: las de todo") << false << QStringList() << 0
-            << u"artistas"_s << u"recientes"_s << QString() << QStringList{u"descargas:Descargas"_s};
+                + QStringList {u"playlist:Favs del coche"_s, u"playlist:aurora"_s, u"playlist:Opening Mix"_s,
+                    u"playlist:Noches de estudio"_s, u"playlist:Lluvia"_s}
+                + artistas;
+        QTest::newRow("orden desconocido: como recientes")
+            << true << artistasDemo() << 0 << u"todo"_s << u"alfabetico"_s << QString()
+            << fijas + playlists + artistas;
+        QTest::newRow("creadas por ti")
+            << true << artistasDemo() << 0 << u"mias"_s << u"recientes"_s << QString() << playlists.mid(0, 2);
+        QTest::newRow("seguidas") << true << artistasDemo() << 0 << u"seguidas"_s << u"recientes"_s
+                                  << QString() << playlists.mid(2);
+        QTest::newRow("artistas") << true << artistasDemo() << 0 << u"artistas"_s << u"recientes"_s
+                                  << QString() << artistas;
+        QTest::newRow("creadas por ti tras cerrar sesión: las de todo")
+            << false << QStringList() << 3 << u"mias"_s << u"recientes"_s << QString()
+            << QStringList {u"historial:Escuchado recientemente"_s, u"descargas:Descargas"_s};
+        QTest::newRow("artistas tras dejar de seguirlos: las de todo")
+            << false << QStringList() << 0 << u"artistas"_s << u"recientes"_s << QString()
+            << QStringList {u"descargas:Descargas"_s};
         QTest::newRow("fav: títulos en cualquier grafía, no dueños")
             << true << artistasDemo() << 0 << u"todo"_s << u"recientes"_s << u"fav"_s
-            << QStringList{u"favoritas:Tus favoritas"_s, u"playlist:Favs del coche"_s};
+            << QStringList {u"favoritas:Tus favoritas"_s, u"playlist:Favs del coche"_s};
         QTest::newRow("blancos y mayúsculas") << true << artistasDemo() << 0 << u"todo"_s << u"recientes"_s
-            << u"  MIX "_s << QStringList{u"playlist:Opening Mix"_s};
-        QTest::newRow("los subtítulos no cuentan") << true << artistasDemo() << 0 << u"todo"_s << u"recientes"_s
-            << u"artista"_s << QStringList();
-        QTest::newRow("búsqueda dentro de un filtro") << true << artistasDemo() << 0 << u"artistas"_s
-            << u"nombre"_s << u"mi"_s << QStringList{u"artista:aimi"_s, u"artista:Mika"_s};
-        QTest::newRow("solo blancos: sin filtrar") << false << QStringList() << 0 << u"todo"_s << u"recientes"_s
-            << u"   "_s << QStringList{u"descargas:Descargas"_s};
+                                              << u"  MIX "_s << QStringList {u"playlist:Opening Mix"_s};
+        QTest::newRow("los subtítulos no cuentan")
+            << true << artistasDemo() << 0 << u"todo"_s << u"recientes"_s << u"artista"_s << QStringList();
+        QTest::newRow("búsqueda dentro de un filtro")
+            << true << artistasDemo() << 0 << u"artistas"_s << u"nombre"_s << u"mi"_s
+            << QStringList {u"artista:aimi"_s, u"artista:Mika"_s};
+        QTest::newRow("solo blancos: sin filtrar")
+            << false << QStringList() << 0 << u"todo"_s << u"recientes"_s << u"   "_s
+            << QStringList {u"descargas:Descargas"_s};
     }
     void entradas()
     {
@@ -139,12 +150,14 @@ private Q_SLOTS:
             subs << e.subtitulo;
             redondas << e.redonda;
         }
-        QCOMPARE(subs, (QStringList{u"Playlist · 23 canciones"_s, u"Tus minutos, artistas y canción número 1"_s,
-            u"Tu historial"_s, u"14 canciones en este dispositivo"_s,
-            u"Playlist · Tuya · 12 canciones"_s, u"Playlist · Tuya · 40 canciones"_s,
-            u"Playlist · Rin · 25 canciones"_s, u"Playlist ·  · 40 canciones"_s, u"Playlist · Favorito · 3 canciones"_s,
-            u"Artista"_s, u"Artista"_s, u"Artista"_s}));
-        QCOMPARE(redondas, (QList<bool>{false, false, false, false, false, false, false, false, false, true, true, true}));
+        QCOMPARE(subs,
+            (QStringList {u"Playlist · 23 canciones"_s, u"Tus minutos, artistas y canción número 1"_s,
+                u"Tu historial"_s, u"14 canciones en este dispositivo"_s, u"Playlist · Tuya · 12 canciones"_s,
+                u"Playlist · Tuya · 40 canciones"_s, u"Playlist · Rin · 25 canciones"_s,
+                u"Playlist ·  · 40 canciones"_s, u"Playlist · Favorito · 3 canciones"_s, u"Artista"_s,
+                u"Artista"_s, u"Artista"_s}));
+        QCOMPARE(redondas,
+            (QList<bool> {false, false, false, false, false, false, false, false, false, true, true, true}));
 
         const auto invitado = biblioteca::entradas(datos(false, {}, 6, 0), u"todo"_s, u"recientes"_s, {});
         QCOMPARE(invitado[0].subtitulo, u"6 canciones en este dispositivo"_s);
@@ -152,10 +165,10 @@ private Q_SLOTS:
 
         // Each fixed entry keeps its own picture.
         const auto todas = biblioteca::entradas(d, u"todo"_s, u"recientes"_s, {});
-        QCOMPARE(todas[0].colores, (QStringList{u"#FF3D5A"_s, u"#B44DFF"_s}));
-        QCOMPARE(todas[1].colores, (QStringList{u"#FF3D5A"_s, u"#B44DFF"_s, u"#4D7CFF"_s}));
-        QCOMPARE(todas[2].colores, (QStringList{u"#4D7CFF"_s, u"#B44DFF"_s}));
-        QCOMPARE(todas[3].colores, (QStringList{u"#22C55E"_s, u"#4D7CFF"_s}));
+        QCOMPARE(todas[0].colores, (QStringList {u"#FF3D5A"_s, u"#B44DFF"_s}));
+        QCOMPARE(todas[1].colores, (QStringList {u"#FF3D5A"_s, u"#B44DFF"_s, u"#4D7CFF"_s}));
+        QCOMPARE(todas[2].colores, (QStringList {u"#4D7CFF"_s, u"#B44DFF"_s}));
+        QCOMPARE(todas[3].colores, (QStringList {u"#22C55E"_s, u"#4D7CFF"_s}));
         QStringList iconos;
         for (int i = 0; i < 4; ++i)
             iconos << todas[i].icono;
@@ -169,12 +182,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sesion");
         QTest::addColumn<QStringList>("artistas");
         QTest::addColumn<QStringList>("claves");
-        QTest::newRow("invitado") << false << QStringList() << QStringList{u"todo"_s};
-        QTest::newRow("invitado con un artista") << false << QStringList{u"Aimi"_s}
-                                                 << QStringList{u"todo"_s, u"artistas"_s};
-        QTest::newRow("con sesión") << true << QStringList() << QStringList{u"todo"_s, u"mias"_s, u"seguidas"_s};
-        QTest::newRow("con sesión y artistas") << true << artistasDemo()
-                                               << QStringList{u"todo"_s, u"mias"_s, u"seguidas"_s, u"artistas"_s};
+        QTest::newRow("invitado") << false << QStringList() << QStringList {u"todo"_s};
+        QTest::newRow("invitado con un artista")
+            << false << QStringList {u"Aimi"_s} << QStringList {u"todo"_s, u"artistas"_s};
+        QTest::newRow("con sesión") << true << QStringList()
+                                    << QStringList {u"todo"_s, u"mias"_s, u"seguidas"_s};
+        QTest::newRow("con sesión y artistas")
+            << true << artistasDemo() << QStringList {u"todo"_s, u"mias"_s, u"seguidas"_s, u"artistas"_s};
     }
     void chips()
     {

@@ -1,7 +1,7 @@
 #include "almacen.h"
-#include "captura.h"
 #include "api.h"
 #include "app_nav.h"
+#include "captura.h"
 #include "esperar.h"
 #include "estado_buscar.h"
 #include "music_handler.h"
@@ -33,8 +33,7 @@ using pruebas::RaizPrueba;
 // The search tab through the real window against the demo service: typing
 // a query, the kinds, playing a result and finding it among the recent
 // searches, opening a card, the idle view, and failures of the service.
-class PruebaBuscarVistas : public QObject
-{
+class PruebaBuscarVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     // One window and engine for the suite: a search may settle after its case.
@@ -45,10 +44,16 @@ class PruebaBuscarVistas : public QObject
 
     QQuickWindow *ventana() { return &_raiz->vista(); }
     QQuickItem *pantalla() { return porNombre(_raiz->raiz(), u"pantallaBuscar"_s); }
-    EstadoBuscar *estado() { return pantalla() ? pantalla()->property("estado").value<EstadoBuscar *>() : nullptr; }
+    EstadoBuscar *estado()
+    {
+        return pantalla() ? pantalla()->property("estado").value<EstadoBuscar *>() : nullptr;
+    }
     QQuickItem *campo() { return porNombre(_raiz->raiz(), u"campoBuscar"_s); }
 
-    QList<pruebas::ServicioDemo::PeticionRecibida> busquedas() { return _demo->registro(u"/api/v1/search"_s); }
+    QList<pruebas::ServicioDemo::PeticionRecibida> busquedas()
+    {
+        return _demo->registro(u"/api/v1/search"_s);
+    }
 
     // Ctrl+F, as a user starts a search from anywhere.
     bool atajoBuscar()
@@ -73,7 +78,8 @@ class PruebaBuscarVistas : public QObject
         QTest::keyClick(ventana(), Qt::Key_Backspace);
         pruebas::teclear(ventana(), texto.toLatin1().constData());
         QTest::keyClick(ventana(), Qt::Key_Return);
-        return QTest::qWaitFor([&] { return estado() && !estado()->cargando() && estado()->enCurso() == 0; }, 10000);
+        return QTest::qWaitFor(
+            [&] { return estado() && !estado()->cargando() && estado()->enCurso() == 0; }, 10000);
     }
 
     bool pulsar(QQuickItem *i)
@@ -146,7 +152,8 @@ private Q_SLOTS:
         const auto p = busquedas();
         QCOMPARE(p.size(), 1);
         QCOMPARE(p[0].consulta, u"q="_s + _palabra);
-        QVERIFY2(p[0].us - ultima >= 280'000, qPrintable(u"%1 µs after the last key"_s.arg(p[0].us - ultima)));
+        QVERIFY2(
+            p[0].us - ultima >= 280'000, qPrintable(u"%1 µs after the last key"_s.arg(p[0].us - ultima)));
         QVERIFY(porNombre(todo, u"mejorResultado"_s));
         QTRY_COMPARE(porNombre(pantalla(), u"resultadosBuscar"_s)->opacity(), 1.0);
         pruebas::capturar(ventana(), u"buscar-todo"_s);
@@ -228,7 +235,7 @@ private Q_SLOTS:
     {
         QVERIFY(buscar(_otra));
         QVERIFY(buscar(_palabra));
-        QCOMPARE(estado()->historial().mid(0, 2), (QStringList{_palabra, _otra}));
+        QCOMPARE(estado()->historial().mid(0, 2), (QStringList {_palabra, _otra}));
         QVERIFY(pulsar(porNombreAccesible(pantalla(), u"Borrar la búsqueda"_s)));
         QCOMPARE(campo()->property("text").toString(), QString());
         QQuickItem *explorar = nullptr;
@@ -249,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(estado()->consulta(), _otra);
         QTRY_VERIFY(!estado()->cargando());
         QCOMPARE(busquedas().size(), 1);
-        QCOMPARE(estado()->historial().mid(0, 2), (QStringList{_palabra, _otra}));
+        QCOMPARE(estado()->historial().mid(0, 2), (QStringList {_palabra, _otra}));
 
         // Cleared from elsewhere (the settings) while the tab was away.
         AppNav::i().cambiarPestana(0);
@@ -333,10 +340,11 @@ private Q_SLOTS:
             QVERIFY(buscar(_palabra));
             QTRY_VERIFY(porNombre(pantalla(), u"todoBuscar"_s));
         } else {
-            QVERIFY(pulsar(porNombreAccesible(pantalla(), u"Borrar la búsqueda"_s)) || campo()->property("text").toString().isEmpty());
+            QVERIFY(pulsar(porNombreAccesible(pantalla(), u"Borrar la búsqueda"_s))
+                || campo()->property("text").toString().isEmpty());
             QTRY_VERIFY(porNombre(pantalla(), u"explorarBuscar"_s));
         }
-        QJsonObject orden{{u"ruta"_s, u"/api/v1/search"_s}, {u"veces"_s, 1}};
+        QJsonObject orden {{u"ruta"_s, u"/api/v1/search"_s}, {u"veces"_s, 1}};
         orden[fallo] = fallo == u"estado" ? QJsonValue(500) : QJsonValue(true);
         QVERIFY(_demo->fallar(orden));
         QVERIFY(buscar(_otra));

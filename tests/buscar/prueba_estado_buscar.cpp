@@ -19,8 +19,7 @@ using pruebas::Respuesta;
 // whose answers are scripted per query and kind: the delay after typing,
 // Enter, the kinds, which answer may change the screen when several are in
 // flight, failures and the recent searches in the store.
-class PruebaEstadoBuscar : public QObject
-{
+class PruebaEstadoBuscar : public QObject {
     Q_OBJECT
 
     pruebas::ServidorHttp _servidor;
@@ -57,7 +56,8 @@ class PruebaEstadoBuscar : public QObject
                 if (i)
                     canciones += ',';
                 canciones += "{\"id\":" + QByteArray::number(i + 1) + ",\"title\":\"" + k.toUtf8() + " #"
-                    + QByteArray::number(i + 1) + "\",\"artist\":\"A\",\"url\":\"/a.mp3\",\"type\":\"opening\"}";
+                    + QByteArray::number(i + 1)
+                    + "\",\"artist\":\"A\",\"url\":\"/a.mp3\",\"type\":\"opening\"}";
             }
             const bool todo = k.endsWith(u"/todo");
             QByteArray cuerpo = "{\"ok\":true";
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(e.consulta(), u"kaze"_s);
         QCOMPARE(e.cuerpo(), u"progreso"_s);
         QVERIFY(e.cargando());
-        QCOMPARE(e.historial(), QStringList{u"kaze"_s});
+        QCOMPARE(e.historial(), QStringList {u"kaze"_s});
         QVERIFY(esperarAlServidor(e));
         QCOMPARE(busquedas().size(), 1);
         QCOMPARE(e.cuerpo(), u"resultados"_s);
@@ -219,31 +219,31 @@ private Q_SLOTS:
         QTest::addColumn<bool>("conError");
 
         QTest::newRow("la nueva llega antes que la vieja")
-            << QStringList{u"enviar:ab"_s, u"enviar:abc"_s} << QStringList{u"ab/todo=500"_s} << QStringList()
-            << u"resultados"_s << u"abc/todo #1"_s << false;
-        QTest::newRow("en orden")
-            << QStringList{u"enviar:ab"_s, u"enviar:abc"_s} << QStringList{u"abc/todo=300"_s} << QStringList()
-            << u"resultados"_s << u"abc/todo #1"_s << false;
+            << QStringList {u"enviar:ab"_s, u"enviar:abc"_s} << QStringList {u"ab/todo=500"_s}
+            << QStringList() << u"resultados"_s << u"abc/todo #1"_s << false;
+        QTest::newRow("en orden") << QStringList {u"enviar:ab"_s, u"enviar:abc"_s}
+                                  << QStringList {u"abc/todo=300"_s} << QStringList() << u"resultados"_s
+                                  << u"abc/todo #1"_s << false;
         QTest::newRow("tipo cambiado con la de todo en vuelo")
-            << QStringList{u"enviar:ab"_s, u"tipo:songs"_s} << QStringList{u"ab/todo=500"_s} << QStringList()
-            << u"resultados"_s << u"ab/songs #1"_s << false;
+            << QStringList {u"enviar:ab"_s, u"tipo:songs"_s} << QStringList {u"ab/todo=500"_s}
+            << QStringList() << u"resultados"_s << u"ab/songs #1"_s << false;
         QTest::newRow("tipo cambiado y la tipada llega tarde")
-            << QStringList{u"enviar:ab"_s, u"tipo:songs"_s} << QStringList{u"ab/songs=400"_s} << QStringList()
-            << u"resultados"_s << u"ab/songs #1"_s << false;
+            << QStringList {u"enviar:ab"_s, u"tipo:songs"_s} << QStringList {u"ab/songs=400"_s}
+            << QStringList() << u"resultados"_s << u"ab/songs #1"_s << false;
         QTest::newRow("fallo viejo tras un éxito nuevo")
-            << QStringList{u"enviar:ab"_s, u"enviar:abc"_s} << QStringList{u"ab/todo=400"_s} << QStringList{u"ab/todo"_s}
-            << u"resultados"_s << u"abc/todo #1"_s << false;
+            << QStringList {u"enviar:ab"_s, u"enviar:abc"_s} << QStringList {u"ab/todo=400"_s}
+            << QStringList {u"ab/todo"_s} << u"resultados"_s << u"abc/todo #1"_s << false;
         QTest::newRow("éxito viejo tras un fallo nuevo")
-            << QStringList{u"enviar:ab"_s, u"enviar:abc"_s} << QStringList{u"ab/todo=400"_s} << QStringList{u"abc/todo"_s}
-            << u"error"_s << QString() << true;
+            << QStringList {u"enviar:ab"_s, u"enviar:abc"_s} << QStringList {u"ab/todo=400"_s}
+            << QStringList {u"abc/todo"_s} << u"error"_s << QString() << true;
         QTest::newRow("acortada a una letra con la búsqueda en vuelo")
-            << QStringList{u"enviar:ab"_s, u"enviar:a"_s} << QStringList{u"ab/todo=300"_s} << QStringList()
+            << QStringList {u"enviar:ab"_s, u"enviar:a"_s} << QStringList {u"ab/todo=300"_s} << QStringList()
             << u"explorar"_s << QString() << false;
         QTest::newRow("vaciada con la búsqueda en vuelo")
-            << QStringList{u"enviar:ab"_s, u"limpiar"_s} << QStringList{u"ab/todo=300"_s} << QStringList()
+            << QStringList {u"enviar:ab"_s, u"limpiar"_s} << QStringList {u"ab/todo=300"_s} << QStringList()
             << u"explorar"_s << QString() << false;
         QTest::newRow("de vuelta a la misma tras otra")
-            << QStringList{u"enviar:ab"_s, u"enviar:abc"_s, u"usar:ab"_s} << QStringList{u"abc/todo=400"_s}
+            << QStringList {u"enviar:ab"_s, u"enviar:abc"_s, u"usar:ab"_s} << QStringList {u"abc/todo=400"_s}
             << QStringList() << u"resultados"_s << u"ab/todo #1"_s << false;
     }
     void respuestasFueraDeOrden()
@@ -410,16 +410,16 @@ private Q_SLOTS:
         QCOMPARE(llamadas[1].inicio, std::optional<int>(2));
         QVERIFY(!llamadas[1].mezclar);
         QCOMPARE(llamadas[1].canciones.size(), 3);
-        QCOMPARE(e.historial(), QStringList{u"kaze"_s});
-        QCOMPARE(Almacen::i().leerLista(u"busquedas"_s), QStringList{u"kaze"_s});
+        QCOMPARE(e.historial(), QStringList {u"kaze"_s});
+        QCOMPARE(Almacen::i().leerLista(u"busquedas"_s), QStringList {u"kaze"_s});
 
         e.tocar(7);
         QCOMPARE(llamadas.size(), 2);
 
         e.enviar(u"sora"_s);
-        QCOMPARE(e.historial(), (QStringList{u"sora"_s, u"kaze"_s}));
+        QCOMPARE(e.historial(), (QStringList {u"sora"_s, u"kaze"_s}));
         e.usar(u"kaze"_s);
-        QCOMPARE(e.historial(), (QStringList{u"sora"_s, u"kaze"_s}));
+        QCOMPARE(e.historial(), (QStringList {u"sora"_s, u"kaze"_s}));
         QVERIFY(esperarAlServidor(e));
     }
 
@@ -432,12 +432,12 @@ private Q_SLOTS:
             e.enviar(u"Ending"_s);
             e.enviar(u"kaze"_s);
             e.enviar(u"ending"_s);
-            QCOMPARE(e.historial(), (QStringList{u"ending"_s, u"kaze"_s}));
+            QCOMPARE(e.historial(), (QStringList {u"ending"_s, u"kaze"_s}));
             QVERIFY(esperarAlServidor(e));
         }
         Almacen::i().reiniciar();
         EstadoBuscar otra;
-        QTRY_COMPARE(otra.historial(), (QStringList{u"ending"_s, u"kaze"_s}));
+        QTRY_COMPARE(otra.historial(), (QStringList {u"ending"_s, u"kaze"_s}));
 
         pruebas::esperar(Almacen::i().eliminar(u"busquedas"_s));
         QCOMPARE(otra.historial().size(), 2);

@@ -10,8 +10,7 @@ namespace buscar = bl::buscar;
 
 // The search screen's rules without requests: the recent searches, the
 // cards' texts, the grids and the category tiles.
-class PruebaLogicaBuscar : public QObject
-{
+class PruebaLogicaBuscar : public QObject {
     Q_OBJECT
 
     static QStringList numeradas(int n)
@@ -29,26 +28,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("consulta");
         QTest::addColumn<QStringList>("despues");
 
-        QTest::newRow("la primera") << QStringList() << u"ending"_s << QStringList{u"ending"_s};
-        QTest::newRow("la nueva va delante") << QStringList{u"kaze"_s, u"sora"_s} << u"hana"_s
-                                             << QStringList{u"hana"_s, u"kaze"_s, u"sora"_s};
-        QTest::newRow("repetida: sube al frente") << QStringList{u"kaze"_s, u"sora"_s, u"hana"_s} << u"hana"_s
-                                                  << QStringList{u"hana"_s, u"kaze"_s, u"sora"_s};
-        QTest::newRow("otra grafía: queda la nueva") << QStringList{u"ending"_s, u"kaze"_s} << u"Ending"_s
-                                                     << QStringList{u"Ending"_s, u"kaze"_s};
-        QTest::newRow("mayúsculas con tilde") << QStringList{u"CANCIÓN DEL MAR"_s} << u"canción del mar"_s
-                                              << QStringList{u"canción del mar"_s};
-        QTest::newRow("duplicados viejos en otra grafía se van todos")
-            << QStringList{u"Sora"_s, u"kaze"_s, u"SORA"_s} << u"sora"_s << QStringList{u"sora"_s, u"kaze"_s};
-        QTest::newRow("la undécima echa a la más vieja") << numeradas(10) << u"nueva"_s
-                                                         << (QStringList{u"nueva"_s} + numeradas(9));
-        QTest::newRow("diez con la repetida: ninguna se pierde") << numeradas(10) << u"BÚSQUEDA 10"_s
-                                                                 << (QStringList{u"BÚSQUEDA 10"_s} + numeradas(9));
-        QTest::newRow("una lista guardada más larga se recorta") << numeradas(14) << u"nueva"_s
-                                                                 << (QStringList{u"nueva"_s} + numeradas(9));
-        QTest::newRow("una letra no se recuerda") << QStringList{u"kaze"_s} << u"k"_s << QStringList{u"kaze"_s};
-        QTest::newRow("vacía no se recuerda") << QStringList{u"kaze"_s} << QString() << QStringList{u"kaze"_s};
-        QTest::newRow("dos letras sí") << QStringList() << u"ka"_s << QStringList{u"ka"_s};
+        QTest::newRow("la primera") << QStringList() << u"ending"_s << QStringList {u"ending"_s};
+        QTest::newRow("la nueva va delante") << QStringList {u"kaze"_s, u"sora"_s} << u"hana"_s
+                                             << QStringList {u"hana"_s, u"kaze"_s, u"sora"_s};
+        QTest::newRow("repetida: sube al frente") << QStringList {u"kaze"_s, u"sora"_s,
+            u"hana"_s} << u"hana"_s << QStringList {u"hana"_s, u"kaze"_s, u"sora"_s};
+        QTest::newRow("otra grafía: queda la nueva")
+            << QStringList {u"ending"_s, u"kaze"_s} << u"Ending"_s << QStringList {u"Ending"_s, u"kaze"_s};
+        QTest::newRow("mayúsculas con tilde") << QStringList {u"CANCIÓN DEL MAR"_s} << u"canción del mar"_s
+                                              << QStringList {u"canción del mar"_s};
+        QTest::newRow("duplicados viejos en otra grafía se van todos") << QStringList {
+            u"Sora"_s, u"kaze"_s, u"SORA"_s} << u"sora"_s << QStringList {u"sora"_s, u"kaze"_s};
+        QTest::newRow("la undécima echa a la más vieja")
+            << numeradas(10) << u"nueva"_s << (QStringList {u"nueva"_s} + numeradas(9));
+        QTest::newRow("diez con la repetida: ninguna se pierde")
+            << numeradas(10) << u"BÚSQUEDA 10"_s << (QStringList {u"BÚSQUEDA 10"_s} + numeradas(9));
+        QTest::newRow("una lista guardada más larga se recorta")
+            << numeradas(14) << u"nueva"_s << (QStringList {u"nueva"_s} + numeradas(9));
+        QTest::newRow("una letra no se recuerda")
+            << QStringList {u"kaze"_s} << u"k"_s << QStringList {u"kaze"_s};
+        QTest::newRow("vacía no se recuerda")
+            << QStringList {u"kaze"_s} << QString() << QStringList {u"kaze"_s};
+        QTest::newRow("dos letras sí") << QStringList() << u"ka"_s << QStringList {u"ka"_s};
     }
     void recordar()
     {
@@ -68,7 +69,8 @@ private Q_SLOTS:
     void textos()
     {
         QCOMPARE(buscar::origen(u"kaze"_s), u"Búsqueda «kaze»"_s);
-        QCOMPARE(buscar::sinResultados(u"xyz"_s), u"No hay nada que coincida con «xyz».\nPrueba con otras palabras."_s);
+        QCOMPARE(buscar::sinResultados(u"xyz"_s),
+            u"No hay nada que coincida con «xyz».\nPrueba con otras palabras."_s);
         QCOMPARE(buscar::cuentaCanciones(1), u"1 canciones"_s);
         QCOMPARE(buscar::cuentaCanciones(37), u"37 canciones"_s);
         QStringList claves, textos;
@@ -76,8 +78,11 @@ private Q_SLOTS:
             claves << t.clave;
             textos << t.texto;
         }
-        QCOMPARE(claves, (QStringList{u"todo"_s, u"songs"_s, u"playlists"_s, u"albums"_s, u"artists"_s, u"users"_s}));
-        QCOMPARE(textos, (QStringList{u"Todo"_s, u"Canciones"_s, u"Playlists"_s, u"Álbumes"_s, u"Artistas"_s, u"Usuarios"_s}));
+        QCOMPARE(claves,
+            (QStringList {u"todo"_s, u"songs"_s, u"playlists"_s, u"albums"_s, u"artists"_s, u"users"_s}));
+        QCOMPARE(textos,
+            (QStringList {
+                u"Todo"_s, u"Canciones"_s, u"Playlists"_s, u"Álbumes"_s, u"Artistas"_s, u"Usuarios"_s}));
         QVERIFY(buscar::esTipo(u"users"_s));
         QVERIFY(!buscar::esTipo(u"works"_s));
     }
@@ -87,18 +92,25 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("clase");
         QTest::addColumn<QString>("subtitulo");
-        QTest::newRow("playlist con dueño") << QByteArray("{\"id\":1,\"title\":\"A\",\"owner\":\"Rin\",\"songCount\":12}")
-                                            << u"playlist"_s << u"Rin · 12 canciones"_s;
-        QTest::newRow("playlist sin dueño") << QByteArray("{\"id\":1,\"title\":\"A\",\"songCount\":1}") << u"playlist"_s
-                                            << u"alguien · 1 canciones"_s;
-        QTest::newRow("playlist de dueño vacío") << QByteArray("{\"id\":1,\"title\":\"A\",\"owner\":\"\",\"songCount\":0}")
-                                                 << u"playlist"_s << u"alguien · 0 canciones"_s;
-        QTest::newRow("álbum con año y obra") << QByteArray("{\"id\":2,\"title\":\"B\",\"year\":2019,\"work\":\"Sora\"}")
-                                              << u"album"_s << u"2019 · Sora"_s;
-        QTest::newRow("álbum sin año") << QByteArray("{\"id\":2,\"title\":\"B\",\"work\":\"Sora\"}") << u"album"_s << u"Sora"_s;
-        QTest::newRow("álbum sin obra") << QByteArray("{\"id\":2,\"title\":\"B\",\"year\":2019}") << u"album"_s << u"2019"_s;
-        QTest::newRow("álbum sin nada") << QByteArray("{\"id\":2,\"title\":\"B\"}") << u"album"_s << QString();
-        QTest::newRow("artista") << QByteArray("{\"name\":\"Aimi\",\"songCount\":8}") << u"artista"_s << u"8 canciones"_s;
+        QTest::newRow("playlist con dueño")
+            << QByteArray("{\"id\":1,\"title\":\"A\",\"owner\":\"Rin\",\"songCount\":12}") << u"playlist"_s
+            << u"Rin · 12 canciones"_s;
+        QTest::newRow("playlist sin dueño") << QByteArray("{\"id\":1,\"title\":\"A\",\"songCount\":1}")
+                                            << u"playlist"_s << u"alguien · 1 canciones"_s;
+        QTest::newRow("playlist de dueño vacío")
+            << QByteArray("{\"id\":1,\"title\":\"A\",\"owner\":\"\",\"songCount\":0}") << u"playlist"_s
+            << u"alguien · 0 canciones"_s;
+        QTest::newRow("álbum con año y obra")
+            << QByteArray("{\"id\":2,\"title\":\"B\",\"year\":2019,\"work\":\"Sora\"}") << u"album"_s
+            << u"2019 · Sora"_s;
+        QTest::newRow("álbum sin año")
+            << QByteArray("{\"id\":2,\"title\":\"B\",\"work\":\"Sora\"}") << u"album"_s << u"Sora"_s;
+        QTest::newRow("álbum sin obra")
+            << QByteArray("{\"id\":2,\"title\":\"B\",\"year\":2019}") << u"album"_s << u"2019"_s;
+        QTest::newRow("álbum sin nada")
+            << QByteArray("{\"id\":2,\"title\":\"B\"}") << u"album"_s << QString();
+        QTest::newRow("artista") << QByteArray("{\"name\":\"Aimi\",\"songCount\":8}") << u"artista"_s
+                                 << u"8 canciones"_s;
     }
     void subtitulos()
     {
@@ -168,8 +180,9 @@ private Q_SLOTS:
 
     void categorias()
     {
-        const auto obras = QList<Work>{
-            Work::fromJson(nlohmann::json::parse("{\"id\":3,\"name\":\"Sora\",\"color\":\"#22C55E\",\"cover\":\"https://portadas.example/c/3.jpg\"}")),
+        const auto obras = QList<Work> {
+            Work::fromJson(nlohmann::json::parse("{\"id\":3,\"name\":\"Sora\",\"color\":\"#22C55E\","
+                                                 "\"cover\":\"https://portadas.example/c/3.jpg\"}")),
             Work::fromJson(nlohmann::json::parse("{\"id\":4,\"name\":\"Kaze\",\"color\":\"azul\"}")),
         };
         const auto c = buscar::categorias(obras);
@@ -177,7 +190,8 @@ private Q_SLOTS:
         QStringList tipos;
         for (int i = 0; i < 5; ++i)
             tipos << c[i].tipo;
-        QCOMPARE(tipos, (QStringList{u"opening"_s, u"ending"_s, u"ost"_s, u"character_song"_s, u"special_theme"_s}));
+        QCOMPARE(tipos,
+            (QStringList {u"opening"_s, u"ending"_s, u"ost"_s, u"character_song"_s, u"special_theme"_s}));
         QCOMPARE(c[0].titulo, BL::nombreTipo(u"opening"_s) + u"s"_s);
         QCOMPARE(c[0].color, BL::tipo(u"opening"_s));
         QVERIFY(c[0].portada.isEmpty());

@@ -1,9 +1,8 @@
 #include "api.h"
+#include "esperar.h"
 #include "logica_detalle.h"
 #include "servicio_demo.h"
 #include "valoracion_cancion.h"
-
-#include "esperar.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -16,7 +15,7 @@ namespace {
 
 SongDetail detalle(const nlohmann::json &extra)
 {
-    nlohmann::json j{{"id", 7}, {"title", "Kaze to Kimi"}, {"artist", "Aoi"}, {"type", "opening"}};
+    nlohmann::json j {{"id", 7}, {"title", "Kaze to Kimi"}, {"artist", "Aoi"}, {"type", "opening"}};
     for (const auto &[k, v] : extra.items())
         j[k] = v;
     return SongDetail::fromJson(j);
@@ -30,23 +29,22 @@ QString describir(const QList<bl::detalle::Etiqueta> &etiquetas)
     return r.join(u", "_s);
 }
 
-QVariantMap mapa(const QVariant &v) { return v.toMap(); }
+QVariantMap mapa(const QVariant &v)
+{
+    return v.toMap();
+}
 
 } // namespace
 
 // The song screen's decisions (texts, tags, layout) and its rating against
 // the demo service.
-class PruebaDetalle : public QObject
-{
+class PruebaDetalle : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     QString _token;
     QList<qint64> _canciones;
 
-    [[nodiscard]] SongDetail deServicio(qint64 id)
-    {
-        return pruebas::esperar(Api::i().cancion(id));
-    }
+    [[nodiscard]] SongDetail deServicio(qint64 id) { return pruebas::esperar(Api::i().cancion(id)); }
     // A song nobody has rated yet (the demo account included).
     [[nodiscard]] qint64 sinValorar()
     {
@@ -68,7 +66,8 @@ private Q_SLOTS:
         Api::i().ponerOrigen(_demo->origen());
         _token = _demo->iniciarSesion();
         Api::i().ponerToken(_token);
-        for (const auto &v : _demo->obtener(u"/api/v1/songs?limit=300&order=recent"_s).value(u"songs"_s).toArray())
+        for (const auto &v :
+            _demo->obtener(u"/api/v1/songs?limit=300&order=recent"_s).value(u"songs"_s).toArray())
             _canciones << v.toObject().value(u"id"_s).toInteger();
         QVERIFY(_canciones.size() > 20);
     }
@@ -99,7 +98,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("extra");
         QTest::addColumn<QString>("esperado");
-        const QString tipo = BL::nombreTipo(u"opening"_s) + u" "_s + BL::tipo(u"opening"_s).name(QColor::HexRgb);
+        const QString tipo =
+            BL::nombreTipo(u"opening"_s) + u" "_s + BL::tipo(u"opening"_s).name(QColor::HexRgb);
         QTest::newRow("solo el tipo") << QByteArray("{}") << tipo;
         QTest::newRow("obra en su color")
             << QByteArray("{\"work\":\"Orvel\",\"color\":\"#1e4d9c\"}") << tipo + u", Orvel #1e4d9c"_s;
@@ -117,7 +117,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, extra);
         QFETCH(QString, esperado);
-        QCOMPARE(describir(bl::detalle::etiquetas(detalle(nlohmann::json::parse(extra.toStdString())))), esperado);
+        QCOMPARE(
+            describir(bl::detalle::etiquetas(detalle(nlohmann::json::parse(extra.toStdString())))), esperado);
     }
 
     void coloresDeEtiqueta()
@@ -227,7 +228,8 @@ private Q_SLOTS:
         ValoracionCancion v;
         v.setDetalle(deServicio(id));
         const double media = v.media();
-        QVERIFY(_demo->fallar({{u"estado"_s, 503}, {u"ruta"_s, u"/api/v1/songs/%1/rate"_s.arg(id)}, {u"veces"_s, 1}}));
+        QVERIFY(_demo->fallar(
+            {{u"estado"_s, 503}, {u"ruta"_s, u"/api/v1/songs/%1/rate"_s.arg(id)}, {u"veces"_s, 1}}));
         auto tarea = v._valorar(2);
         QCOMPARE(v.miNota().value_or(-1), 2);
         const QVariantMap r = mapa(pruebas::esperar(std::move(tarea)));
@@ -258,7 +260,8 @@ private Q_SLOTS:
         QVERIFY(id);
         ValoracionCancion v;
         v.setDetalle(deServicio(id));
-        QVERIFY(_demo->fallar({{u"retraso_ms"_s, 500}, {u"ruta"_s, u"/api/v1/songs/%1/rate"_s.arg(id)}, {u"veces"_s, 1}}));
+        QVERIFY(_demo->fallar(
+            {{u"retraso_ms"_s, 500}, {u"ruta"_s, u"/api/v1/songs/%1/rate"_s.arg(id)}, {u"veces"_s, 1}}));
         auto primera = v._valorar(3);
         const QVariantMap segunda = mapa(pruebas::esperar(v._valorar(10)));
         QVERIFY(segunda.value(u"ok"_s).toBool());

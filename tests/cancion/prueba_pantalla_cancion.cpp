@@ -3,6 +3,7 @@
 #include "avisos.h"
 #include "captura.h"
 #include "enlaces.h"
+#include "esperar.h"
 #include "logica_detalle.h"
 #include "music_handler.h"
 #include "portada.h"
@@ -10,8 +11,6 @@
 #include "servicio_demo.h"
 #include "session.h"
 #include "vistas_prueba.h"
-
-#include "esperar.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -21,9 +20,9 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using pruebas::RaizPrueba;
 using pruebas::centro;
 using pruebas::porNombre;
+using pruebas::RaizPrueba;
 
 namespace {
 
@@ -48,21 +47,23 @@ QString nombreAccesible(QQuickItem *i)
 // The song screen through its real views against the demo service: the
 // rating, similar songs, lyrics by width, and the comment thread inline
 // and in the song menu's sheet.
-class PruebaPantallaCancion : public QObject
-{
+class PruebaPantallaCancion : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
     QString _token;
-    QList<qint64> _sinNotas;  // songs nobody has rated
-    qint64 _conHilo = 0;      // others' comments, some answered
+    QList<qint64> _sinNotas; // songs nobody has rated
+    qint64 _conHilo = 0; // others' comments, some answered
     qint64 _sinLetra = 0;
     qint64 _conAlbum = 0;
 
     QQuickWindow *ventana() { return &_raiz->vista(); }
     QQuickItem *contenido() { return ventana()->contentItem(); }
 
-    [[nodiscard]] QJsonObject cancion(qint64 id) { return _demo->obtener(u"/api/v1/songs/%1"_s.arg(id), _token).value(u"song"_s).toObject(); }
+    [[nodiscard]] QJsonObject cancion(qint64 id)
+    {
+        return _demo->obtener(u"/api/v1/songs/%1"_s.arg(id), _token).value(u"song"_s).toObject();
+    }
     [[nodiscard]] QJsonArray comentarios(qint64 id)
     {
         return _demo->obtener(u"/api/v1/songs/%1/comments"_s.arg(id), _token).value(u"comments"_s).toArray();
@@ -75,12 +76,15 @@ class PruebaPantallaCancion : public QObject
         if (!QTest::qWaitFor([&] { return (pila = AppNav::i().actual()) != nullptr; }, 5000))
             return nullptr;
         AppNav::desapilarHastaRaiz(pila);
-        AppNav::apilar(pila, QJSValue(AppNav::vista(u"PantallaCancion"_s).toString()), {{u"idCancion"_s, id}});
+        AppNav::apilar(
+            pila, QJSValue(AppNav::vista(u"PantallaCancion"_s).toString()), {{u"idCancion"_s, id}});
         QQuickItem *d = nullptr;
-        (void)QTest::qWaitFor([&] {
-            d = porNombre(pila, u"detalleCancion"_s);
-            return d && !pila->property("busy").toBool();
-        }, 30000);
+        (void)QTest::qWaitFor(
+            [&] {
+                d = porNombre(pila, u"detalleCancion"_s);
+                return d && !pila->property("busy").toBool();
+            },
+            30000);
         return d;
     }
 
@@ -98,7 +102,8 @@ class PruebaPantallaCancion : public QObject
     QQuickItem *esperar(QQuickItem *desde, const char *propiedad, const QVariant &valor, int ms = 8000)
     {
         QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor([&] { return (i = pruebas::conPropiedad(desde, propiedad, valor)) != nullptr; }, ms);
+        (void)QTest::qWaitFor(
+            [&] { return (i = pruebas::conPropiedad(desde, propiedad, valor)) != nullptr; }, ms);
         return i;
     }
 
@@ -106,18 +111,21 @@ class PruebaPantallaCancion : public QObject
     QQuickItem *filaCon(QQuickItem *desde, const QString &cuerpo)
     {
         QQuickItem *fila = nullptr;
-        (void)QTest::qWaitFor([&] {
-            for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-                if (i->isVisible() && i->objectName() == u"textoComentario" && i->property("text").toString() == cuerpo) {
-                    for (QQuickItem *p = i; p && !fila; p = p->parentItem()) {
-                        if (p->property("alAbrirPerfil").isValid())
-                            fila = p;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
+                    if (i->isVisible() && i->objectName() == u"textoComentario"
+                        && i->property("text").toString() == cuerpo) {
+                        for (QQuickItem *p = i; p && !fila; p = p->parentItem()) {
+                            if (p->property("alAbrirPerfil").isValid())
+                                fila = p;
+                        }
+                        return true;
                     }
-                    return true;
                 }
-            }
-            return false;
-        }, 20000);
+                return false;
+            },
+            20000);
         return fila;
     }
 
@@ -151,14 +159,17 @@ private Q_SLOTS:
         const QString fallo = RaizPrueba::prepararConCuentaDemo(_demo->origen());
         QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
         _token = _demo->iniciarSesion();
-        for (const auto &v : _demo->obtener(u"/api/v1/songs?limit=300&order=recent"_s).value(u"songs"_s).toArray()) {
+        for (const auto &v :
+            _demo->obtener(u"/api/v1/songs?limit=300&order=recent"_s).value(u"songs"_s).toArray()) {
             const qint64 id = v.toObject().value(u"id"_s).toInteger();
             const QJsonObject s = cancion(id);
-            if (s.value(u"ratingCount"_s).toInteger() == 0 && s.value(u"myRating"_s).isNull() && _sinNotas.size() < 4)
+            if (s.value(u"ratingCount"_s).toInteger() == 0 && s.value(u"myRating"_s).isNull()
+                && _sinNotas.size() < 4)
                 _sinNotas << id;
             if (s.value(u"lyrics"_s).toObject().isEmpty() && !_sinLetra)
                 _sinLetra = id;
-            if (!s.value(u"album"_s).toString().isEmpty() && s.value(u"albumId"_s).toInteger() > 0 && !_conAlbum)
+            if (!s.value(u"album"_s).toString().isEmpty() && s.value(u"albumId"_s).toInteger() > 0
+                && !_conAlbum)
                 _conAlbum = id;
             if (!_conHilo) {
                 const QJsonArray c = comentarios(id);
@@ -172,7 +183,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY(_sinNotas.size() == 4 && _conHilo && _sinLetra && _conAlbum);
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         Avisos::i().setDuracion(60000);
     }
@@ -182,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(_demo->restablecer());
         if (!Session::i().user())
             entrar();
-        if (ventana()->size() != QSize{1400, 900})
+        if (ventana()->size() != QSize {1400, 900})
             _raiz->redimensionar({1400, 900});
     }
 
@@ -204,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(d);
         QVERIFY(esperar(d, "titulo", u"Valoración"_s));
         QQuickItem *media = porNombre(d, u"mediaValoracion"_s);
-        QVERIFY(!media);  // nothing rated yet: the heading alone
+        QVERIFY(!media); // nothing rated yet: the heading alone
         QQuickItem *siete = porNombre(d, u"nota7"_s);
         QVERIFY(siete);
         const QString titulo = cancion(id).value(u"title"_s).toString();
@@ -217,7 +228,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(cancion(id).value(u"myRating"_s).toInt(), 7, 20000);
         const double servicio = cancion(id).value(u"rating"_s).toDouble();
         QTRY_VERIFY((media = porNombre(d, u"mediaValoracion"_s)) != nullptr);
-        QTRY_COMPARE(porNombre(d, u"textoMedia"_s)->property("text").toString(), u" "_s + bl::detalle::textoMedia(servicio));
+        QTRY_COMPARE(porNombre(d, u"textoMedia"_s)->property("text").toString(),
+            u" "_s + bl::detalle::textoMedia(servicio));
         QCOMPARE(porNombre(d, u"textoCuenta"_s)->property("text").toString(), u"  (1)"_s);
         for (int n = 1; n <= 10; ++n)
             QCOMPARE(porNombre(d, u"nota"_s + QString::number(n))->property("llena").toBool(), n <= 7);
@@ -263,7 +275,8 @@ private Q_SLOTS:
         const QString titulo = cancion(_conHilo).value(u"title"_s).toString();
         MusicHandler &h = MusicHandler::i();
         QVERIFY(pulsar(filas.at(9)));
-        QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Parecidas a «"_s + titulo + u"»"_s, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            h.property("origen").toString(), u"Parecidas a «"_s + titulo + u"»"_s, 20000);
         QCOMPARE(h.cola().size(), parecidas.size());
         QCOMPARE(h.indice(), 9);
         QCOMPARE(h.cola().at(9).id(), parecidas.at(9).value<Song>().id());
@@ -286,7 +299,8 @@ private Q_SLOTS:
         QQuickItem *compartir = porNombre(d, u"compartirDetalle"_s);
         QCOMPARE(nombreAccesible(compartir), u"Compartir «"_s + s.value(u"title"_s).toString() + u"»"_s);
         QVERIFY(presionarAccesible(compartir));
-        QTRY_COMPARE(Avisos::i().texto(), u"Enlace copiado: "_s + Enlaces::origen() + u"/song/"_s + QString::number(_conAlbum));
+        QTRY_COMPARE(Avisos::i().texto(),
+            u"Enlace copiado: "_s + Enlaces::origen() + u"/song/"_s + QString::number(_conAlbum));
         QQuickItem *album = nullptr;
         for (QQuickItem *i : RaizPrueba::descendientes(d)) {
             if (nombreAccesible(i) == u"Ir al álbum «"_s + s.value(u"album"_s).toString() + u"»"_s)
@@ -296,7 +310,8 @@ private Q_SLOTS:
         QVERIFY(pulsar(album));
         QQuickItem *pila = AppNav::i().actual();
         QTRY_VERIFY(porNombre(pila, u"pantallaAlbum"_s) != nullptr);
-        QCOMPARE(porNombre(pila, u"pantallaAlbum"_s)->property("idAlbum").toLongLong(), s.value(u"albumId"_s).toInteger());
+        QCOMPARE(porNombre(pila, u"pantallaAlbum"_s)->property("idAlbum").toLongLong(),
+            s.value(u"albumId"_s).toInteger());
     }
 
     // A song without lyrics: the lyrics part shows in a wide window only.
@@ -328,7 +343,8 @@ private Q_SLOTS:
         QQuickItem *mia = filaCon(d, u"Me la sé de memoria"_s);
         QVERIFY(mia);
         QCOMPARE(comentarios(_conHilo).size(), antes + 1);
-        QCOMPARE(comentarios(_conHilo).at(0).toObject().value(u"body"_s).toString(), u"Me la sé de memoria"_s);
+        QCOMPARE(
+            comentarios(_conHilo).at(0).toObject().value(u"body"_s).toString(), u"Me la sé de memoria"_s);
         QTRY_COMPARE(porNombre(d, u"campoComentario"_s)->property("text").toString(), QString());
         QVERIFY(!porNombre(mia, u"botonDenunciar"_s));
         QVERIFY(porNombre(mia, u"botonResponder"_s));
@@ -388,7 +404,8 @@ private Q_SLOTS:
         QVERIFY(fila);
         QVERIFY(pulsar(porNombre(fila, u"botonDenunciar"_s)));
         QVERIFY(esperar(contenido(), "text", u"¿Por qué lo denuncias?"_s));
-        for (const QString &m : {u"Spam"_s, u"Insultos o acoso"_s, u"Spoilers sin avisar"_s, u"Contenido inapropiado"_s, u"Otro"_s})
+        for (const QString &m : {u"Spam"_s, u"Insultos o acoso"_s, u"Spoilers sin avisar"_s,
+                 u"Contenido inapropiado"_s, u"Otro"_s})
             QVERIFY2(pruebas::conPropiedad(contenido(), "texto", m), qPrintable(m));
         QQuickItem *spam = pruebas::conPropiedad(contenido(), "texto", u"Spam"_s);
         QVERIFY(pruebas::esperarAbierto(spam));
@@ -401,14 +418,15 @@ private Q_SLOTS:
     // picture, no entity turned into its character.
     void marcasComoTexto()
     {
-        const QString cuerpo = u"<b>negrita</b> <img src=\"%1/x.png\"> &amp; <a href=\"http://x\">enlace</a>"_s
-                                   .arg(_demo->origen().toString());
+        const QString cuerpo =
+            u"<b>negrita</b> <img src=\"%1/x.png\"> &amp; <a href=\"http://x\">enlace</a>"_s.arg(
+                _demo->origen().toString());
         comentarComo(u"admin@brisalumen.test"_s, _conHilo, cuerpo);
         QQuickItem *d = abrir(_conHilo);
         QVERIFY(d);
         QQuickItem *texto = esperar(d, "text", cuerpo);
         QVERIFY(texto);
-        QCOMPARE(texto->property("textFormat").toInt(), 0);  // Qt.PlainText
+        QCOMPARE(texto->property("textFormat").toInt(), 0); // Qt.PlainText
         QCOMPARE(texto->property("lineCount").toInt(), 1);
         QVERIFY(nombreAccesible(texto).endsWith(cuerpo));
     }
@@ -424,7 +442,8 @@ private Q_SLOTS:
         QVERIFY(pulsar(porNombre(fila, u"botonResponder"_s)));
         QVERIFY(esperar(d, "objectName", u"lineaRespuesta"_s));
         QVERIFY(escribir(d, u"Esto no llega a la primera"_s));
-        QVERIFY(_demo->fallar({{u"estado"_s, 503}, {u"ruta"_s, u"/api/v1/songs/%1/comments"_s.arg(_conHilo)}, {u"veces"_s, 1}}));
+        QVERIFY(_demo->fallar({{u"estado"_s, 503}, {u"ruta"_s, u"/api/v1/songs/%1/comments"_s.arg(_conHilo)},
+            {u"veces"_s, 1}}));
         const int serie = Avisos::i().serie();
         QVERIFY(pulsar(porNombre(d, u"botonEnviarComentario"_s)));
         QTRY_VERIFY_WITH_TIMEOUT(Avisos::i().serie() > serie, 20000);
@@ -447,7 +466,8 @@ private Q_SLOTS:
         salir();
         QQuickItem *d = abrir(_sinLetra);
         QVERIFY(d);
-        QCOMPARE(porNombre(d, u"campoComentario"_s)->property("placeholderText").toString(), u"Inicia sesión para comentar"_s);
+        QCOMPARE(porNombre(d, u"campoComentario"_s)->property("placeholderText").toString(),
+            u"Inicia sesión para comentar"_s);
         QVERIFY(escribir(d, u" a "_s));
         QVERIFY(pulsar(porNombre(d, u"botonEnviarComentario"_s)));
         QCoreApplication::processEvents();
@@ -469,7 +489,8 @@ private Q_SLOTS:
         QQuickItem *correo = porNombre(raiz, u"campoCorreo"_s);
         QVERIFY(correo);
         QTRY_VERIFY(correo->hasActiveFocus());
-        QTest::sendKeyEvent(QTest::KeyAction::Click, ventana(), Qt::Key_unknown, u"demo@brisalumen.test"_s, {});
+        QTest::sendKeyEvent(
+            QTest::KeyAction::Click, ventana(), Qt::Key_unknown, u"demo@brisalumen.test"_s, {});
         QTest::keyClick(ventana(), Qt::Key_Tab);
         QQuickItem *clave = porNombre(raiz, u"campoContrasena"_s);
         QTRY_VERIFY(clave->hasActiveFocus());
@@ -526,7 +547,13 @@ private Q_SLOTS:
         QQuickItem *avatar = nullptr;
         QTRY_VERIFY((avatar = porNombre(lista, u"avatarComentario"_s)) != nullptr);
         QVERIFY(pruebas::esperarAbierto(avatar));
-        const QString usuario = comentarios(_conHilo).at(0).toObject().value(u"user"_s).toObject().value(u"username"_s).toString();
+        const QString usuario = comentarios(_conHilo)
+                                    .at(0)
+                                    .toObject()
+                                    .value(u"user"_s)
+                                    .toObject()
+                                    .value(u"username"_s)
+                                    .toString();
         QVERIFY(presionarAccesible(avatar));
         QQuickItem *pila = AppNav::i().actual();
         QTRY_VERIFY_WITH_TIMEOUT(porNombre(pila, u"pantallaPerfil"_s) != nullptr, 20000);

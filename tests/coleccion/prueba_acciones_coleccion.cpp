@@ -4,6 +4,7 @@
 #include "captura.h"
 #include "downloads.h"
 #include "enlaces.h"
+#include "esperar.h"
 #include "music_handler.h"
 #include "portada.h"
 #include "preferencias.h"
@@ -14,8 +15,6 @@
 #include "session.h"
 #include "vistas_prueba.h"
 
-#include "esperar.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -25,14 +24,13 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using pruebas::RaizPrueba;
 using pruebas::centro;
+using pruebas::RaizPrueba;
 
 // The collection screens' own controls against the demo service: the
 // playlist's follow button, copy, share and delete, the album's share link
 // and the artist's follow button.
-class PruebaAccionesColeccion : public QObject
-{
+class PruebaAccionesColeccion : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -48,7 +46,10 @@ class PruebaAccionesColeccion : public QObject
         AppNav::desapilarHastaRaiz(pila);
         QQuickItem *pagina = AppNav::apilar(pila, QJSValue(AppNav::vista(vista).toString()), propiedades);
         const bool listo = QTest::qWaitFor(
-            [&] { return !pila->property("busy").toBool() && pruebas::conPropiedad(pagina, "objectName", u"coleccion"_s); },
+            [&] {
+                return !pila->property("busy").toBool()
+                    && pruebas::conPropiedad(pagina, "objectName", u"coleccion"_s);
+            },
             8000);
         return listo ? pagina : nullptr;
     }
@@ -57,7 +58,10 @@ class PruebaAccionesColeccion : public QObject
     bool pulsar(const char *propiedad, const QVariant &valor)
     {
         QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = pruebas::conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; },
+        if (!QTest::qWaitFor(
+                [&] {
+                    return (i = pruebas::conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr;
+                },
                 10000))
             return false;
         if (!pruebas::esperarEmergente(i)) // menus and dialogs fade in
@@ -99,7 +103,7 @@ private Q_SLOTS:
         _token = _demo->iniciarSesion();
         pruebas::esperar(Portada::i().cargar());
         QVERIFY(Portada::i().datos().has_value());
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         Avisos::i().setDuracion(60000);
     }
@@ -119,7 +123,8 @@ private Q_SLOTS:
         QTRY_COMPARE(Avisos::i().texto(), u"Suena «"_s + h.cola().first().title() + u"»"_s);
 
         QQuickItem *mix = nullptr;
-        QTRY_VERIFY((mix = pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Mix de Openings"_s)) != nullptr);
+        QTRY_VERIFY((mix = pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Mix de Openings"_s))
+            != nullptr);
         QVERIFY(pruebas::traerALaVista(mix, ventana()));
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, pruebas::centro(mix));
         QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Mix de Openings"_s, 8000);
@@ -200,7 +205,8 @@ private Q_SLOTS:
         QTRY_COMPARE(Preferencias::i().sigueA(artista), !antes);
         QTRY_COMPARE(Avisos::i().texto(),
             antes ? u"Has dejado de seguir a "_s + artista : artista + u" está ahora en tu biblioteca"_s);
-        QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", antes ? u"Seguir"_s : u"Siguiendo"_s));
+        QTRY_VERIFY(
+            pruebas::conPropiedad(ventana()->contentItem(), "text", antes ? u"Seguir"_s : u"Siguiendo"_s));
     }
 };
 

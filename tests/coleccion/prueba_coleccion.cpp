@@ -38,8 +38,7 @@ QList<Song> catalogo()
 
 } // namespace
 
-class PruebaColeccion : public QObject
-{
+class PruebaColeccion : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void visibles_data()
@@ -47,20 +46,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filtro");
         QTest::addColumn<QString>("orden");
         QTest::addColumn<QList<qint64>>("esperado");
-        QTest::newRow("propio") << QString() << u"propio"_s << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("propio") << QString() << u"propio"_s << QList<qint64> {1, 2, 3, 4};
         // Code units after lower-casing: "á" sorts after every plain letter.
-        QTest::newRow("título") << QString() << u"titulo"_s << QList<qint64>{3, 4, 1, 2};
+        QTest::newRow("título") << QString() << u"titulo"_s << QList<qint64> {3, 4, 1, 2};
         // Subtitle: artist, else the work ("Lumen" for song 3).
-        QTest::newRow("artista") << QString() << u"artista"_s << QList<qint64>{1, 4, 2, 3};
-        QTest::newRow("escuchas") << QString() << u"escuchas"_s << QList<qint64>{2, 3, 4, 1};
+        QTest::newRow("artista") << QString() << u"artista"_s << QList<qint64> {1, 4, 2, 3};
+        QTest::newRow("escuchas") << QString() << u"escuchas"_s << QList<qint64> {2, 3, 4, 1};
         // Without duration counts as 0.
-        QTest::newRow("duración") << QString() << u"duracion"_s << QList<qint64>{3, 2, 4, 1};
-        QTest::newRow("filtro por artista sin mayúsculas") << u"  AIMER "_s << u"propio"_s << QList<qint64>{1, 4};
-        QTest::newRow("filtro por obra") << u"lumen"_s << u"propio"_s << QList<qint64>{3};
-        QTest::newRow("filtro que cruza campos") << u"zafiro aimer"_s << u"propio"_s << QList<qint64>{1};
-        QTest::newRow("filtro y orden") << u"aimer"_s << u"duracion"_s << QList<qint64>{4, 1};
-        QTest::newRow("nada coincide") << u"xyz"_s << u"propio"_s << QList<qint64>{};
-        QTest::newRow("solo blancos no filtra") << u"   "_s << u"propio"_s << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("duración") << QString() << u"duracion"_s << QList<qint64> {3, 2, 4, 1};
+        QTest::newRow("filtro por artista sin mayúsculas")
+            << u"  AIMER "_s << u"propio"_s << QList<qint64> {1, 4};
+        QTest::newRow("filtro por obra") << u"lumen"_s << u"propio"_s << QList<qint64> {3};
+        QTest::newRow("filtro que cruza campos") << u"zafiro aimer"_s << u"propio"_s << QList<qint64> {1};
+        QTest::newRow("filtro y orden") << u"aimer"_s << u"duracion"_s << QList<qint64> {4, 1};
+        QTest::newRow("nada coincide") << u"xyz"_s << u"propio"_s << QList<qint64> {};
+        QTest::newRow("solo blancos no filtra") << u"   "_s << u"propio"_s << QList<qint64> {1, 2, 3, 4};
     }
     void visibles()
     {
@@ -133,12 +133,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("p");
         QTest::addColumn<int>("g");
         QTest::addColumn<QList<qint64>>("esperado");
-        QTest::newRow("primera al hueco 3") << 0 << 3 << QList<qint64>{2, 3, 1, 4};
-        QTest::newRow("última al hueco 0") << 3 << 0 << QList<qint64>{4, 1, 2, 3};
-        QTest::newRow("al final") << 0 << 4 << QList<qint64>{2, 3, 4, 1};
-        QTest::newRow("a su propio hueco") << 1 << 1 << QList<qint64>{1, 2, 3, 4};
-        QTest::newRow("al hueco siguiente") << 1 << 2 << QList<qint64>{1, 2, 3, 4};
-        QTest::newRow("fuera de la lista") << 5 << 0 << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("primera al hueco 3") << 0 << 3 << QList<qint64> {2, 3, 1, 4};
+        QTest::newRow("última al hueco 0") << 3 << 0 << QList<qint64> {4, 1, 2, 3};
+        QTest::newRow("al final") << 0 << 4 << QList<qint64> {2, 3, 4, 1};
+        QTest::newRow("a su propio hueco") << 1 << 1 << QList<qint64> {1, 2, 3, 4};
+        QTest::newRow("al hueco siguiente") << 1 << 2 << QList<qint64> {1, 2, 3, 4};
+        QTest::newRow("fuera de la lista") << 5 << 0 << QList<qint64> {1, 2, 3, 4};
     }
     void moverAHueco()
     {

@@ -30,8 +30,7 @@ using pruebas::RaizPrueba;
 // The collection screens driven like a user does, signed in as the demo
 // account against the demo service: reordering an own playlist by its
 // handles, editing it, and the song menu as a bottom sheet when narrow.
-class PruebaColeccionVistas : public QObject
-{
+class PruebaColeccionVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     QString _token;
@@ -61,9 +60,11 @@ class PruebaColeccionVistas : public QObject
     // Opens the playlist on the current tab and waits until its rows are in.
     QQuickItem *abrirPlaylist(RaizPrueba &r)
     {
-        AppNav::i().abrir(QJSValue(u"qrc:/Brisalumen/PantallaPlaylist.qml"_s), {{u"idPlaylist"_s, _playlist}});
+        AppNav::i().abrir(
+            QJSValue(u"qrc:/Brisalumen/PantallaPlaylist.qml"_s), {{u"idPlaylist"_s, _playlist}});
         QQuickItem *lista = nullptr;
-        if (!QTest::qWaitFor([&] { return (lista = porNombre(r.raiz(), u"listaColeccion"_s)) != nullptr; }, 10000))
+        if (!QTest::qWaitFor(
+                [&] { return (lista = porNombre(r.raiz(), u"listaColeccion"_s)) != nullptr; }, 10000))
             return nullptr;
         if (!QTest::qWaitFor([&] { return lista->property("count").toInt() > 3; }, 10000))
             return nullptr;
@@ -81,7 +82,8 @@ class PruebaColeccionVistas : public QObject
             return false;
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(mas));
         QQuickItem *entrada = nullptr;
-        if (!QTest::qWaitFor([&] { return (entrada = conPropiedad(ventana->contentItem(), "text", texto)) != nullptr; }))
+        if (!QTest::qWaitFor(
+                [&] { return (entrada = conPropiedad(ventana->contentItem(), "text", texto)) != nullptr; }))
             return false;
         if (!pruebas::esperarAbierto(entrada))
             return false;
@@ -153,7 +155,8 @@ private Q_SLOTS:
                 return asas.size() >= 4;
             }(),
             5000);
-        std::sort(asas.begin(), asas.end(), [](QQuickItem *a, QQuickItem *b) { return centro(a).y() < centro(b).y(); });
+        std::sort(asas.begin(), asas.end(),
+            [](QQuickItem *a, QQuickItem *b) { return centro(a).y() < centro(b).y(); });
         // Rows are 60 high: the first row's centre dropped 2.5 rows lower
         // lands in gap 3, after the third song.
         const QPoint desde = centro(asas.first());
@@ -195,7 +198,8 @@ private Q_SLOTS:
         QVERIFY(pruebas::esperarAbierto(nombre));
         descripcion = conPropiedad(ventana->contentItem(), "etiqueta", u"Descripción (opcional)"_s);
         QVERIFY(descripcion);
-        for (auto [campo, texto] : {std::pair{nombre, "Noches de estudio"}, std::pair{descripcion, "Para leer sin prisa"}}) {
+        for (auto [campo, texto] :
+            {std::pair {nombre, "Noches de estudio"}, std::pair {descripcion, "Para leer sin prisa"}}) {
             QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(campo));
             QTRY_VERIFY(campo->hasActiveFocus());
             QTest::keyClick(ventana, Qt::Key_A, Qt::ControlModifier);
@@ -206,11 +210,12 @@ private Q_SLOTS:
         QVERIFY(guardar);
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(guardar));
 
-        QTRY_COMPARE_WITH_TIMEOUT(enElServicio()[u"playlist"_s][u"title"_s].toString(), u"Noches de estudio"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            enElServicio()[u"playlist"_s][u"title"_s].toString(), u"Noches de estudio"_s, 10000);
         QCOMPARE(enElServicio()[u"playlist"_s][u"description"_s].toString(), u"Para leer sin prisa"_s);
         QTRY_VERIFY_WITH_TIMEOUT(porNombre(r.raiz(), u"coleccion"_s)
-                                     && porNombre(r.raiz(), u"coleccion"_s)->property("titulo") == u"Noches de estudio"_s,
-                                 10000);
+                && porNombre(r.raiz(), u"coleccion"_s)->property("titulo") == u"Noches de estudio"_s,
+            10000);
     }
 
     // The header's cover keeps its size and its column through resizes
@@ -222,7 +227,7 @@ private Q_SLOTS:
         for (const auto &c : enElServicio()[u"songs"_s].toArray())
             canciones << QVariant::fromValue(cancionDe(c));
         AppNav::i().abrir(QJSValue(u"qrc:/Brisalumen/PantallaLista.qml"_s),
-                          {{u"titulo"_s, u"Descubre"_s}, {u"canciones"_s, canciones}, {u"color"_s, QColor(0xFFFF3D5A)}});
+            {{u"titulo"_s, u"Descubre"_s}, {u"canciones"_s, canciones}, {u"color"_s, QColor(0xFFFF3D5A)}});
         QQuickItem *portada = nullptr;
         QTRY_VERIFY((portada = porNombre(r.raiz(), u"portadaColeccion"_s)) != nullptr);
         QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
@@ -236,14 +241,15 @@ private Q_SLOTS:
             // Stacked, the header grows; the list at its top still shows
             // the whole cover.
             QTRY_VERIFY2(cubierta()->mapToScene(QPointF(0, 0)).y() >= 0,
-                         qPrintable(QString::number(cubierta()->mapToScene(QPointF(0, 0)).y())));
+                qPrintable(QString::number(cubierta()->mapToScene(QPointF(0, 0)).y())));
         }
         QTRY_COMPARE(cubierta()->width(), lado);
         QQuickItem *titulo = porNombre(r.raiz(), u"tituloColeccion"_s);
         QVERIFY(titulo);
         const qreal derecha = cubierta()->mapToScene(QPointF(cubierta()->width(), 0)).x();
         QTRY_VERIFY2(titulo->mapToScene(QPointF(0, 0)).x() >= derecha,
-                     qPrintable(QString::number(titulo->mapToScene(QPointF(0, 0)).x()) + u" < "_s + QString::number(derecha)));
+            qPrintable(QString::number(titulo->mapToScene(QPointF(0, 0)).x()) + u" < "_s
+                + QString::number(derecha)));
     }
 
     // Below 900 px wide the song menu is a bottom sheet with the song's
@@ -264,12 +270,14 @@ private Q_SLOTS:
         QTest::mouseClick(ventana, Qt::RightButton, {}, centro(fila));
 
         QQuickItem *entrada = nullptr;
-        QTRY_VERIFY((entrada = conPropiedad(ventana->contentItem(), "texto", u"Añadir a la cola"_s)) != nullptr);
+        QTRY_VERIFY(
+            (entrada = conPropiedad(ventana->contentItem(), "texto", u"Añadir a la cola"_s)) != nullptr);
         QVERIFY(pruebas::esperarAbierto(entrada));
         // The sheet form: no pop-up entry, the header with the title, at
         // most 560 wide, and it rises from the bottom edge.
         for (QQuickItem *i : RaizPrueba::descendientes(ventana->contentItem()))
-            QVERIFY(!(i->isVisible() && i->property("peligro").isValid() && i->property("text") == u"Añadir a la cola"_s));
+            QVERIFY(!(i->isVisible() && i->property("peligro").isValid()
+                && i->property("text") == u"Añadir a la cola"_s));
         QVERIFY(conPropiedad(ventana->contentItem(), "text", cancion.title()));
         QVERIFY(entrada->width() <= 560);
         QVERIFY(entrada->mapToScene(QPointF(0, entrada->height())).y() <= ventana->height());

@@ -1,10 +1,9 @@
 #include "api.h"
+#include "esperar.h"
 #include "hilo_comentarios.h"
 #include "logica_comentarios.h"
 #include "redaccion_comentario.h"
 #include "servicio_demo.h"
-
-#include "esperar.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -21,7 +20,9 @@ namespace {
 nlohmann::json comentario(int id, bool mio = false, nlohmann::json respuestas = nlohmann::json::array())
 {
     return {{"id", id}, {"body", "texto " + std::to_string(id)}, {"ago", "hace 1 h"}, {"mine", mio},
-        {"user", {{"id", id + 100}, {"username", "u" + std::to_string(id)}, {"displayName", "U" + std::to_string(id)}}},
+        {"user",
+            {{"id", id + 100}, {"username", "u" + std::to_string(id)},
+                {"displayName", "U" + std::to_string(id)}}},
         {"replies", std::move(respuestas)}};
 }
 
@@ -36,18 +37,20 @@ QString describir(const QList<Fila> &filas)
     return r.join(u", "_s);
 }
 
-QVariantMap mapa(const QVariant &v) { return v.toMap(); }
+QVariantMap mapa(const QVariant &v)
+{
+    return v.toMap();
+}
 
 } // namespace
 
 // A song's comment thread: what a send posts, the length limit of the
 // field, how the thread turns into rows, and the thread and writing area
 // against the demo service.
-class PruebaComentarios : public QObject
-{
+class PruebaComentarios : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
-    qint64 _cancion = 0;      // a song with comments of others, some answered
+    qint64 _cancion = 0; // a song with comments of others, some answered
     qint64 _sinComentarios = 0;
 
     [[nodiscard]] QJsonArray comentariosDe(qint64 cancion)
@@ -163,17 +166,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("esperado");
         QTest::newRow("vacío") << QByteArray("[]") << u""_s;
         QTest::newRow("sin respuestas, en su orden")
-            << QByteArray::fromStdString(nlohmann::json{comentario(3), comentario(1)}.dump()) << u"3 R+ D+, 1 R+ D+"_s;
-        QTest::newRow("respuestas bajo su comentario")
-            << QByteArray::fromStdString(nlohmann::json{comentario(1, false, {comentario(2), comentario(3)}), comentario(4)}.dump())
-            << u"1 R+ D+, 2r R- D+, 3r R- D+, 4 R+ D+"_s;
-        QTest::newRow("lo propio no se denuncia")
-            << QByteArray::fromStdString(nlohmann::json{comentario(1, true, {comentario(2, true), comentario(3)})}.dump())
-            << u"1 R+ D-, 2r R- D-, 3r R- D+"_s;
+            << QByteArray::fromStdString(nlohmann::json {comentario(3), comentario(1)}.dump())
+            << u"3 R+ D+, 1 R+ D+"_s;
+        QTest::newRow("respuestas bajo su comentario") << QByteArray::fromStdString(
+            nlohmann::json {comentario(1, false, {comentario(2), comentario(3)}), comentario(4)}.dump())
+                                                       << u"1 R+ D+, 2r R- D+, 3r R- D+, 4 R+ D+"_s;
+        QTest::newRow("lo propio no se denuncia") << QByteArray::fromStdString(
+            nlohmann::json {comentario(1, true, {comentario(2, true), comentario(3)})}.dump())
+                                                  << u"1 R+ D-, 2r R- D-, 3r R- D+"_s;
         // Deeper nesting stays one level in, after the reply it answers.
-        QTest::newRow("respuesta a una respuesta")
-            << QByteArray::fromStdString(nlohmann::json{comentario(1, false, {comentario(2, false, {comentario(5)}), comentario(3)})}.dump())
-            << u"1 R+ D+, 2r R- D+, 5r R- D+, 3r R- D+"_s;
+        QTest::newRow("respuesta a una respuesta") << QByteArray::fromStdString(
+            nlohmann::json {comentario(1, false, {comentario(2, false, {comentario(5)}), comentario(3)})}
+                .dump()) << u"1 R+ D+, 2r R- D+, 5r R- D+, 3r R- D+"_s;
     }
     void filas()
     {
@@ -208,7 +212,8 @@ private Q_SLOTS:
             const QModelIndex ix = hilo.index(i);
             filas << QString::number(ix.data(HiloComentarios::ComentarioRol).value<Comentario>().id())
                     + (ix.data(HiloComentarios::RespuestaRol).toBool() ? u"r"_s : u""_s);
-            QCOMPARE(ix.data(HiloComentarios::ConResponderRol).toBool(), !ix.data(HiloComentarios::RespuestaRol).toBool());
+            QCOMPARE(ix.data(HiloComentarios::ConResponderRol).toBool(),
+                !ix.data(HiloComentarios::RespuestaRol).toBool());
         }
         QCOMPARE(filas, esperado);
 
@@ -369,7 +374,6 @@ private Q_SLOTS:
         // A report does not reload the thread.
         QCOMPARE(hilo.rowCount(), antes);
     }
-
 };
 
 QTEST_GUILESS_MAIN(PruebaComentarios)

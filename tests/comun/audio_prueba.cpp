@@ -36,8 +36,10 @@ bool escribirMp3(const QString &ruta, double segundos)
     if (!escribirWav(wav, segundos))
         return false;
     QProcess lame;
-    lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("64"), wav, ruta});
-    const bool ok = lame.waitForFinished(30000) && lame.exitStatus() == QProcess::NormalExit && lame.exitCode() == 0;
+    lame.start(QStringLiteral("lame"),
+        {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("64"), wav, ruta});
+    const bool ok =
+        lame.waitForFinished(30000) && lame.exitStatus() == QProcess::NormalExit && lame.exitCode() == 0;
     QFile::remove(wav);
     return ok;
 }

@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QFont>
 #include <QMultiHash>
-
-#include <algorithm>
 #include <QQuickItem>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +34,8 @@ QString donde(const QQuickItem *i)
     QStringList camino;
     for (const QQuickItem *p = i; p && camino.size() < 4; p = p->parentItem()) {
         const QString n = p->objectName();
-        camino.prepend(n.isEmpty() ? QString::fromLatin1(p->metaObject()->className()).section(u'_', 0, 0) : n);
+        camino.prepend(
+            n.isEmpty() ? QString::fromLatin1(p->metaObject()->className()).section(u'_', 0, 0) : n);
     }
     return camino.join(u" > "_s);
 }
@@ -116,7 +117,7 @@ QStringList auditarAccesibilidad(QQuickItem *raiz, const QStringList &mismaAccio
 {
     QStringList hallazgos;
     QMultiHash<QString, QQuickItem *> controles;
-    QList<QQuickItem *> pendientes{raiz};
+    QList<QQuickItem *> pendientes {raiz};
     while (!pendientes.isEmpty()) {
         QQuickItem *i = pendientes.takeFirst();
         if (!i->isVisible() || i->opacity() <= 0.01)
@@ -196,20 +197,18 @@ QStringList auditarAccesibilidad(QQuickItem *raiz, const QStringList &mismaAccio
     // Two controls of one view under one name leave a listener guessing
     // which one acts on what.
     for (const QString &nombre : controles.uniqueKeys()) {
-        const bool igual = std::any_of(mismaAccion.cbegin(), mismaAccion.cend(), [&](const QString &patron) {
-            return QRegularExpression(patron).match(nombre).hasMatch();
-        });
+        const bool igual = std::any_of(mismaAccion.cbegin(), mismaAccion.cend(),
+            [&](const QString &patron) { return QRegularExpression(patron).match(nombre).hasMatch(); });
         if (igual)
             continue;
         QList<QQuickItem *> iguales = controles.values(nombre);
         // One inside another: the outer one stands for both.
         iguales.erase(std::remove_if(iguales.begin(), iguales.end(),
-                                     [&](QQuickItem *i) {
-                                         return std::any_of(iguales.cbegin(), iguales.cend(), [&](QQuickItem *o) {
-                                             return o != i && o->isAncestorOf(i);
-                                         });
-                                     }),
-                      iguales.end());
+                          [&](QQuickItem *i) {
+                              return std::any_of(iguales.cbegin(), iguales.cend(),
+                                  [&](QQuickItem *o) { return o != i && o->isAncestorOf(i); });
+                          }),
+            iguales.end());
         if (iguales.size() > 1)
             hallazgos << u"%1 controls share the name «%2»: %3, %4"_s.arg(iguales.size())
                              .arg(nombre, donde(iguales.at(0)), donde(iguales.at(1)));

@@ -18,7 +18,8 @@ QImage capturar(QQuickWindow *ventana, const QString &nombre)
 
 int distancia(QColor a, QColor b)
 {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+    return std::max(
+        {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 int contarCercanos(const QImage &imagen, QColor color, int tolerancia, int paso)

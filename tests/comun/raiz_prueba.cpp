@@ -1,17 +1,17 @@
 #include "raiz_prueba.h"
 
-#include "comun.h"
 #include "api.h"
+#include "comun.h"
 #include "configuracion.h"
 #include "downloads.h"
 #include "esperar.h"
+#include "music_handler.h"
 #include "preferencias.h"
 #include "preparacion_intro.h"
 #include "proteccion_token.h"
-#include "session.h"
-#include "music_handler.h"
 #include "recursos.h"
 #include "reproductor_falso.h"
+#include "session.h"
 
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -85,7 +85,7 @@ QQuickItem *RaizPrueba::buscar(const QString &nombre) const
 QList<QQuickItem *> RaizPrueba::descendientes(QQuickItem *desde)
 {
     QList<QQuickItem *> todos;
-    QList<QQuickItem *> pendientes{desde};
+    QList<QQuickItem *> pendientes {desde};
     while (!pendientes.isEmpty()) {
         QQuickItem *i = pendientes.takeFirst();
         const auto hijos = i->childItems();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QUrl>
-
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSize>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -13,8 +12,7 @@ namespace pruebas {
 
 // The program's root view in a window of a given size, loaded the way
 // start-up loads it (fonts, module path, root resized with the window).
-class RaizPrueba
-{
+class RaizPrueba {
 public:
     // `alCargar` sees the root right after it is built, before the event
     // loop first turns (so before any loading step has finished).

@@ -4,13 +4,12 @@ namespace pruebas {
 
 using std::chrono::milliseconds;
 
-class RelojFalso::Falso final : public Temporizador
-{
+class RelojFalso::Falso final : public Temporizador {
 public:
-    Falso(RelojFalso &reloj, QObject *padre) : Temporizador(padre), _reloj(reloj) {}
+    Falso(RelojFalso &reloj, QObject *padre) : Temporizador(padre), _reloj(reloj) { }
     void iniciar(milliseconds intervalo, bool repetir) override
     {
-        _intervalo = std::max(intervalo, milliseconds{1});
+        _intervalo = std::max(intervalo, milliseconds {1});
         _repetir = repetir;
         _vence = _reloj._ahora + _intervalo;
         _activo = true;
@@ -19,13 +18,15 @@ public:
     [[nodiscard]] bool activo() const override { return _activo; }
 
     RelojFalso &_reloj;
-    milliseconds _intervalo{0};
-    milliseconds _vence{0};
+    milliseconds _intervalo {0};
+    milliseconds _vence {0};
     bool _repetir = false;
     bool _activo = false;
 };
 
-RelojFalso::RelojFalso(QDateTime inicio) : _inicio(std::move(inicio)) {}
+RelojFalso::RelojFalso(QDateTime inicio) : _inicio(std::move(inicio))
+{
+}
 
 QDateTime RelojFalso::ahora() const
 {

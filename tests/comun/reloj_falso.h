@@ -9,8 +9,7 @@ namespace pruebas {
 
 // A clock driven by hand: time moves only in avanzar(), which fires every
 // timer that falls due on the way, in order, at its own moment.
-class RelojFalso final : public Reloj
-{
+class RelojFalso final : public Reloj {
 public:
     explicit RelojFalso(QDateTime inicio = QDateTime(QDate(2026, 3, 14), QTime(22, 0, 0)));
 
@@ -23,7 +22,7 @@ public:
 private:
     class Falso;
     QDateTime _inicio;
-    std::chrono::milliseconds _ahora{0};
+    std::chrono::milliseconds _ahora {0};
     QList<QPointer<Falso>> _temporizadores;
 };
 

@@ -26,8 +26,9 @@ QCoro::Task<> ReproductorFalso::abrir(Fuente fuente, std::optional<ms> desde)
         _ponerEstado(Estado::Inactivo);
         throw Error(u"no se pudo abrir %1"_s.arg(fuente.direccion));
     }
-    _posicion = desde.value_or(ms{0});
-    const std::optional<ms> d = duraciones.contains(fuente.direccion) ? duraciones.value(fuente.direccion) : duracionPorDefecto;
+    _posicion = desde.value_or(ms {0});
+    const std::optional<ms> d =
+        duraciones.contains(fuente.direccion) ? duraciones.value(fuente.direccion) : duracionPorDefecto;
     if (d != _duracion) {
         _duracion = d;
         Q_EMIT duracionCambiada(_duracion);
@@ -57,7 +58,7 @@ void ReproductorFalso::pausar()
 void ReproductorFalso::parar()
 {
     ++_apertura;
-    _posicion = ms{0};
+    _posicion = ms {0};
     _ponerSonando(false);
     _ponerEstado(Estado::Inactivo);
 }

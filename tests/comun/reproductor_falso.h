@@ -11,8 +11,7 @@ namespace pruebas {
 // A player that plays nothing: opens complete at once (or when the test
 // says), and position, end and errors move only when the test moves them.
 // Everything asked of it is recorded.
-class ReproductorFalso final : public Reproductor
-{
+class ReproductorFalso final : public Reproductor {
     Q_OBJECT
 
 public:
@@ -39,7 +38,7 @@ public:
     QSet<QString> fallan;
     // Length given to a source when it opens; others get duracionPorDefecto.
     QHash<QString, ms> duraciones;
-    std::optional<ms> duracionPorDefecto = ms{180000};
+    std::optional<ms> duracionPorDefecto = ms {180000};
     bool rechazarVelocidad = false;
     // Opens wait for terminarApertura() instead of completing at once.
     bool aperturaManual = false;
@@ -68,7 +67,7 @@ private:
     void _ponerEstado(Estado e);
     void _ponerSonando(bool s);
 
-    ms _posicion{0};
+    ms _posicion {0};
     std::optional<ms> _duracion;
     bool _sonando = false;
     double _velocidad = 1.0;

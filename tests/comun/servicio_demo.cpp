@@ -23,7 +23,8 @@ constexpr int esperaPeticion = 10000;
 
 } // namespace
 
-ServicioDemo::ServicioDemo(quint64 semilla, int canciones, const QString &versionPublicada, const QStringList &otros)
+ServicioDemo::ServicioDemo(
+    quint64 semilla, int canciones, const QString &versionPublicada, const QStringList &otros)
 {
     const QString programa = ejecutableDemo();
     if (programa.isEmpty()) {
@@ -68,7 +69,8 @@ ServicioDemo::ServicioDemo(quint64 semilla, int canciones, const QString &versio
             }
         }
     }
-    _error = QStringLiteral("brisalumen-demo did not announce its port; it wrote: %1").arg(QString::fromUtf8(salida));
+    _error = QStringLiteral("brisalumen-demo did not announce its port; it wrote: %1")
+                 .arg(QString::fromUtf8(salida));
 }
 
 ServicioDemo::~ServicioDemo()
@@ -113,10 +115,12 @@ QList<ServicioDemo::PeticionRecibida> ServicioDemo::registro(const QString &pref
     q.addQueryItem(QStringLiteral("registro"), prefijo);
     const QJsonObject r = obtener(QStringLiteral("/__control?") + q.toString(QUrl::FullyEncoded));
     QList<PeticionRecibida> lista;
-    for (const QJsonValue &v : r.value(QStringLiteral("registro")).toObject().value(QStringLiteral("peticiones")).toArray()) {
+    for (const QJsonValue &v :
+        r.value(QStringLiteral("registro")).toObject().value(QStringLiteral("peticiones")).toArray()) {
         const QJsonObject o = v.toObject();
-        lista.append({o.value(QStringLiteral("metodo")).toString(), o.value(QStringLiteral("ruta")).toString(),
-            o.value(QStringLiteral("consulta")).toString(), o.value(QStringLiteral("us")).toInteger()});
+        lista.append(
+            {o.value(QStringLiteral("metodo")).toString(), o.value(QStringLiteral("ruta")).toString(),
+                o.value(QStringLiteral("consulta")).toString(), o.value(QStringLiteral("us")).toInteger()});
     }
     return lista;
 }
@@ -156,7 +160,8 @@ int ServicioDemo::peticiones(const QString &ruta)
 QJsonObject ServicioDemo::cancionCorta()
 {
     QJsonObject corta;
-    const QJsonArray canciones = obtener(QStringLiteral("/api/v1/songs?limit=500")).value(QStringLiteral("songs")).toArray();
+    const QJsonArray canciones =
+        obtener(QStringLiteral("/api/v1/songs?limit=500")).value(QStringLiteral("songs")).toArray();
     for (const auto &c : canciones) {
         const QJsonObject o = c.toObject();
         if (corta.isEmpty()
@@ -166,8 +171,8 @@ QJsonObject ServicioDemo::cancionCorta()
     return corta;
 }
 
-QJsonObject ServicioDemo::pedir(const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo,
-    const QString &token)
+QJsonObject ServicioDemo::pedir(
+    const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo, const QString &token)
 {
     if (!enMarcha())
         return {};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QStringList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -83,9 +83,9 @@ public:
     // One request as the service logged it.
     struct PeticionRecibida {
         QString metodo;
-        QString ruta;     // percent-encoded, as sent
+        QString ruta; // percent-encoded, as sent
         QString consulta; // decoded
-        qint64 us = 0;    // arrival on the monotonic clock (QDeadlineTimer::current(Qt::PreciseTimer))
+        qint64 us = 0; // arrival on the monotonic clock (QDeadlineTimer::current(Qt::PreciseTimer))
     };
     // The logged requests whose path starts with `prefijo`, oldest first.
     [[nodiscard]] QList<PeticionRecibida> registro(const QString &prefijo = {});
@@ -113,8 +113,8 @@ public:
 private:
     // One blocking request over a plain socket (no event loop needed);
     // gives the decoded JSON answer, or an empty object.
-    QJsonObject pedir(const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo,
-        const QString &token = {});
+    QJsonObject pedir(
+        const QByteArray &metodo, const QString &ruta, const QJsonObject &cuerpo, const QString &token = {});
 
     QTemporaryDir _cache;
     std::unique_ptr<QProcess> _proceso;

@@ -73,8 +73,9 @@ Respuesta Respuesta::rango(const Peticion &peticion, const QByteArray &datos, QB
     }
     r.estado = 206;
     r.cuerpo = datos.mid(desde, hasta - desde + 1);
-    r.cabeceras.append({"Content-Range", "bytes " + QByteArray::number(desde) + '-' + QByteArray::number(hasta) + '/'
-                                             + QByteArray::number(datos.size())});
+    r.cabeceras.append({"Content-Range",
+        "bytes " + QByteArray::number(desde) + '-' + QByteArray::number(hasta) + '/'
+            + QByteArray::number(datos.size())});
     return r;
 }
 
@@ -90,22 +91,38 @@ namespace {
 QByteArray razonDe(int estado)
 {
     switch (estado) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 304: return "Not Modified";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 416: return "Range Not Satisfiable";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Estado";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 206:
+        return "Partial Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 416:
+        return "Range Not Satisfiable";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Estado";
     }
 }
 
@@ -113,7 +130,7 @@ void reiniciar(QTcpSocket *s)
 {
     s->flush();
     // SO_LINGER with a zero time makes close() send RST instead of FIN.
-    const linger l{1, 0};
+    const linger l {1, 0};
     ::setsockopt(int(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &l, sizeof l);
     s->abort();
 }
@@ -122,8 +139,7 @@ void reiniciar(QTcpSocket *s)
 
 // One accepted connection: reads requests one after another and answers
 // each as scripted.
-class ServidorHttp::Conexion : public QObject
-{
+class ServidorHttp::Conexion : public QObject {
 public:
     Conexion(ServidorHttp *servidor, QTcpSocket *socket) : QObject(servidor), _servidor(servidor), _s(socket)
     {
@@ -190,7 +206,7 @@ private:
     void enviar(const Respuesta &r, const Peticion &p)
     {
         QByteArray cabeza = "HTTP/1.1 " + QByteArray::number(r.estado) + ' '
-                            + (r.razon.isEmpty() ? razonDe(r.estado) : r.razon) + "\r\n";
+            + (r.razon.isEmpty() ? razonDe(r.estado) : r.razon) + "\r\n";
         bool conLongitud = false;
         for (const auto &[n, v] : r.cabeceras) {
             cabeza += n + ": " + v + "\r\n";
@@ -222,7 +238,8 @@ private:
             terminar(r);
             return;
         }
-        QTimer::singleShot(r.pausa, this, [this, cuerpo, siguiente, r] { enviarTrozos(cuerpo, siguiente, r); });
+        QTimer::singleShot(
+            r.pausa, this, [this, cuerpo, siguiente, r] { enviarTrozos(cuerpo, siguiente, r); });
     }
 
     static bool cortada(const Respuesta &r)

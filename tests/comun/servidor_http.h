@@ -46,8 +46,8 @@ using Cabeceras = QList<std::pair<QByteArray, QByteArray>>;
 
 // One request as it arrived.
 struct Peticion {
-    QByteArray metodo;   // "GET", "POST", ...
-    QByteArray ruta;     // the path as sent, still percent-encoded, without the query
+    QByteArray metodo; // "GET", "POST", ...
+    QByteArray ruta; // the path as sent, still percent-encoded, without the query
     QByteArray consulta; // the query as sent (encoded), without "?"; empty when none
     Cabeceras cabeceras; // in the order sent, names as sent
     QByteArray cuerpo;
@@ -63,11 +63,11 @@ struct Peticion {
 // How to answer one request.
 struct Respuesta {
     enum class Modo {
-        Normal,           // status, headers and the whole body
-        NuncaResponder,   // read the request and send nothing, keeping the connection open
+        Normal, // status, headers and the whole body
+        NuncaResponder, // read the request and send nothing, keeping the connection open
         CerrarSinResponder, // close the connection without a byte
-        CortarCuerpo,     // send the headers and `cortarTras` body bytes (in pieces too), then close (FIN)
-        Reiniciar,        // send the headers and `cortarTras` body bytes (in pieces too), then reset (RST)
+        CortarCuerpo, // send the headers and `cortarTras` body bytes (in pieces too), then close (FIN)
+        Reiniciar, // send the headers and `cortarTras` body bytes (in pieces too), then reset (RST)
     };
 
     int estado = 200;
@@ -75,11 +75,11 @@ struct Respuesta {
     Cabeceras cabeceras; // Content-Length is added unless given here or sinLongitud
     QByteArray cuerpo;
     Modo modo = Modo::Normal;
-    std::chrono::milliseconds retraso{0}; // wait before the status line
-    qsizetype cortarTras = -1;            // CortarCuerpo/Reiniciar: -1 is half the body
-    qsizetype trozo = 0;                  // > 0: send the body in pieces of this size ...
-    std::chrono::milliseconds pausa{0};   // ... with this pause between them
-    bool sinLongitud = false;             // no Content-Length: the body ends when the connection closes
+    std::chrono::milliseconds retraso {0}; // wait before the status line
+    qsizetype cortarTras = -1; // CortarCuerpo/Reiniciar: -1 is half the body
+    qsizetype trozo = 0; // > 0: send the body in pieces of this size ...
+    std::chrono::milliseconds pausa {0}; // ... with this pause between them
+    bool sinLongitud = false; // no Content-Length: the body ends when the connection closes
 
     // Adds a header; returns *this so calls chain.
     Respuesta &cabecera(QByteArray nombre, QByteArray valor)
@@ -98,8 +98,7 @@ struct Respuesta {
     [[nodiscard]] static Respuesta modoEspecial(Modo modo);
 };
 
-class ServidorHttp : public QObject
-{
+class ServidorHttp : public QObject {
     Q_OBJECT
 
 public:
@@ -120,10 +119,13 @@ public:
     void encolar(Respuesta respuesta) { _cola.append(std::move(respuesta)); }
     // Every request for this path (as sent, without the query) gets this
     // answer, until another is fixed for it.
-    void responderRuta(const QByteArray &ruta, Respuesta respuesta) { _rutas.insert(ruta, std::move(respuesta)); }
+    void responderRuta(const QByteArray &ruta, Respuesta respuesta)
+    {
+        _rutas.insert(ruta, std::move(respuesta));
+    }
 
     [[nodiscard]] const QList<Peticion> &peticiones() const { return _peticiones; }
-    [[nodiscard]] Peticion ultima() const { return _peticiones.isEmpty() ? Peticion{} : _peticiones.last(); }
+    [[nodiscard]] Peticion ultima() const { return _peticiones.isEmpty() ? Peticion {} : _peticiones.last(); }
     void olvidar() { _peticiones.clear(); }
     // Connections accepted so far.
     [[nodiscard]] int conexiones() const { return _conexiones; }

@@ -49,7 +49,8 @@ bool traerALaVista(QQuickItem *i, QQuickWindow *ventana)
     // A card may lie beyond its strip's visible part too.
     LogicaVistas::mostrarEntero(i);
     for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
-        if (p->inherits("QQuickFlickable") && p->property("flickableDirection").toInt() != 1 /* horizontal */) {
+        if (p->inherits("QQuickFlickable")
+            && p->property("flickableDirection").toInt() != 1 /* horizontal */) {
             const QPointF enP = i->mapToItem(p, QPointF(0, 0));
             const qreal y = p->property("contentY").toReal() + enP.y() - p->height() / 3;
             // A list's header lies above 0.
@@ -75,7 +76,8 @@ QQuickItem *buscarBajando(QQuickItem *vista, const char *propiedad, const QVaria
     for (;;) {
         QQuickItem *hallado = nullptr;
         // Give what came near a few frames to build.
-        (void)QTest::qWaitFor([&] { return v && (hallado = conPropiedad(v, propiedad, valor)) != nullptr; }, 500);
+        (void)QTest::qWaitFor(
+            [&] { return v && (hallado = conPropiedad(v, propiedad, valor)) != nullptr; }, 500);
         if (hallado || !v)
             return hallado;
         const qreal y = v->property("contentY").toReal();
@@ -107,17 +109,19 @@ bool esperarAbierto(QQuickItem *dentro)
 {
     QPointer<QObject> popup = emergenteDe(dentro);
     QPointer<QQuickItem> item = dentro;
-    return QTest::qWaitFor([&] {
-        if (!item)
-            return false;
-        if (popup && !popup->property("opened").toBool())
-            return false;
-        for (QQuickItem *p = item; p; p = p->parentItem()) {
-            if (p->opacity() < 1.0 || p->scale() != 1.0)
+    return QTest::qWaitFor(
+        [&] {
+            if (!item)
                 return false;
-        }
-        return true;
-    }, limiteEmergente);
+            if (popup && !popup->property("opened").toBool())
+                return false;
+            for (QQuickItem *p = item; p; p = p->parentItem()) {
+                if (p->opacity() < 1.0 || p->scale() != 1.0)
+                    return false;
+            }
+            return true;
+        },
+        limiteEmergente);
 }
 
 bool esperarEmergente(QQuickItem *dentro)

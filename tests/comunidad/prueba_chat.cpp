@@ -2,9 +2,8 @@
 #include "api_error.h"
 #include "app_nav.h"
 #include "chat_comunidad.h"
-#include "modelo_chat.h"
-
 #include "esperar.h"
+#include "modelo_chat.h"
 #include "servidor_http.h"
 
 #include <QAbstractItemModelTester>
@@ -23,7 +22,9 @@ namespace {
 nlohmann::json mensajeJson(qint64 id, qint64 autor, const QString &cuando, const QString &cuerpo = u"hola"_s)
 {
     nlohmann::json j = {{"id", id}, {"body", cuerpo.toStdString()},
-        {"user", {{"id", autor}, {"username", "u" + std::to_string(autor)}, {"displayName", "U" + std::to_string(autor)}}}};
+        {"user",
+            {{"id", autor}, {"username", "u" + std::to_string(autor)},
+                {"displayName", "U" + std::to_string(autor)}}}};
     if (!cuando.isEmpty())
         j["createdAt"] = cuando.toStdString();
     return j;
@@ -60,8 +61,7 @@ QString despuesDe(const Peticion &p)
 
 // The chat's model and state against a scripted local server: the full
 // load, polling and its rule, failures, and sending.
-class PruebaChat : public QObject
-{
+class PruebaChat : public QObject {
     Q_OBJECT
     pruebas::ServidorHttp _servidor;
 
@@ -133,8 +133,9 @@ private Q_SLOTS:
         QCOMPARE(en(1, ModeloChat::PiezasRol).toList(), QVariantList());
 
         // Appending keeps what is shown and skips ids already there.
-        QCOMPARE(m.anadir(comentarios({mensajeJson(4, 8, {}), mensajeJson(5, 8, u"2026-03-03 10:00:00"_s),
-                     mensajeJson(5, 8, u"2026-03-03 10:00:00"_s), mensajeJson(6, 8, u"2026-03-03 10:04:00"_s)})),
+        QCOMPARE(
+            m.anadir(comentarios({mensajeJson(4, 8, {}), mensajeJson(5, 8, u"2026-03-03 10:00:00"_s),
+                mensajeJson(5, 8, u"2026-03-03 10:00:00"_s), mensajeJson(6, 8, u"2026-03-03 10:04:00"_s)})),
             2);
         QCOMPARE(m.rowCount(), 6);
         QCOMPARE(en(0, ModeloChat::MensajeRol).value<Comentario>().id(), 6);
@@ -306,12 +307,14 @@ private Q_SLOTS:
         const QList<Peticion> hechas = _servidor.peticiones();
         QCOMPARE(hechas.size(), 2);
         QCOMPARE(hechas[0].metodo, "POST");
-        QVERIFY(nlohmann::json::parse(hechas[0].cuerpo.toStdString()) == nlohmann::json({{"message", "hola"}}));
+        QVERIFY(
+            nlohmann::json::parse(hechas[0].cuerpo.toStdString()) == nlohmann::json({{"message", "hola"}}));
         QCOMPARE(despuesDe(hechas[1]), u"1"_s);
         QCOMPARE(chat.mensajes()->ultimoId(), 2);
 
         // A refusal reaches the caller with the service's message.
-        _servidor.encolar(Respuesta::json(422, "{\"ok\":false,\"error\":\"El mensaje es demasiado largo.\"}"));
+        _servidor.encolar(
+            Respuesta::json(422, "{\"ok\":false,\"error\":\"El mensaje es demasiado largo.\"}"));
         QString mensaje;
         try {
             pruebas::esperar(chat.enviar(u"x"_s));

@@ -1,8 +1,8 @@
 #include "app_nav.h"
 #include "avisos.h"
 #include "captura.h"
-#include "esperar.h"
 #include "chat_comunidad.h"
+#include "esperar.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"
@@ -44,8 +44,7 @@ bool pulsarAccesible(QQuickItem *i)
 // with the demo account: reading, a message of another account arriving by
 // polling, sending, no requests while another tab shows, markup shown as
 // typed, and the message options.
-class PruebaComunidad : public QObject
-{
+class PruebaComunidad : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -87,14 +86,11 @@ private Q_SLOTS:
         QVERIFY(!_tokenAdmin.isEmpty());
         const QString fallo = RaizPrueba::prepararConCuentaDemo(_demo->origen());
         QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
-        _raiz = std::make_unique<RaizPrueba>(QSize{1280, 860});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1280, 860});
         QVERIFY(_raiz->esperarShell());
         Avisos::i().setDuracion(60000);
     }
-    void cleanupTestCase()
-    {
-        _raiz.reset();
-    }
+    void cleanupTestCase() { _raiz.reset(); }
 
     // The tab opens on the newest messages at the bottom; a message of
     // another account arrives by polling, with its markup shown as typed.
@@ -117,8 +113,12 @@ private Q_SLOTS:
         c->ponerIntervaloSondeo(200);
         const QString marcado = u"<b>hola</b> &amp; <i>adiós</i> <font color=red>rojo</font>"_s;
         const QString imagen = u"mirad <img src=https://ejemplo.test/x.png> @demo"_s;
-        QVERIFY(_demo->publicar(u"/api/v1/chat"_s, {{u"message"_s, marcado}}, _tokenAdmin).value(u"ok"_s).toBool());
-        QVERIFY(_demo->publicar(u"/api/v1/chat"_s, {{u"message"_s, imagen}}, _tokenAdmin).value(u"ok"_s).toBool());
+        QVERIFY(_demo->publicar(u"/api/v1/chat"_s, {{u"message"_s, marcado}}, _tokenAdmin)
+                    .value(u"ok"_s)
+                    .toBool());
+        QVERIFY(_demo->publicar(u"/api/v1/chat"_s, {{u"message"_s, imagen}}, _tokenAdmin)
+                    .value(u"ok"_s)
+                    .toBool());
         QTRY_VERIFY_WITH_TIMEOUT((b = burbuja(marcado)) != nullptr, 10000);
         // Plain text, every character as typed.
         QQuickItem *texto = pruebas::porNombre(b, u"textoMensaje"_s);
@@ -141,8 +141,8 @@ private Q_SLOTS:
         QQuickItem *enlace = nullptr, *mencion = nullptr;
         for (QQuickItem *i : RaizPrueba::descendientes(caja)) {
             QVERIFY2(!i->inherits("QQuickImageBase")
-                         && !(i->inherits("FotoRedondeada") && !i->property("fuente").toUrl().isEmpty()),
-                     "a message loads no picture");
+                    && !(i->inherits("FotoRedondeada") && !i->property("fuente").toUrl().isEmpty()),
+                "a message loads no picture");
             if (i->property("pieza").isValid()) {
                 piezas << i->property("text").toString();
                 QCOMPARE(i->property("textFormat").toInt(), int(Qt::PlainText));
@@ -190,7 +190,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(campo->property("text").toString(), QString(), 20000);
         QVERIFY(b->property("mia").toBool());
         QQuickItem *caja = pruebas::porNombre(b, u"burbuja"_s);
-        QVERIFY(caja->mapToScene(QPointF(caja->width(), 0)).x() > b->mapToScene(QPointF(b->width() - 40, 0)).x());
+        QVERIFY(
+            caja->mapToScene(QPointF(caja->width(), 0)).x() > b->mapToScene(QPointF(b->width() - 40, 0)).x());
         const QJsonArray enServicio = _demo->obtener(u"/api/v1/chat"_s).value(u"messages"_s).toArray();
         QCOMPARE(enServicio.last().toObject().value(u"body"_s).toString(), u"Hola comunidad"_s);
 
@@ -278,9 +279,10 @@ private Q_SLOTS:
         abrirComunidad();
         const QString largo = u"Un mensaje largo que ocupa varias líneas en una ventana estrecha, "_s
             + u"para ver que la burbuja no pasa de su ancho y que el texto se parte en líneas."_s;
-        QVERIFY(_demo->publicar(u"/api/v1/chat"_s, {{u"message"_s, largo}}, _tokenAdmin).value(u"ok"_s).toBool());
+        QVERIFY(
+            _demo->publicar(u"/api/v1/chat"_s, {{u"message"_s, largo}}, _tokenAdmin).value(u"ok"_s).toBool());
         chat()->ponerIntervaloSondeo(200);
-        _raiz->redimensionar(QSize{420, 800});
+        _raiz->redimensionar(QSize {420, 800});
         QQuickItem *b = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((b = burbuja(largo)) != nullptr, 10000);
         QQuickItem *caja = pruebas::porNombre(b, u"burbuja"_s);
@@ -290,7 +292,7 @@ private Q_SLOTS:
         QTRY_VERIFY((campo = pruebas::porNombre(contenido(), u"campoMensaje"_s)) != nullptr);
         QTRY_VERIFY(campo->mapToScene(QPointF(0, campo->height())).y() < 800 - 40);
         pruebas::capturar(ventana(), u"comunidad-estrecha"_s);
-        _raiz->redimensionar(QSize{1280, 860});
+        _raiz->redimensionar(QSize {1280, 860});
         chat()->ponerIntervaloSondeo(5000);
     }
 
@@ -301,15 +303,18 @@ private Q_SLOTS:
         abrirComunidad();
         pruebas::esperar(Session::i().logout());
         QQuickItem *entrar = nullptr;
-        QTRY_VERIFY((entrar = pruebas::conPropiedad(contenido(), "text", u"Inicia sesión para escribir"_s)) != nullptr);
+        QTRY_VERIFY((entrar = pruebas::conPropiedad(contenido(), "text", u"Inicia sesión para escribir"_s))
+            != nullptr);
         QCOMPARE(pruebas::porNombre(contenido(), u"campoMensaje"_s), nullptr);
         QVERIFY(pulsarAccesible(entrar));
         QQuickItem *motivo = nullptr;
-        QTRY_VERIFY((motivo = pruebas::conPropiedad(contenido(), "text", u"Inicia sesión para escribir en el chat."_s))
+        QTRY_VERIFY((motivo = pruebas::conPropiedad(
+                         contenido(), "text", u"Inicia sesión para escribir en el chat."_s))
             != nullptr);
         QVERIFY(pruebas::esperarAbierto(motivo));
         QTest::keyClick(ventana(), Qt::Key_Escape);
-        QTRY_VERIFY(pruebas::conPropiedad(contenido(), "text", u"Inicia sesión para escribir en el chat."_s) == nullptr);
+        QTRY_VERIFY(pruebas::conPropiedad(contenido(), "text", u"Inicia sesión para escribir en el chat."_s)
+            == nullptr);
         // Reading goes on without an account.
         QVERIFY(lista()->property("count").toInt() > 0);
     }
@@ -324,8 +329,7 @@ private Q_SLOTS:
         QTRY_VERIFY((b = burbuja(cuerpo)) != nullptr);
         QVERIFY(pulsarAccesible(b));
         QQuickItem *copiar = nullptr;
-        QTRY_VERIFY((copiar = pruebas::porNombre(contenido(), u"opcionCopiar"_s))
-            != nullptr);
+        QTRY_VERIFY((copiar = pruebas::porNombre(contenido(), u"opcionCopiar"_s)) != nullptr);
         QVERIFY(pruebas::esperarAbierto(copiar));
         QQuickItem *perfil = pruebas::porNombre(copiar->parentItem(), u"opcionVerPerfil"_s);
         QVERIFY(perfil);

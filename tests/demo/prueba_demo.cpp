@@ -52,8 +52,8 @@ private:
             r.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
             datos = QJsonDocument(*cuerpo).toJson(QJsonDocument::Compact);
         }
-        std::unique_ptr<QNetworkReply> reply(cuerpo ? _red.sendCustomRequest(r, metodo, datos)
-                                                    : _red.sendCustomRequest(r, metodo));
+        std::unique_ptr<QNetworkReply> reply(
+            cuerpo ? _red.sendCustomRequest(r, metodo, datos) : _red.sendCustomRequest(r, metodo));
         QSignalSpy fin(reply.get(), &QNetworkReply::finished);
         if (!reply->isFinished())
             fin.wait(15000);
@@ -107,24 +107,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<bool>("cuenta");
         QTest::addColumn<QStringList>("claves");
-        QTest::newRow("home") << u"home"_s << false << QStringList{u"songOfWeek"_s, u"sections"_s, u"playlists"_s, u"albums"_s, u"works"_s};
-        QTest::newRow("songs") << u"songs?limit=5&order=recent"_s << false << QStringList{u"songs"_s, u"total"_s};
-        QTest::newRow("song") << u"songs/1"_s << false << QStringList{u"song"_s};
-        QTest::newRow("related") << u"songs/1/related"_s << false << QStringList{u"songs"_s};
-        QTest::newRow("comments") << u"songs/1/comments"_s << false << QStringList{u"comments"_s};
-        QTest::newRow("album") << u"albums/1"_s << false << QStringList{u"album"_s, u"songs"_s};
-        QTest::newRow("search") << u"search?q=orvel"_s << false << QStringList{u"songs"_s, u"artists"_s, u"albums"_s, u"playlists"_s, u"users"_s};
-        QTest::newRow("rankings") << u"rankings?tab=plays"_s << false << QStringList{u"songs"_s};
-        QTest::newRow("chat") << u"chat"_s << false << QStringList{u"messages"_s};
-        QTest::newRow("users") << u"users/demo"_s << false << QStringList{u"user"_s, u"top"_s, u"recent"_s, u"favorites"_s, u"playlists"_s};
-        QTest::newRow("playlists") << u"playlists?order=plays&page=1&limit=30"_s << false << QStringList{u"playlists"_s};
-        QTest::newRow("playlist") << u"playlists/1"_s << false << QStringList{u"playlist"_s, u"songs"_s};
-        QTest::newRow("me") << u"me"_s << true << QStringList{u"user"_s};
-        QTest::newRow("favorites") << u"me/favorites"_s << true << QStringList{u"songs"_s};
-        QTest::newRow("history") << u"me/history"_s << true << QStringList{u"songs"_s};
-        QTest::newRow("me/playlists") << u"me/playlists"_s << true << QStringList{u"own"_s, u"followed"_s};
-        QTest::newRow("notifications") << u"me/notifications"_s << true << QStringList{u"items"_s, u"unread"_s};
-        QTest::newRow("summary") << u"me/summary"_s << true << QStringList{u"years"_s, u"summary"_s};
+        QTest::newRow("home") << u"home"_s << false
+                              << QStringList {
+                                     u"songOfWeek"_s, u"sections"_s, u"playlists"_s, u"albums"_s, u"works"_s};
+        QTest::newRow("songs") << u"songs?limit=5&order=recent"_s << false
+                               << QStringList {u"songs"_s, u"total"_s};
+        QTest::newRow("song") << u"songs/1"_s << false << QStringList {u"song"_s};
+        QTest::newRow("related") << u"songs/1/related"_s << false << QStringList {u"songs"_s};
+        QTest::newRow("comments") << u"songs/1/comments"_s << false << QStringList {u"comments"_s};
+        QTest::newRow("album") << u"albums/1"_s << false << QStringList {u"album"_s, u"songs"_s};
+        QTest::newRow("search") << u"search?q=orvel"_s << false
+                                << QStringList {
+                                       u"songs"_s, u"artists"_s, u"albums"_s, u"playlists"_s, u"users"_s};
+        QTest::newRow("rankings") << u"rankings?tab=plays"_s << false << QStringList {u"songs"_s};
+        QTest::newRow("chat") << u"chat"_s << false << QStringList {u"messages"_s};
+        QTest::newRow("users") << u"users/demo"_s << false
+                               << QStringList {
+                                      u"user"_s, u"top"_s, u"recent"_s, u"favorites"_s, u"playlists"_s};
+        QTest::newRow("playlists") << u"playlists?order=plays&page=1&limit=30"_s << false
+                                   << QStringList {u"playlists"_s};
+        QTest::newRow("playlist") << u"playlists/1"_s << false << QStringList {u"playlist"_s, u"songs"_s};
+        QTest::newRow("me") << u"me"_s << true << QStringList {u"user"_s};
+        QTest::newRow("favorites") << u"me/favorites"_s << true << QStringList {u"songs"_s};
+        QTest::newRow("history") << u"me/history"_s << true << QStringList {u"songs"_s};
+        QTest::newRow("me/playlists") << u"me/playlists"_s << true << QStringList {u"own"_s, u"followed"_s};
+        QTest::newRow("notifications")
+            << u"me/notifications"_s << true << QStringList {u"items"_s, u"unread"_s};
+        QTest::newRow("summary") << u"me/summary"_s << true << QStringList {u"years"_s, u"summary"_s};
     }
 
     void familias()
@@ -152,13 +161,14 @@ private Q_SLOTS:
         QStringList ids;
         for (const auto &s : home.lista(u"sections"_s))
             ids << s.toObject().value(u"id"_s).toString();
-        QCOMPARE(ids, (QStringList{u"forYou"_s, u"recent"_s, u"opening"_s, u"ending"_s, u"ost"_s}));
+        QCOMPARE(ids, (QStringList {u"forYou"_s, u"recent"_s, u"opening"_s, u"ending"_s, u"ost"_s}));
         const QJsonObject cancion = home.json.value(u"songOfWeek"_s).toObject();
-        for (const auto &k : {u"id"_s, u"title"_s, u"artist"_s, u"cover"_s, u"url"_s, u"duration"_s, u"type"_s,
-                 u"year"_s, u"work"_s, u"workId"_s, u"color"_s, u"plays"_s, u"favorites"_s})
+        for (const auto &k : {u"id"_s, u"title"_s, u"artist"_s, u"cover"_s, u"url"_s, u"duration"_s,
+                 u"type"_s, u"year"_s, u"work"_s, u"workId"_s, u"color"_s, u"plays"_s, u"favorites"_s})
             QVERIFY2(cancion.contains(k), qPrintable(k));
         QVERIFY(cancion.value(u"url"_s).toString().startsWith(_demo->origen().toString()));
-        QVERIFY(QRegularExpression(u"^#[0-9a-f]{6}$"_s).match(cancion.value(u"color"_s).toString()).hasMatch());
+        QVERIFY(
+            QRegularExpression(u"^#[0-9a-f]{6}$"_s).match(cancion.value(u"color"_s).toString()).hasMatch());
 
         const QJsonObject pl = home.lista(u"playlists"_s).first().toObject();
         QVERIFY(!pl.value(u"mosaic"_s).toArray().isEmpty());
@@ -167,25 +177,28 @@ private Q_SLOTS:
         const Resultado detalle = get(u"songs/1"_s, token());
         const QJsonObject song = detalle.json.value(u"song"_s).toObject();
         QCOMPARE(song.value(u"id"_s).toInt(), 1);
-        QVERIFY(song.contains(u"rating"_s) && song.contains(u"ratingCount"_s) && song.contains(u"myRating"_s));
+        QVERIFY(
+            song.contains(u"rating"_s) && song.contains(u"ratingCount"_s) && song.contains(u"myRating"_s));
         QVERIFY(song.value(u"lyrics"_s).isObject());
 
         // Lyrics in several languages across the catalogue, in the client's order.
         QSet<QString> idiomas;
         for (int id = 1; id <= 40; ++id) {
-            const auto letras = get(u"songs/%1"_s.arg(id)).json.value(u"song"_s).toObject().value(u"lyrics"_s).toObject();
+            const auto letras =
+                get(u"songs/%1"_s.arg(id)).json.value(u"song"_s).toObject().value(u"lyrics"_s).toObject();
             for (auto it = letras.begin(); it != letras.end(); ++it) {
                 QVERIFY(!it.value().toString().trimmed().isEmpty());
                 idiomas.insert(it.key());
             }
         }
-        QCOMPARE(idiomas, (QSet<QString>{u"ja"_s, u"romaji"_s, u"es"_s, u"en"_s}));
+        QCOMPARE(idiomas, (QSet<QString> {u"ja"_s, u"romaji"_s, u"es"_s, u"en"_s}));
 
         // All five types are in the catalogue.
         QSet<QString> tipos;
         for (const auto &c : get(u"songs?limit=500"_s).lista(u"songs"_s))
             tipos.insert(c.toObject().value(u"type"_s).toString());
-        QCOMPARE(tipos, (QSet<QString>{u"opening"_s, u"ending"_s, u"ost"_s, u"character_song"_s, u"special_theme"_s}));
+        QCOMPARE(tipos,
+            (QSet<QString> {u"opening"_s, u"ending"_s, u"ost"_s, u"character_song"_s, u"special_theme"_s}));
     }
 
     // The client's own records decode every answer without failing.
@@ -251,16 +264,20 @@ private Q_SLOTS:
 
     void cuentas()
     {
-        const Resultado mal = post(u"auth/login"_s, {{u"email"_s, u"demo@brisalumen.test"_s}, {u"password"_s, u"otra"_s}});
+        const Resultado mal =
+            post(u"auth/login"_s, {{u"email"_s, u"demo@brisalumen.test"_s}, {u"password"_s, u"otra"_s}});
         QCOMPARE(mal.estado, 401);
         QCOMPARE(mal.mensaje(), u"Credenciales incorrectas."_s);
-        QCOMPARE(post(u"auth/login"_s, {{u"email"_s, u"nadie@brisalumen.test"_s}, {u"password"_s, u"brisalumen"_s}}).mensaje(),
+        QCOMPARE(post(u"auth/login"_s,
+                     {{u"email"_s, u"nadie@brisalumen.test"_s}, {u"password"_s, u"brisalumen"_s}})
+                     .mensaje(),
             u"Credenciales incorrectas."_s);
         QCOMPARE(post(u"auth/login"_s, {{u"email"_s, u""_s}, {u"password"_s, u""_s}}).estado, 422);
 
         // The address is trimmed and its case ignored, as the client sends it.
         const Resultado bien = post(u"auth/login"_s,
-            {{u"email"_s, u"  Demo@Brisalumen.test "_s}, {u"password"_s, u"brisalumen"_s}, {u"device"_s, u"App Windows"_s}});
+            {{u"email"_s, u"  Demo@Brisalumen.test "_s}, {u"password"_s, u"brisalumen"_s},
+                {u"device"_s, u"App Windows"_s}});
         QCOMPARE(bien.estado, 200);
         const QString t = bien.json.value(u"token"_s).toString();
         QVERIFY(t.size() >= 32);
@@ -271,7 +288,9 @@ private Q_SLOTS:
         QVERIFY(user.value(u"stats"_s).toObject().contains(u"plays"_s));
 
         QCOMPARE(get(u"me"_s, t).estado, 200);
-        QCOMPARE(_demo->obtener(u"/api/v1/me"_s, t).value(u"user"_s).toObject().value(u"username"_s).toString(), u"demo"_s);
+        QCOMPARE(
+            _demo->obtener(u"/api/v1/me"_s, t).value(u"user"_s).toObject().value(u"username"_s).toString(),
+            u"demo"_s);
         QCOMPARE(post(u"auth/logout"_s, {}, t).estado, 200);
         const Resultado revocado = get(u"me"_s, t);
         QCOMPARE(revocado.estado, 401);
@@ -279,9 +298,11 @@ private Q_SLOTS:
         QCOMPARE(get(u"me"_s, token()).estado, 200); // other tokens stay valid
 
         const QString admin = _demo->iniciarSesion(u"admin@brisalumen.test"_s);
-        QCOMPARE(get(u"me"_s, admin).json.value(u"user"_s).toObject().value(u"role"_s).toString(), u"admin"_s);
+        QCOMPARE(
+            get(u"me"_s, admin).json.value(u"user"_s).toObject().value(u"role"_s).toString(), u"admin"_s);
         const QString moderadora = _demo->iniciarSesion(u"moderacion@brisalumen.test"_s);
-        QCOMPARE(get(u"me"_s, moderadora).json.value(u"user"_s).toObject().value(u"role"_s).toString(), u"moderator"_s);
+        QCOMPARE(get(u"me"_s, moderadora).json.value(u"user"_s).toObject().value(u"role"_s).toString(),
+            u"moderator"_s);
     }
 
     void paginas()
@@ -382,9 +403,11 @@ private Q_SLOTS:
         QCOMPARE(post(u"songs/5/play"_s).estado, 200); // guests count too
         QCOMPARE(post(u"songs/5/play"_s, {}, token()).estado, 200);
         QCOMPARE(get(u"songs/5"_s).json.value(u"song"_s).toObject().value(u"plays"_s).toDouble(), antes + 2);
-        QCOMPARE(get(u"me/history"_s, token()).lista(u"songs"_s).first().toObject().value(u"id"_s).toInt(), 5);
+        QCOMPARE(
+            get(u"me/history"_s, token()).lista(u"songs"_s).first().toObject().value(u"id"_s).toInt(), 5);
 
-        const bool era = get(u"songs/5"_s, token()).json.value(u"song"_s).toObject().value(u"isFavorite"_s).toBool();
+        const bool era =
+            get(u"songs/5"_s, token()).json.value(u"song"_s).toObject().value(u"isFavorite"_s).toBool();
         const Resultado f = post(u"songs/5/favorite"_s, {}, token());
         QCOMPARE(f.json.value(u"isFavorite"_s).toBool(), !era);
         QCOMPARE(post(u"songs/5/favorite"_s, {}, token()).json.value(u"isFavorite"_s).toBool(), era);
@@ -398,7 +421,8 @@ private Q_SLOTS:
         QCOMPARE(song.value(u"myRating"_s).toInt(), 9);
         QCOMPARE(song.value(u"rating"_s).toDouble(), nota.json.value(u"rating"_s).toDouble());
         QCOMPARE(post(u"songs/5/rate"_s, {{u"score"_s, 11}}, token()).estado, 422);
-        QCOMPARE(post(u"songs/999999/rate"_s, {{u"score"_s, 5}}, token()).mensaje(), u"Canción no encontrada."_s);
+        QCOMPARE(
+            post(u"songs/999999/rate"_s, {{u"score"_s, 5}}, token()).mensaje(), u"Canción no encontrada."_s);
 
         const auto relacionadas = get(u"songs/5/related"_s).lista(u"songs"_s);
         QCOMPARE(relacionadas.size(), 20);
@@ -412,7 +436,8 @@ private Q_SLOTS:
         const QString otra = _demo->iniciarSesion(u"admin@brisalumen.test"_s);
 
         const Resultado creada = post(u"playlists"_s,
-            {{u"title"_s, u"  Prueba  "_s}, {u"description"_s, QJsonValue::Null}, {u"is_public"_s, true}}, yo);
+            {{u"title"_s, u"  Prueba  "_s}, {u"description"_s, QJsonValue::Null}, {u"is_public"_s, true}},
+            yo);
         QVERIFY2(creada.estado < 400, qPrintable(creada.mensaje()));
         const QJsonObject pl = creada.json.value(u"playlist"_s).toObject();
         QCOMPARE(pl.value(u"title"_s).toString(), u"Prueba"_s);
@@ -420,15 +445,24 @@ private Q_SLOTS:
         const QString id = QString::number(pl.value(u"id"_s).toInt());
         QCOMPARE(post(u"playlists"_s, {{u"title"_s, u"   "_s}, {u"is_public"_s, true}}, yo).estado, 422);
 
-        QCOMPARE(post(u"playlists/%1/songs"_s.arg(id), {{u"song_id"_s, 3}}, yo).json.value(u"already"_s).toBool(), false);
-        QCOMPARE(post(u"playlists/%1/songs"_s.arg(id), {{u"song_id"_s, 3}}, yo).json.value(u"already"_s).toBool(), true);
+        QCOMPARE(
+            post(u"playlists/%1/songs"_s.arg(id), {{u"song_id"_s, 3}}, yo).json.value(u"already"_s).toBool(),
+            false);
+        QCOMPARE(
+            post(u"playlists/%1/songs"_s.arg(id), {{u"song_id"_s, 3}}, yo).json.value(u"already"_s).toBool(),
+            true);
         QCOMPARE(post(u"playlists/%1/songs"_s.arg(id), {{u"song_id"_s, 4}}, yo).estado, 200);
         // Another account may not add to a playlist that is not collaborative.
         QCOMPARE(post(u"playlists/%1/songs"_s.arg(id), {{u"song_id"_s, 6}}, otra).estado, 403);
 
         QVERIFY(post(u"playlists/%1"_s.arg(id),
-            {{u"title"_s, u"Prueba colaborativa"_s}, {u"description"_s, u"Para todos"_s}, {u"is_public"_s, true},
-                {u"is_collaborative"_s, true}}, yo).json.value(u"playlist"_s).toObject().value(u"collaborative"_s).toBool());
+            {{u"title"_s, u"Prueba colaborativa"_s}, {u"description"_s, u"Para todos"_s},
+                {u"is_public"_s, true}, {u"is_collaborative"_s, true}},
+            yo)
+                    .json.value(u"playlist"_s)
+                    .toObject()
+                    .value(u"collaborative"_s)
+                    .toBool());
         QCOMPARE(post(u"playlists/%1"_s.arg(id), {{u"title"_s, u"Mía"_s}}, otra).estado, 403);
         QCOMPARE(post(u"playlists/%1/songs"_s.arg(id), {{u"song_id"_s, 6}}, otra).estado, 200);
 
@@ -439,18 +473,20 @@ private Q_SLOTS:
                 m[c.toObject().value(u"id"_s).toInt()] = c.toObject().value(u"canRemove"_s).toBool();
             return m;
         };
-        QCOMPARE(quitables(yo), (QMap<int, bool>{{3, true}, {4, true}, {6, true}}));
-        QCOMPARE(quitables(otra), (QMap<int, bool>{{3, false}, {4, false}, {6, true}}));
-        QCOMPARE(quitables(QString()), (QMap<int, bool>{{3, false}, {4, false}, {6, false}}));
+        QCOMPARE(quitables(yo), (QMap<int, bool> {{3, true}, {4, true}, {6, true}}));
+        QCOMPARE(quitables(otra), (QMap<int, bool> {{3, false}, {4, false}, {6, true}}));
+        QCOMPARE(quitables(QString()), (QMap<int, bool> {{3, false}, {4, false}, {6, false}}));
         QCOMPARE(pedir("DELETE", _demo->api(u"playlists/%1/songs/3"_s.arg(id)), nullptr, otra).estado, 403);
         QCOMPARE(pedir("DELETE", _demo->api(u"playlists/%1/songs/6"_s.arg(id)), nullptr, otra).estado, 200);
 
-        QCOMPARE(post(u"playlists/%1/order"_s.arg(id), {{u"song_ids"_s, QJsonArray{4, 3}}}, yo).estado, 200);
+        QCOMPARE(post(u"playlists/%1/order"_s.arg(id), {{u"song_ids"_s, QJsonArray {4, 3}}}, yo).estado, 200);
         QCOMPARE(get(u"playlists/"_s + id).lista(u"songs"_s).first().toObject().value(u"id"_s).toInt(), 4);
-        QCOMPARE(post(u"playlists/%1/order"_s.arg(id), {{u"song_ids"_s, QJsonArray{4}}}, yo).estado, 422);
-        QCOMPARE(post(u"playlists/%1/order"_s.arg(id), {{u"song_ids"_s, QJsonArray{3, 4}}}, otra).estado, 403);
+        QCOMPARE(post(u"playlists/%1/order"_s.arg(id), {{u"song_ids"_s, QJsonArray {4}}}, yo).estado, 422);
+        QCOMPARE(
+            post(u"playlists/%1/order"_s.arg(id), {{u"song_ids"_s, QJsonArray {3, 4}}}, otra).estado, 403);
 
-        QCOMPARE(post(u"playlists/%1/follow"_s.arg(id), {}, otra).json.value(u"isFollowing"_s).toBool(), true);
+        QCOMPARE(
+            post(u"playlists/%1/follow"_s.arg(id), {}, otra).json.value(u"isFollowing"_s).toBool(), true);
         QCOMPARE(post(u"playlists/%1/follow"_s.arg(id), {}, yo).estado, 422);
         bool seguida = false;
         for (const auto &p : get(u"me/playlists"_s, otra).lista(u"followed"_s))
@@ -464,8 +500,10 @@ private Q_SLOTS:
         QCOMPARE(c.value(u"songCount"_s).toInt(), 2);
 
         // A private playlist is invisible to others.
-        QVERIFY(post(u"playlists/%1"_s.arg(id), {{u"title"_s, u"Privada"_s}, {u"is_public"_s, false},
-            {u"is_collaborative"_s, false}}, yo).estado < 400);
+        QVERIFY(post(u"playlists/%1"_s.arg(id),
+                    {{u"title"_s, u"Privada"_s}, {u"is_public"_s, false}, {u"is_collaborative"_s, false}}, yo)
+                    .estado
+            < 400);
         QCOMPARE(get(u"playlists/"_s + id, otra).estado, 404);
         QCOMPARE(pedir("DELETE", _demo->api(u"playlists/"_s + id), nullptr, otra).estado, 404);
         QCOMPARE(pedir("DELETE", _demo->api(u"playlists/"_s + id), nullptr, yo).estado, 200);
@@ -495,13 +533,20 @@ private Q_SLOTS:
         QVERIFY(respuesta.estado < 400);
         const QJsonObject lista = get(u"songs/2/comments"_s, yo).lista(u"comments"_s).first().toObject();
         QCOMPARE(lista.value(u"id"_s), c.value(u"id"_s));
-        QCOMPARE(lista.value(u"replies"_s).toArray().first().toObject().value(u"body"_s).toString(), u"Respuesta"_s);
+        QCOMPARE(lista.value(u"replies"_s).toArray().first().toObject().value(u"body"_s).toString(),
+            u"Respuesta"_s);
         // One level of replies only.
-        QCOMPARE(post(u"songs/2/comments"_s, {{u"body"_s, u"Más hondo"_s},
-            {u"parent_id"_s, respuesta.json.value(u"comment"_s).toObject().value(u"id"_s).toInt()}}, yo).estado, 422);
+        QCOMPARE(
+            post(u"songs/2/comments"_s,
+                {{u"body"_s, u"Más hondo"_s},
+                    {u"parent_id"_s, respuesta.json.value(u"comment"_s).toObject().value(u"id"_s).toInt()}},
+                yo)
+                .estado,
+            422);
 
         const QString cid = QString::number(c.value(u"id"_s).toInt());
-        QCOMPARE(post(u"comments/%1/report"_s.arg(cid), {{u"reason"_s, u"Spam"_s}}, yo).estado, 422); // own comment
+        QCOMPARE(post(u"comments/%1/report"_s.arg(cid), {{u"reason"_s, u"Spam"_s}}, yo).estado,
+            422); // own comment
         const Resultado denuncia = post(u"comments/%1/report"_s.arg(cid), {{u"reason"_s, u"Spam"_s}}, admin);
         QCOMPARE(denuncia.estado, 200);
         QVERIFY(!denuncia.json.value(u"msg"_s).toString().isEmpty());
@@ -520,7 +565,8 @@ private Q_SLOTS:
         QVERIFY(get(u"chat?after=%1"_s.arg(ultimo)).lista(u"messages"_s).isEmpty());
         QCOMPARE(post(u"chat"_s, {{u"message"_s, u"Hola, comunidad"_s}}, token()).estado, 201);
         QCOMPARE(post(u"chat"_s, {{u"message"_s, u"   "_s}}, token()).estado, 422);
-        QCOMPARE(post(u"chat"_s, {{u"message"_s, QString(1001, u'a')}}, token()).mensaje(), u"El mensaje es demasiado largo."_s);
+        QCOMPARE(post(u"chat"_s, {{u"message"_s, QString(1001, u'a')}}, token()).mensaje(),
+            u"El mensaje es demasiado largo."_s);
         const QString moderadora = _demo->iniciarSesion(u"moderacion@brisalumen.test"_s);
         QCOMPARE(post(u"chat"_s, {{u"message"_s, QString(1500, u'a')}}, moderadora).estado, 201);
         const auto nuevos = get(u"chat?after=%1"_s.arg(ultimo), token()).lista(u"messages"_s);
@@ -549,8 +595,10 @@ private Q_SLOTS:
         const Resultado uno = get(u"me/summary?year=%1"_s.arg(ultimo), t);
         const QJsonObject s = uno.json.value(u"summary"_s).toObject();
         QVERIFY(s.value(u"plays"_s).toInt() > 0);
-        QVERIFY(s.value(u"plays"_s).toInt() < todo.json.value(u"summary"_s).toObject().value(u"plays"_s).toInt());
-        QVERIFY(s.value(u"streak"_s).toInt() >= 1 && s.value(u"streak"_s).toInt() <= s.value(u"days"_s).toInt());
+        QVERIFY(
+            s.value(u"plays"_s).toInt() < todo.json.value(u"summary"_s).toObject().value(u"plays"_s).toInt());
+        QVERIFY(
+            s.value(u"streak"_s).toInt() >= 1 && s.value(u"streak"_s).toInt() <= s.value(u"days"_s).toInt());
         QVERIFY(s.value(u"topSongs"_s).toArray().first().toObject().contains(u"times"_s));
         QCOMPARE(s.value(u"month"_s).toObject().value(u"year"_s).toInt(), ultimo);
         const int mes = s.value(u"month"_s).toObject().value(u"month"_s).toInt();
@@ -590,9 +638,11 @@ private Q_SLOTS:
         const Resultado cola = pedir("GET", url, nullptr, {}, {{"Range", "bytes=-300"}});
         QCOMPARE(cola.estado, 206);
         QCOMPARE(cola.cuerpo, entero.cuerpo.right(300));
-        const Resultado abierto = pedir("GET", url, nullptr, {}, {{"Range", "bytes=" + QByteArray::number(total - 10) + '-'}});
+        const Resultado abierto =
+            pedir("GET", url, nullptr, {}, {{"Range", "bytes=" + QByteArray::number(total - 10) + '-'}});
         QCOMPARE(abierto.cuerpo, entero.cuerpo.right(10));
-        const Resultado fuera = pedir("GET", url, nullptr, {}, {{"Range", "bytes=" + QByteArray::number(total) + '-'}});
+        const Resultado fuera =
+            pedir("GET", url, nullptr, {}, {{"Range", "bytes=" + QByteArray::number(total) + '-'}});
         QCOMPARE(fuera.estado, 416);
         QCOMPARE(fuera.cabeceras.value("content-range"), "bytes */" + QByteArray::number(total));
 
@@ -615,7 +665,8 @@ private Q_SLOTS:
             colores << img.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
         }
         QVERIFY(colores[0] != colores[1]);
-        const QString avatar = get(u"users/demo"_s).json.value(u"user"_s).toObject().value(u"avatar"_s).toString();
+        const QString avatar =
+            get(u"users/demo"_s).json.value(u"user"_s).toObject().value(u"avatar"_s).toString();
         QVERIFY(!QImage::fromData(pedir("GET", QUrl(avatar)).cuerpo).isNull());
         const QString obra = get(u"home"_s).lista(u"works"_s).first().toObject().value(u"cover"_s).toString();
         QVERIFY(!QImage::fromData(pedir("GET", QUrl(obra)).cuerpo).isNull());
@@ -628,15 +679,25 @@ private Q_SLOTS:
         const QJsonObject windows = v.json.value(u"archivos"_s).toObject().value(u"windows"_s).toObject();
         QCOMPARE(windows.value(u"version"_s).toString(), u"1.2.2"_s);
         QVERIFY(!windows.value(u"nombre"_s).toString().isEmpty());
-        QCOMPARE(pedir("GET", _demo->url(u"/descargas/"_s + QString::fromUtf8(QUrl::toPercentEncoding(windows.value(u"nombre"_s).toString())))).estado, 200);
+        QCOMPARE(pedir("GET",
+                     _demo->url(u"/descargas/"_s
+                         + QString::fromUtf8(QUrl::toPercentEncoding(windows.value(u"nombre"_s).toString()))))
+                     .estado,
+            200);
 
         QVERIFY(_demo->fallar({{u"version_publicada"_s, u"9.0.0"_s}}));
-        QCOMPARE(pedir("GET", _demo->url(u"/descargas/version.json"_s)).json.value(u"archivos"_s).toObject()
-                     .value(u"windows"_s).toObject().value(u"version"_s).toString(), u"9.0.0"_s);
+        QCOMPARE(pedir("GET", _demo->url(u"/descargas/version.json"_s))
+                     .json.value(u"archivos"_s)
+                     .toObject()
+                     .value(u"windows"_s)
+                     .toObject()
+                     .value(u"version"_s)
+                     .toString(),
+            u"9.0.0"_s);
 
-        for (const auto &ruta : {u"/"_s, u"/perfil"_s, u"/podcast"_s, u"/register.php"_s, u"/forgot-password.php"_s,
-                 u"/pages/resumen.php"_s, u"/song/1"_s, u"/album/1"_s, u"/playlist/1"_s, u"/u/demo"_s,
-                 u"/pages/song.php?id=1"_s}) {
+        for (const auto &ruta : {u"/"_s, u"/perfil"_s, u"/podcast"_s, u"/register.php"_s,
+                 u"/forgot-password.php"_s, u"/pages/resumen.php"_s, u"/song/1"_s, u"/album/1"_s,
+                 u"/playlist/1"_s, u"/u/demo"_s, u"/pages/song.php?id=1"_s}) {
             const Resultado r = pedir("GET", _demo->url(ruta));
             QVERIFY2(r.estado == 200, qPrintable(ruta));
             QVERIFY(r.cabeceras.value("content-type").startsWith("text/html"));
@@ -669,7 +730,8 @@ private Q_SLOTS:
         // A delayed answer: a client with a short limit gives up, a patient one gets it.
         QVERIFY(_demo->fallar({{u"retraso_ms"_s, 2000}, {u"veces"_s, 1}}));
         const Resultado impaciente = pedir("GET", _demo->api(u"home"_s), nullptr, {}, {}, 200);
-        QVERIFY2(impaciente.error == QNetworkReply::OperationCanceledError || impaciente.error == QNetworkReply::TimeoutError,
+        QVERIFY2(impaciente.error == QNetworkReply::OperationCanceledError
+                || impaciente.error == QNetworkReply::TimeoutError,
             qPrintable(QString::number(impaciente.error)));
         QVERIFY(_demo->fallar({{u"retraso_ms"_s, 150}, {u"veces"_s, 1}}));
         QCOMPARE(get(u"home"_s).estado, 200);
@@ -714,7 +776,10 @@ private Q_SLOTS:
         QVERIFY(_demo->fallar({{u"sin_portadas"_s, true}}));
         const QJsonObject cancion = get(u"songs/1"_s).json.value(u"song"_s).toObject();
         QCOMPARE(pedir("GET", QUrl(cancion.value(u"cover"_s).toString())).estado, 404);
-        QCOMPARE(pedir("GET", QUrl(cancion.value(u"url"_s).toString()), nullptr, {}, {{"Range", "bytes=0-99"}}).estado, 206);
+        QCOMPARE(
+            pedir("GET", QUrl(cancion.value(u"url"_s).toString()), nullptr, {}, {{"Range", "bytes=0-99"}})
+                .estado,
+            206);
         QVERIFY(_demo->restablecer());
         QCOMPARE(pedir("GET", QUrl(cancion.value(u"cover"_s).toString())).estado, 200);
 
@@ -741,7 +806,8 @@ private Q_SLOTS:
         auto titulos = [&](const pruebas::ServicioDemo &d) {
             QStringList t;
             for (const auto &c : pedir("GET", d.api(u"songs?order=recent&limit=30"_s)).lista(u"songs"_s))
-                t << c.toObject().value(u"title"_s).toString() + u'|' + QString::number(c.toObject().value(u"plays"_s).toDouble());
+                t << c.toObject().value(u"title"_s).toString() + u'|'
+                        + QString::number(c.toObject().value(u"plays"_s).toDouble());
             return t;
         };
         QCOMPARE(titulos(igual), titulos(*_demo));
@@ -755,7 +821,8 @@ private Q_SLOTS:
         pruebas::ServicioDemo minimo(1, 1);
         QVERIFY2(minimo.enMarcha(), qPrintable(minimo.error()));
         const QString t = minimo.iniciarSesion();
-        for (const auto &e : {u"home"_s, u"songs/1/related"_s, u"rankings?tab=rating"_s, u"me/summary"_s, u"users/demo"_s})
+        for (const auto &e :
+            {u"home"_s, u"songs/1/related"_s, u"rankings?tab=rating"_s, u"me/summary"_s, u"users/demo"_s})
             QCOMPARE(pedir("GET", minimo.api(e), nullptr, t).estado, 200);
     }
 };

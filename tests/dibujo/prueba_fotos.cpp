@@ -37,9 +37,10 @@ std::unique_ptr<QQuickView> vista(const QString &fuente, int n, const QList<int>
     QString qml = u"import QtQuick\nimport Brisalumen\nRow {\n"_s;
     for (int i = 0; i < n; ++i) {
         const int lado = lados.value(i, lados.last());
-        qml += u"FotoRedondeada { width: %1; height: %1; radios: Qt.vector4d(8, 8, 8, 8); fuente: \"%2\" }\n"_s
-                   .arg(lado)
-                   .arg(fuente);
+        qml +=
+            u"FotoRedondeada { width: %1; height: %1; radios: Qt.vector4d(8, 8, 8, 8); fuente: \"%2\" }\n"_s
+                .arg(lado)
+                .arg(fuente);
     }
     qml += u"}\n"_s;
     v->setResizeMode(QQuickView::SizeViewToRootObject);
@@ -70,8 +71,7 @@ bool asentadas(QQuickView &v)
 
 } // namespace
 
-class PruebaFotos : public QObject
-{
+class PruebaFotos : public QObject {
     Q_OBJECT
     QTemporaryDir _dir;
     pruebas::ServidorHttp _servidor;
@@ -102,21 +102,22 @@ private Q_SLOTS:
         const QString web = _servidor.origen().toString();
         const QString archivo = QUrl::fromLocalFile(_dir.filePath(u"rojo.png"_s)).toString();
         // Twelve covers of one picture at one size: one download, one decode.
-        QTest::newRow("una tira de la misma portada") << web + u"/verde.png"_s << 12 << QList<int>{48}
-                                                      << int(FotoRedondeada::Lista) << 1 << 1;
+        QTest::newRow("una tira de la misma portada")
+            << web + u"/verde.png"_s << 12 << QList<int> {48} << int(FotoRedondeada::Lista) << 1 << 1;
         // Two sizes: one decode each (the second download comes from the same address).
-        QTest::newRow("dos tamaños") << web + u"/verde.png?dos"_s << 4 << QList<int>{48, 96}
+        QTest::newRow("dos tamaños") << web + u"/verde.png?dos"_s << 4 << QList<int> {48, 96}
                                      << int(FotoRedondeada::Lista) << 2 << 2;
-        QTest::newRow("archivo local") << archivo << 3 << QList<int>{40} << int(FotoRedondeada::Lista) << 1 << 0;
-        QTest::newRow("no existe") << web + u"/falta.png"_s << 2 << QList<int>{40} << int(FotoRedondeada::Fallida)
-                                   << 0 << 1;
-        QTest::newRow("no es una imagen") << web + u"/texto.png"_s << 1 << QList<int>{40}
-                                          << int(FotoRedondeada::Fallida) << 1 << 1;
+        QTest::newRow("archivo local")
+            << archivo << 3 << QList<int> {40} << int(FotoRedondeada::Lista) << 1 << 0;
+        QTest::newRow("no existe") << web + u"/falta.png"_s << 2 << QList<int> {40}
+                                   << int(FotoRedondeada::Fallida) << 0 << 1;
+        QTest::newRow("no es una imagen")
+            << web + u"/texto.png"_s << 1 << QList<int> {40} << int(FotoRedondeada::Fallida) << 1 << 1;
         // Past the pictures' cap the answer is cut, never decoded.
-        QTest::newRow("más de 16 MiB") << web + u"/enorme.png"_s << 1 << QList<int>{40}
-                                       << int(FotoRedondeada::Fallida) << 0 << 1;
-        QTest::newRow("esquema no admitido") << u"ftp://127.0.0.1/x.png"_s << 1 << QList<int>{40}
-                                             << int(FotoRedondeada::Fallida) << 0 << 0;
+        QTest::newRow("más de 16 MiB")
+            << web + u"/enorme.png"_s << 1 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 1;
+        QTest::newRow("esquema no admitido")
+            << u"ftp://127.0.0.1/x.png"_s << 1 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 0;
     }
     void cargar()
     {

@@ -20,8 +20,7 @@ using bl::grafo::Grafo;
 
 Q_DECLARE_METATYPE(bl::grafo::Grafo)
 
-class PruebaGrafoEscena : public QObject
-{
+class PruebaGrafoEscena : public QObject {
     Q_OBJECT
 
     QTemporaryDir _dir;
@@ -52,26 +51,26 @@ private Q_SLOTS:
         // The user's choice: left to Qt as it is, nothing probed or remembered.
         QTest::newRow("QT_QUICK_BACKEND=software") << u"software"_s << u""_s << u"hardware"_s << false << 1
                                                    << Grafo::Predeterminado << false << false;
-        QTest::newRow("QT_QUICK_BACKEND=rhi sin GPU") << u"rhi"_s << u""_s << u"software"_s << true << 0
-                                                      << Grafo::Predeterminado << false << false;
+        QTest::newRow("QT_QUICK_BACKEND=rhi sin GPU")
+            << u"rhi"_s << u""_s << u"software"_s << true << 0 << Grafo::Predeterminado << false << false;
         QTest::newRow("los dos puestos: QT_QUICK_BACKEND manda")
             << u"software"_s << u"opengl"_s << u""_s << false << 1 << Grafo::Predeterminado << false << false;
         QTest::newRow("QSG_RHI_BACKEND pide la GPU aunque se recordara software")
             << u""_s << u"opengl"_s << u"software"_s << false << 0 << Grafo::Hardware << false << false;
         // A finding of an earlier run: used at once, checked again later.
-        QTest::newRow("recordado software") << u""_s << u""_s << u"software"_s << false << 1 << Grafo::Software
-                                            << false << true;
-        QTest::newRow("recordado hardware") << u""_s << u""_s << u"hardware"_s << false << 1 << Grafo::Hardware
-                                            << false << true;
+        QTest::newRow("recordado software")
+            << u""_s << u""_s << u"software"_s << false << 1 << Grafo::Software << false << true;
+        QTest::newRow("recordado hardware")
+            << u""_s << u""_s << u"hardware"_s << false << 1 << Grafo::Hardware << false << true;
         QTest::newRow("recordado hardware aunque hoy no hay nodo")
             << u""_s << u""_s << u"hardware"_s << false << 0 << Grafo::Hardware << false << true;
-        QTest::newRow("valor recordado ilegible: como nada") << u""_s << u""_s << u"cuántico"_s << false << 1
-                                                             << Grafo::Predeterminado << true << false;
+        QTest::newRow("valor recordado ilegible: como nada")
+            << u""_s << u""_s << u"cuántico"_s << false << 1 << Grafo::Predeterminado << true << false;
         // Nothing remembered.
         QTest::newRow("sin nodo de render: solo GL por software")
             << u""_s << u""_s << u""_s << false << 0 << Grafo::Software << false << true;
-        QTest::newRow("LIBGL_ALWAYS_SOFTWARE") << u""_s << u""_s << u""_s << true << 1 << Grafo::Software << false
-                                               << true;
+        QTest::newRow("LIBGL_ALWAYS_SOFTWARE")
+            << u""_s << u""_s << u""_s << true << 1 << Grafo::Software << false << true;
         QTest::newRow("con nodo de render: se pregunta a OpenGL")
             << u""_s << u""_s << u""_s << false << 1 << Grafo::Predeterminado << true << false;
         QTest::newRow("sin saber de nodos (otro sistema): se pregunta")
@@ -112,7 +111,8 @@ private Q_SLOTS:
         QTest::newRow("WARP") << u"Microsoft Basic Render Driver"_s << true;
         QTest::newRow("ningún contexto") << u""_s << true;
         QTest::newRow("Intel") << u"Mesa Intel(R) UHD Graphics 620 (KBL GT2)"_s << false;
-        QTest::newRow("AMD") << u"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)"_s << false;
+        QTest::newRow("AMD") << u"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)"_s
+                             << false;
         QTest::newRow("NVIDIA") << u"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2"_s << false;
         // A virtual machine's GPU passed through from its host.
         QTest::newRow("virgl") << u"virgl (AMD Radeon RX 6600)"_s << false;
@@ -166,8 +166,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("guion");
         QTest::addColumn<QString>("antes");
         QTest::addColumn<QString>("despues");
-        QTest::newRow("la GPU se fue") << u"echo 'llvmpipe (LLVM 15.0.6, 256 bits)'"_s << u"hardware"_s << u"software"_s;
-        QTest::newRow("llegó una GPU") << u"echo 'AMD Radeon RX 6600 (navi23)'"_s << u"software"_s << u"hardware"_s;
+        QTest::newRow("la GPU se fue")
+            << u"echo 'llvmpipe (LLVM 15.0.6, 256 bits)'"_s << u"hardware"_s << u"software"_s;
+        QTest::newRow("llegó una GPU")
+            << u"echo 'AMD Radeon RX 6600 (navi23)'"_s << u"software"_s << u"hardware"_s;
         QTest::newRow("el hijo falla") << u"echo 'NVIDIA'; exit 3"_s << u"software"_s << u"software"_s;
         QTest::newRow("el hijo no responde con nada") << u"true"_s << u"hardware"_s << u"software"_s;
         QTest::newRow("no hay programa") << QString() << u"hardware"_s << u"hardware"_s;
@@ -180,7 +182,8 @@ private Q_SLOTS:
         (void)Almacen::i().ponerTexto(QString::fromLatin1(bl::grafo::kClave), antes);
         QString programa = _dir.filePath(u"no-existe"_s);
         if (!guion.isNull()) {
-            programa = _dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + u".sh"_s);
+            programa =
+                _dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + u".sh"_s);
             QFile f(programa);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("#!/bin/sh\n[ \"$1\" = --sondear-gl ] || exit 9\n" + guion.toUtf8() + "\n");

@@ -6,16 +6,15 @@
 // shadow) shows as a large patch of differing blocks.
 #include "app_nav.h"
 #include "avisos.h"
+#include "captura.h"
+#include "esperar.h"
 #include "foto_redondeada.h"
 #include "pantallas.h"
 #include "portada.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"
-#include "captura.h"
 #include "vistas_prueba.h"
-
-#include "esperar.h"
 
 #include <QDir>
 #include <QProcess>
@@ -85,8 +84,8 @@ void avisarFallidas(QQuickItem *raiz, const QString &nombre)
         auto *f = qobject_cast<FotoRedondeada *>(i);
         if (f && f->parentItem() && f->parentItem()->isVisible() && f->estado() != FotoRedondeada::Lista
             && !f->fuente().isEmpty())
-            qWarning().noquote() << nombre << u": not loaded (%1): "_s.arg(int(f->estado())) << f->fuente().toString()
-                                 << f->size();
+            qWarning().noquote() << nombre << u": not loaded (%1): "_s.arg(int(f->estado()))
+                                 << f->fuente().toString() << f->size();
     }
 }
 
@@ -148,8 +147,7 @@ int bloquesDistintos(const QImage &a, const QImage &b, int umbral, QImage *marca
 
 } // namespace
 
-class PruebaGrafosCapturas : public QObject
-{
+class PruebaGrafosCapturas : public QObject {
     Q_OBJECT
     QTemporaryDir _capturas;
     bool _hijo = false;
@@ -182,7 +180,8 @@ class PruebaGrafosCapturas : public QObject
                 qWarning().noquote() << l;
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             qWarning().noquote() << salida;
-            return u"the child on the %1 scene graph failed (its output above)"_s.arg(software ? u"software"_s : u"default"_s);
+            return u"the child on the %1 scene graph failed (its output above)"_s.arg(
+                software ? u"software"_s : u"default"_s);
         }
         return {};
     }
@@ -279,7 +278,7 @@ private Q_SLOTS:
         const int distintos = bloquesDistintos(gl, sw, 24, &marcas);
         const int total = (gl.width() / 16) * (gl.height() / 16);
         qInfo("%s: %d of %d blocks differ; strongly coloured samples %d (default) and %d (software)",
-              qPrintable(pantalla), distintos, total, pruebas::contarVivos(gl), pruebas::contarVivos(sw));
+            qPrintable(pantalla), distintos, total, pruebas::contarVivos(gl), pruebas::contarVivos(sw));
         // Kept beside the other captures of the suites for a reviewer.
         QDir carpeta(QCoreApplication::applicationDirPath() + u"/../../capturas"_s);
         carpeta.mkpath(u"."_s);
@@ -288,7 +287,9 @@ private Q_SLOTS:
         marcas.save(carpeta.filePath(u"grafo-diferencias-"_s + pantalla + u".png"_s));
         // A missing avatar is four blocks, a missing cover some eighty.
         QVERIFY2(distintos <= 3,
-                 qPrintable(u"%1 of %2 blocks differ (see grafo-diferencias-%3.png)"_s.arg(distintos).arg(total).arg(pantalla)));
+            qPrintable(
+                u"%1 of %2 blocks differ (see grafo-diferencias-%3.png)"_s.arg(distintos).arg(total).arg(
+                    pantalla)));
         // Both show the covers and accents (not both without them).
         QVERIFY(pruebas::contarVivos(sw) * 4 >= pruebas::contarVivos(gl) * 3);
     }

@@ -22,8 +22,8 @@ QColor en(const QImage &img, int x, int y)
 
 int distancia(QColor a, QColor b)
 {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue()),
-                     std::abs(a.alpha() - b.alpha())});
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+        std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
 }
 
 QByteArray png(const QImage &img)
@@ -48,8 +48,7 @@ QImage bandas()
 
 } // namespace
 
-class PruebaPintura : public QObject
-{
+class PruebaPintura : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -62,8 +61,10 @@ private Q_SLOTS:
         QTest::newRow("centro") << QPointF(50, 30) << QVector4D(10, 10, 10, 10) << 1.0f;
         QTest::newRow("esquina recta") << QPointF(0.5, 0.5) << QVector4D(0, 10, 10, 10) << 1.0f;
         QTest::newRow("esquina redonda") << QPointF(0.5, 0.5) << QVector4D(10, 0, 0, 0) << 0.0f;
-        QTest::newRow("cada esquina la suya: arriba derecha") << QPointF(99.5, 0.5) << QVector4D(10, 0, 10, 10) << 1.0f;
-        QTest::newRow("cada esquina la suya: abajo izquierda") << QPointF(0.5, 59.5) << QVector4D(0, 0, 0, 10) << 0.0f;
+        QTest::newRow("cada esquina la suya: arriba derecha")
+            << QPointF(99.5, 0.5) << QVector4D(10, 0, 10, 10) << 1.0f;
+        QTest::newRow("cada esquina la suya: abajo izquierda")
+            << QPointF(0.5, 59.5) << QVector4D(0, 0, 0, 10) << 0.0f;
         QTest::newRow("fuera") << QPointF(101, 30) << QVector4D(0, 0, 0, 0) << 0.0f;
         // The edge runs through the pixel's centre: half of it is inside.
         QTest::newRow("en el borde") << QPointF(100, 30) << QVector4D(0, 0, 0, 0) << 0.5f;
@@ -93,8 +94,10 @@ private Q_SLOTS:
                                           << QColor((0xFF + 0x4D) / 2, (0x3D + 0x7C) / 2, (0x5A + 0xFF) / 2);
         QTest::newRow("parada en medio") << diagonal << 0.5 << QPoint(49, 50) << QColor(0xB44DFF);
         // Horizontal: the colour depends on x alone.
-        QTest::newRow("horizontal, arriba a la derecha") << QPointF(100, 0) << -1.0 << QPoint(99, 0) << QColor(0x4D7CFF);
-        QTest::newRow("horizontal, abajo a la izquierda") << QPointF(100, 0) << -1.0 << QPoint(0, 99) << QColor(0xFF3D5A);
+        QTest::newRow("horizontal, arriba a la derecha")
+            << QPointF(100, 0) << -1.0 << QPoint(99, 0) << QColor(0x4D7CFF);
+        QTest::newRow("horizontal, abajo a la izquierda")
+            << QPointF(100, 0) << -1.0 << QPoint(0, 99) << QColor(0xFF3D5A);
     }
     void relleno()
     {
@@ -127,7 +130,7 @@ private Q_SLOTS:
         const QRgb medio = img.pixel(20 + kBorde, 30 + kBorde);
         QCOMPARE_LE(std::abs(qAlpha(medio) - 128), 1);
         QCOMPARE_LE(std::abs(qRed(medio) - 128), 1);
-        QCOMPARE(qAlpha(img.pixel(kBorde, kBorde)), 0);            // a round top corner
+        QCOMPARE(qAlpha(img.pixel(kBorde, kBorde)), 0); // a round top corner
         QCOMPARE_LE(std::abs(qAlpha(img.pixel(kBorde, 39 + kBorde)) - 128), 1); // a square bottom one
     }
 
@@ -188,7 +191,9 @@ private Q_SLOTS:
         const QImage img = bl::pintura::resplandor({60, 40}, 6, ancho, QColor(0, 0, 0, 200));
         const int fuera = bl::pintura::alcanceResplandor(ancho);
         QCOMPARE(img.size(), QSize(60 + 2 * (fuera + kBorde), 40 + 2 * (fuera + kBorde)));
-        const auto alfa = [&](int x, int y) { return qAlpha(img.pixel(x + fuera + kBorde, y + fuera + kBorde)); };
+        const auto alfa = [&](int x, int y) {
+            return qAlpha(img.pixel(x + fuera + kBorde, y + fuera + kBorde));
+        };
         QCOMPARE(alfa(30, 20), 200);
         // Decreasing from inside the edge out.
         int antes = 256;

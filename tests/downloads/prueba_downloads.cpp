@@ -50,7 +50,8 @@ Respuesta cortada(Respuesta r, qsizetype tras)
 
 Song cancion(qint64 id, const QUrl &audio, std::optional<QUrl> portada = std::nullopt)
 {
-    nlohmann::json o{{"id", id}, {"title", "Canción " + std::to_string(id)}, {"url", audio.toString().toStdString()}};
+    nlohmann::json o {
+        {"id", id}, {"title", "Canción " + std::to_string(id)}, {"url", audio.toString().toStdString()}};
     if (portada)
         o["cover"] = portada->toString().toStdString();
     return Song::fromJson(o);
@@ -84,8 +85,7 @@ QStringList archivos(const Downloads &d)
 
 } // namespace
 
-class PruebaDownloads : public QObject
-{
+class PruebaDownloads : public QObject {
     Q_OBJECT
 
     pruebas::ServidorHttp *_s = nullptr;
@@ -123,8 +123,9 @@ private Q_SLOTS:
 
         QCOMPARE(descargar(d, cancion(2, _s->url(u"/a/2.mp3"_s))), QString());
         QCOMPARE(d.canciones().first().id(), 2); // newest first
-        QCOMPARE(archivos(d), (QStringList{u"1.img"_s, u"1.mp3"_s, u"2.mp3"_s, u"descargas.json"_s}));
-        QCOMPARE(d.espacioUsado(), 300000 + 4 + 10 + QFileInfo(QDir(d.carpeta()).filePath(u"descargas.json"_s)).size());
+        QCOMPARE(archivos(d), (QStringList {u"1.img"_s, u"1.mp3"_s, u"2.mp3"_s, u"descargas.json"_s}));
+        QCOMPARE(d.espacioUsado(),
+            300000 + 4 + 10 + QFileInfo(QDir(d.carpeta()).filePath(u"descargas.json"_s)).size());
 
         // A new run reads the same index.
         Downloads otra(nullptr);
@@ -139,14 +140,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::newRow("404") << archivo(404, "no") << u"HTTP 404"_s;
         QTest::newRow("500 sin cuerpo") << archivo(500, "") << u"HTTP 500"_s;
-        QTest::newRow("cortada a medias") << cortada(archivo(200, audio(200000), 4, 20ms), 60000) << QString();
+        QTest::newRow("cortada a medias")
+            << cortada(archivo(200, audio(200000), 4, 20ms), 60000) << QString();
         // A 200 that is not audio must not become a song that never plays.
         const QByteArray pagina = "<!DOCTYPE html><html><body>Mantenimiento</body></html>";
         QTest::newRow("página web") << Respuesta::con(200, "text/html; charset=utf-8", pagina)
                                     << u"El servidor no envió audio"_s;
-        QTest::newRow("JSON") << Respuesta::json(200, R"({"ok":false,"error":"x"})") << u"El servidor no envió audio"_s;
-        QTest::newRow("página sin tipo") << archivo(200, pagina, 3, 10ms) << u"El archivo descargado no es audio"_s;
-        QTest::newRow("unos bytes sin firma") << archivo(200, "hola") << u"El archivo descargado no es audio"_s;
+        QTest::newRow("JSON") << Respuesta::json(200, R"({"ok":false,"error":"x"})")
+                              << u"El servidor no envió audio"_s;
+        QTest::newRow("página sin tipo")
+            << archivo(200, pagina, 3, 10ms) << u"El archivo descargado no es audio"_s;
+        QTest::newRow("unos bytes sin firma")
+            << archivo(200, "hola") << u"El archivo descargado no es audio"_s;
     }
 
     void firmaAudio_data()
@@ -161,9 +166,13 @@ private Q_SLOTS:
         QTest::newRow("Ogg") << bytes("OggS\x00\x02\x00\x00") << true;
         QTest::newRow("FLAC") << bytes("fLaC\x00\x00\x00\x22") << true;
         QTest::newRow("WAV") << bytes("RIFF\x24\x08\x00\x00WAVEfmt ") << true;
-        QTest::newRow("M4A") << bytes("\x00\x00\x00\x20" "ftypM4A ") << true;
+        QTest::newRow("M4A") << bytes("\x00\x00\x00\x20"
+                                      "ftypM4A ")
+                             << true;
         QTest::newRow("WebM") << bytes("\x1A\x45\xDF\xA3\x9F\x42\x86\x81") << true;
-        QTest::newRow("AVI") << bytes("RIFF\x24\x08\x00\x00" "AVI LIST") << false;
+        QTest::newRow("AVI") << bytes("RIFF\x24\x08\x00\x00"
+                                      "AVI LIST")
+                             << false;
         QTest::newRow("sincronía reservada") << bytes("\xFF\xE9\x00\x00\x00\x00") << false;
         QTest::newRow("HTML") << bytes("<html><head>") << false;
         QTest::newRow("JSON") << bytes("{\"ok\":false}") << false;
@@ -188,7 +197,7 @@ private Q_SLOTS:
         }
         Downloads d(nullptr);
         pruebas::esperar(d.cargar());
-        QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), QStringList{u"6.mp3"_s});
+        QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), QStringList {u"6.mp3"_s});
     }
     void fallosNoDejanNada()
     {
@@ -226,7 +235,9 @@ private Q_SLOTS:
         QFETCH(bool, conLargo);
         Downloads d(nullptr);
         pruebas::esperar(d.cargar());
-        _s->responderRuta("/a/4.mp3", (conLargo ? archivo(200, audio(400000), 5, 90ms) : sinLongitud(archivo(200, audio(400000), 5, 90ms))));
+        _s->responderRuta("/a/4.mp3",
+            (conLargo ? archivo(200, audio(400000), 5, 90ms)
+                      : sinLongitud(archivo(200, audio(400000), 5, 90ms))));
         QList<double> vistos;
         connect(&d, &Downloads::cambiado, this, [&] {
             if (const auto p = d.progreso(4))
@@ -290,7 +301,8 @@ private Q_SLOTS:
         for (int id : {1, 2, 3}) {
             _s->responderRuta("/a/" + QByteArray::number(id), archivo(200, audio(100)));
             _s->responderRuta("/p/" + QByteArray::number(id), archivo(200, "P"));
-            QCOMPARE(descargar(d, cancion(id, _s->url(u"/a/%1"_s.arg(id)), _s->url(u"/p/%1"_s.arg(id)))), QString());
+            QCOMPARE(descargar(d, cancion(id, _s->url(u"/a/%1"_s.arg(id)), _s->url(u"/p/%1"_s.arg(id)))),
+                QString());
         }
         pruebas::esperar(d.borrar(2));
         QVERIFY(!d.descargada(2));
@@ -301,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(otra.canciones().size(), 2);
         pruebas::esperar(d.borrarTodo());
         QVERIFY(d.canciones().isEmpty());
-        QCOMPARE(archivos(d), QStringList{u"descargas.json"_s});
+        QCOMPARE(archivos(d), QStringList {u"descargas.json"_s});
     }
 
     void borrarMientrasBaja()

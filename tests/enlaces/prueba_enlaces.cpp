@@ -14,8 +14,7 @@ namespace {
 const QString origen = u"https://music.example.org"_s;
 }
 
-class PruebaEnlaces : public QObject
-{
+class PruebaEnlaces : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void reconocer_data()
@@ -26,9 +25,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("usuario");
         QTest::newRow("canción") << u"/song/42"_s << Tipo::Cancion << 42 << QString();
         QTest::newRow("canción con origen") << origen + u"/song/42?t=1"_s << Tipo::Cancion << 42 << QString();
-        QTest::newRow("canción forma antigua") << u"/pages/song.php?id=7&x=1"_s << Tipo::Cancion << 7 << QString();
+        QTest::newRow("canción forma antigua")
+            << u"/pages/song.php?id=7&x=1"_s << Tipo::Cancion << 7 << QString();
         QTest::newRow("playlist") << u"/playlist/3"_s << Tipo::Playlist << 3 << QString();
-        QTest::newRow("playlist antigua") << u"/pages/playlist.php?id=3"_s << Tipo::Playlist << 3 << QString();
+        QTest::newRow("playlist antigua")
+            << u"/pages/playlist.php?id=3"_s << Tipo::Playlist << 3 << QString();
         QTest::newRow("álbum") << origen + u"/album/19"_s << Tipo::Album << 19 << QString();
         QTest::newRow("álbum antiguo") << u"/pages/album.php?id=19"_s << Tipo::Album << 19 << QString();
         QTest::newRow("usuario") << u"/u/ana_88/extra"_s << Tipo::Usuario << 0 << u"ana_88"_s;
@@ -93,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(Enlaces::origen(), u"http://127.0.0.1:4567"_s);
         QCOMPARE(Enlaces::i().enlaceCompleto(u"/album/3"_s), u"http://127.0.0.1:4567/album/3"_s);
         QCOMPARE(Enlaces::i().destino(u"http://127.0.0.1:4567/playlist/8"_s).value(u"tipo"_s).toString(),
-                 u"playlist"_s);
+            u"playlist"_s);
     }
 };
 

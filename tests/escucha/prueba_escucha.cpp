@@ -2,6 +2,7 @@
 #include "app_nav.h"
 #include "captura.h"
 #include "downloads.h"
+#include "esperar.h"
 #include "music_handler.h"
 #include "portada.h"
 #include "preferencias.h"
@@ -12,8 +13,6 @@
 #include "servicio_demo.h"
 #include "session.h"
 #include "vistas_prueba.h"
-
-#include "esperar.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -34,8 +33,7 @@ using pruebas::porNombre;
 // mpv's null output) and the demo service: home strip, player bar, Space,
 // an album, the song menu, a download, then signing in through the login
 // screen and a favourite from a row's heart.
-class PruebaEscucha : public QObject
-{
+class PruebaEscucha : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<Downloads> _descargas;
@@ -44,7 +42,8 @@ class PruebaEscucha : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
+        PreparacionIntro::setTiemposPorDefecto(
+            {std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
         // No secret store on this suite's machine: the token stays in memory.
         ProteccionToken::i().ponerLimite(std::chrono::milliseconds(2000));
         _demo = std::make_unique<pruebas::ServicioDemo>();
@@ -54,7 +53,7 @@ private Q_SLOTS:
         _descargas = std::make_unique<Downloads>(nullptr);
         pruebas::esperar(_descargas->cargar());
         _handler = std::make_unique<MusicHandler>(
-            *_descargas, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones{u"null"_s}));
+            *_descargas, std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s}));
         pruebas::esperar(Portada::i().cargar());
         QVERIFY(Portada::i().datos().has_value());
     }
@@ -90,9 +89,9 @@ private Q_SLOTS:
                 QTest::keyClick(ventana, Qt::Key_Tab);
                 foco = ventana->activeFocusItem();
                 if (foco && feedInicio->isAncestorOf(foco)) {
-                    QTRY_VERIFY2(zona.adjusted(-1, -1, 1, 1).contains(
-                                     QRectF(foco->mapToScene(QPointF(0, 0)), foco->size())),
-                                 qPrintable(foco->property("titulo").toString()));
+                    QTRY_VERIFY2(zona.adjusted(-1, -1, 1, 1)
+                                     .contains(QRectF(foco->mapToScene(QPointF(0, 0)), foco->size())),
+                        qPrintable(foco->property("titulo").toString()));
                 }
             }
             QVERIFY(foco && foco->property("titulo") == buscada);
@@ -130,9 +129,9 @@ private Q_SLOTS:
             // The bar's own cover at its left end, once it has come in.
             const QRect portada(zona.topLeft(), QSize(zona.height(), zona.height()));
             QImage img;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                (img = pruebas::capturar(ventana, u"inicio-reproduciendo"_s), pruebas::contarVivos(img.copy(0, 0, img.width(), zona.top())) > 400
-                    && pruebas::contarVivos(img.copy(portada), 80, 2) > 40),
+            QTRY_VERIFY_WITH_TIMEOUT((img = pruebas::capturar(ventana, u"inicio-reproduciendo"_s),
+                                         pruebas::contarVivos(img.copy(0, 0, img.width(), zona.top())) > 400
+                                             && pruebas::contarVivos(img.copy(portada), 80, 2) > 40),
                 10000);
             QVERIFY(pruebas::distancia(img.pixelColor(2, 2), QColor(0xFF07080D)) <= 3);
             const int titulo = pruebas::contarCercanos(img.copy(zona), QColor(0xFFF2F4F8), 30, 1);
@@ -168,7 +167,8 @@ private Q_SLOTS:
             const int rojo = pruebas::contarCercanos(img, QColor(0xFFFF3D5A), 12, 2);
             QVERIFY2(rojo > 100, qPrintable(QString::number(rojo)));
             // The header's top differs from the plain page below the rows.
-            const QColor cabecera = img.pixelColor(img.width() * 3 / 4, int(60 * ventana->devicePixelRatio()));
+            const QColor cabecera =
+                img.pixelColor(img.width() * 3 / 4, int(60 * ventana->devicePixelRatio()));
             QVERIFY2(pruebas::distancia(cabecera, QColor(0xFF07080D)) > 6, qPrintable(cabecera.name()));
         }
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(play));
@@ -183,7 +183,8 @@ private Q_SLOTS:
         QTRY_VERIFY((fila = filaDe(lista, h.cola().at(1))) != nullptr);
         QTest::mouseClick(ventana, Qt::RightButton, {}, centro(fila));
         QQuickItem *entrada = nullptr;
-        QTRY_VERIFY((entrada = conPropiedad(ventana->contentItem(), "text", u"Añadir a la cola"_s)) != nullptr);
+        QTRY_VERIFY(
+            (entrada = conPropiedad(ventana->contentItem(), "text", u"Añadir a la cola"_s)) != nullptr);
         QVERIFY(pruebas::esperarAbierto(entrada));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(entrada));
         QTRY_COMPARE(h.cola().size(), enCola + 1);
@@ -197,13 +198,15 @@ private Q_SLOTS:
         QTRY_VERIFY((fila = filaDe(lista, aBajar)) != nullptr);
         QVERIFY(!fila->property("descargada").toBool());
         QTest::mouseClick(ventana, Qt::RightButton, {}, centro(fila));
-        QTRY_VERIFY((entrada = conPropiedad(ventana->contentItem(), "text", u"Descargar para escuchar sin conexión"_s))
+        QTRY_VERIFY((entrada = conPropiedad(
+                         ventana->contentItem(), "text", u"Descargar para escuchar sin conexión"_s))
             != nullptr);
         QVERIFY(pruebas::esperarAbierto(entrada));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, centro(entrada));
         // Started by the click, then done (the service makes the audio first).
-        QTRY_VERIFY2_WITH_TIMEOUT(Downloads::i().bajando(aBajar.id()) || Downloads::i().descargada(aBajar.id()),
-                                  "the menu entry started no download", 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            Downloads::i().bajando(aBajar.id()) || Downloads::i().descargada(aBajar.id()),
+            "the menu entry started no download", 10000);
         QTRY_VERIFY_WITH_TIMEOUT(Downloads::i().descargada(aBajar.id()), 60000);
         QTRY_VERIFY(fila->property("descargada").toBool());
 
@@ -211,7 +214,8 @@ private Q_SLOTS:
         // one of the album's that the demo account has not marked yet.
         QVERIFY(!Session::i().user());
         QSet<qint64> yaFavoritas;
-        const QJsonArray favoritas = _demo->obtener(u"/api/v1/me/favorites"_s, _demo->iniciarSesion())[u"songs"_s].toArray();
+        const QJsonArray favoritas =
+            _demo->obtener(u"/api/v1/me/favorites"_s, _demo->iniciarSesion())[u"songs"_s].toArray();
         QVERIFY(!favoritas.isEmpty());
         for (const auto &f : favoritas)
             yaFavoritas.insert(f[u"id"_s].toInteger());
@@ -257,9 +261,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(Session::i().esFavorita(aMarcar->id()), 10000);
         QTRY_VERIFY((fila = filaDe(lista, *aMarcar)) != nullptr);
         QTRY_VERIFY(conPropiedad(fila, "sugerencia", u"Quitar de favoritas"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            _demo->obtener(u"/api/v1/me/favorites"_s, _demo->iniciarSesion())[u"songs"_s].toArray().first()[u"id"_s]
-                    .toInteger()
+        QTRY_VERIFY_WITH_TIMEOUT(_demo->obtener(u"/api/v1/me/favorites"_s, _demo->iniciarSesion())[u"songs"_s]
+                                     .toArray()
+                                     .first()[u"id"_s]
+                                     .toInteger()
                 == aMarcar->id(),
             10000);
 
@@ -271,7 +276,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(conPropiedad(lateral, "subtitulo", u"Tu perfil"_s), 10000);
         QQuickItem *entradaFavoritas = nullptr;
         for (QQuickItem *i : RaizPrueba::descendientes(lateral)) {
-            if (i->isVisible() && i->property("titulo") == u"Tus favoritas"_s && i->property("subtitulo").isValid())
+            if (i->isVisible() && i->property("titulo") == u"Tus favoritas"_s
+                && i->property("subtitulo").isValid())
                 entradaFavoritas = i;
         }
         QVERIFY(entradaFavoritas);

@@ -1,12 +1,11 @@
 #include "app_nav.h"
+#include "esperar.h"
 #include "mixes.h"
 #include "portada.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"
 #include "vistas_prueba.h"
-
-#include "esperar.h"
 
 #include <QDate>
 #include <QJSValue>
@@ -20,8 +19,7 @@ using pruebas::RaizPrueba;
 
 // A home whose feed failed at start: after "Reintentar", and after a pull
 // to refresh, it shows what a home loaded at start shows.
-class PruebaInicioReintento : public QObject
-{
+class PruebaInicioReintento : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -39,8 +37,8 @@ class PruebaInicioReintento : public QObject
             if (i->property("alReproducir").isValid() && i->property("titulo").isValid())
                 tarjetas << i;
         }
-        std::sort(tarjetas.begin(), tarjetas.end(),
-                  [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+        std::sort(
+            tarjetas.begin(), tarjetas.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
         QStringList r;
         for (QQuickItem *t : tarjetas)
             r << t->property("titulo").toString();
@@ -51,7 +49,8 @@ class PruebaInicioReintento : public QObject
     static QStringList mixesEsperados()
     {
         QStringList r;
-        for (const auto &m : bl::inicio::construirMixes(*Portada::i().datos(), true, QDate::currentDate().day()))
+        for (const auto &m :
+            bl::inicio::construirMixes(*Portada::i().datos(), true, QDate::currentDate().day()))
             r << m.titulo;
         return r;
     }
@@ -76,7 +75,8 @@ class PruebaInicioReintento : public QObject
         const QStringList esperados = mixesEsperados();
         QVERIFY(esperados.contains(u"Descubrimiento"_s));
         QTRY_COMPARE(mixesMostrados(), esperados);
-        const int recientes = int(std::min<qsizetype>(4, bl::inicio::recientes(*Portada::i().datos()).size()));
+        const int recientes =
+            int(std::min<qsizetype>(4, bl::inicio::recientes(*Portada::i().datos()).size()));
         QVERIFY(recientes > 0);
         QTRY_COMPARE(recientesMostradas(), recientes);
     }
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(_demo->fallar({{u"estado"_s, 500}, {u"ruta"_s, u"/api/v1/home"_s}}));
         pruebas::esperar(Portada::i().cargar());
         QVERIFY(!Portada::i().datos().has_value());
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
     }
 

@@ -6,8 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-class PruebaLogicaInicio : public QObject
-{
+class PruebaLogicaInicio : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void saludo_data()

@@ -22,7 +22,8 @@ HomeData feed(bool conParaTi)
     if (conParaTi)
         secciones.push_back({{"id", "forYou"}, {"title", "Para ti"},
             {"songs", {cancion(1, "a"), cancion(2), cancion(3, "b"), cancion(4, "c"), cancion(5, "d")}}});
-    secciones.push_back({{"id", "recent"}, {"title", "Nuevo"}, {"songs", {cancion(6, "r1"), cancion(7, "r2")}}});
+    secciones.push_back(
+        {{"id", "recent"}, {"title", "Nuevo"}, {"songs", {cancion(6, "r1"), cancion(7, "r2")}}});
     secciones.push_back({{"id", "opening"}, {"title", "Openings"}, {"songs", {cancion(8, "o1")}}});
     json obras = json::array();
     for (int i = 1; i <= 5; ++i)
@@ -41,8 +42,7 @@ QStringList titulos(const QList<Mix> &m)
 
 } // namespace
 
-class PruebaMixes : public QObject
-{
+class PruebaMixes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void listaSegunLaSesion_data()
@@ -50,12 +50,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("conSesion");
         QTest::addColumn<bool>("conParaTi");
         QTest::addColumn<QStringList>("esperado");
-        const QStringList comunes{u"Mix Obra 1"_s, u"Mix Obra 2"_s, u"Mix Obra 3"_s, u"Mix Obra 4"_s,
+        const QStringList comunes {u"Mix Obra 1"_s, u"Mix Obra 2"_s, u"Mix Obra 3"_s, u"Mix Obra 4"_s,
             u"Mix de Openings"_s, u"Mix de Endings"_s, u"Mix de Bandas sonoras"_s};
         QTest::newRow("invitado") << false << true << comunes;
-        QTest::newRow("con sesión")
-            << true << true << (QStringList{u"Descubrimiento"_s, u"Mix de tus favoritas"_s} + comunes);
-        QTest::newRow("con sesión sin forYou") << true << false << (QStringList{u"Mix de tus favoritas"_s} + comunes);
+        QTest::newRow("con sesión") << true << true
+                                    << (QStringList {u"Descubrimiento"_s, u"Mix de tus favoritas"_s}
+                                           + comunes);
+        QTest::newRow("con sesión sin forYou")
+            << true << false << (QStringList {u"Mix de tus favoritas"_s} + comunes);
     }
     void listaSegunLaSesion()
     {
@@ -69,11 +71,11 @@ private Q_SLOTS:
     {
         const auto mixes = construirMixes(feed(true), true, 3);
         const Mix &descubrimiento = mixes.at(0);
-        QCOMPARE(descubrimiento.portadas, (QStringList{u"http://h/a"_s, u"http://h/b"_s, u"http://h/c"_s}));
+        QCOMPARE(descubrimiento.portadas, (QStringList {u"http://h/a"_s, u"http://h/b"_s, u"http://h/c"_s}));
         QCOMPARE(descubrimiento.canciones.size(), 5);
         QCOMPARE(descubrimiento.cargador, Mix::Cargador::Lista);
         // The favourites mix takes its covers from the "recent" sections.
-        QCOMPARE(mixes.at(1).portadas, (QStringList{u"http://h/r1"_s, u"http://h/r2"_s}));
+        QCOMPARE(mixes.at(1).portadas, (QStringList {u"http://h/r1"_s, u"http://h/r2"_s}));
         QCOMPARE(mixes.at(1).cargador, Mix::Cargador::Favoritas);
 
         const Mix &obra1 = mixes.at(2);
@@ -81,14 +83,14 @@ private Q_SLOTS:
         QCOMPARE(obra1.obra, 101);
         QCOMPARE(obra1.colores.at(0), QColor(0xFF102030));
         QCOMPARE(obra1.colores.at(1), mezclar(QColor(0xFF102030), QColor(0xFF07080D), 0.5));
-        QCOMPARE(obra1.portadas, QStringList{u"http://h/w1"_s});
+        QCOMPARE(obra1.portadas, QStringList {u"http://h/w1"_s});
         // A work whose colour does not parse is drawn in the default blue.
         QCOMPARE(mixes.at(3).colores.at(0), QColor(0xFF4D7CFF));
 
         const Mix &openings = mixes.at(6);
         QCOMPARE(openings.tipo, u"opening"_s);
         QCOMPARE(openings.subtitulo, u"Los mejores, sin parar"_s);
-        QCOMPARE(openings.portadas, QStringList{u"http://h/o1"_s});
+        QCOMPARE(openings.portadas, QStringList {u"http://h/o1"_s});
         QCOMPARE(openings.colores.at(0), QColor(0xFF3B6FE0));
     }
 
@@ -113,7 +115,8 @@ private Q_SLOTS:
         QCOMPARE(rapidos(d, {}).size(), 5);
 
         const Song elegida = Song::fromJson(cancion(2));
-        const QList<Song> cola = colaSorpresa(elegida, songsFrom(json::array({cancion(5), cancion(2), cancion(6)})));
+        const QList<Song> cola =
+            colaSorpresa(elegida, songsFrom(json::array({cancion(5), cancion(2), cancion(6)})));
         QCOMPARE(cola.size(), 3);
         QCOMPARE(cola.at(0).id(), 2);
         QCOMPARE(cola.at(1).id(), 5);

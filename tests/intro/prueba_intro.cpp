@@ -44,7 +44,8 @@ struct Registro {
             if (!p)
                 return;
             textos << p->textoEstado();
-            QObject::connect(p, &PreparacionIntro::textoEstadoChanged, p, [this, p] { textos << p->textoEstado(); });
+            QObject::connect(
+                p, &PreparacionIntro::textoEstadoChanged, p, [this, p] { textos << p->textoEstado(); });
             QObject::connect(p, &PreparacionIntro::listoChanged, p, [this] {
                 listoTras = reloj.elapsed();
                 portadaAlListo = portadaHecha;
@@ -58,8 +59,7 @@ struct Registro {
 // The start screen in a real window: its scene, its sizes and its reveal of
 // the shell; then its loading over the real shared objects against the demo
 // service: the minimum time, the greeting, the offline line and the cap.
-class PruebaIntro : public QObject
-{
+class PruebaIntro : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
 
@@ -120,8 +120,8 @@ private Q_SLOTS:
         QVERIFY(pruebas::distancia(img.pixelColor(2, img.height() - 2), QColor(0xFF07080D)) <= 3);
         // The record: its dark disc around the label.
         const QPoint centro(img.width() / 2, img.height() / 2 - 90);
-        const int disco = pruebas::contarCercanos(img.copy(centro.x() - 170, centro.y() - 170, 340, 340),
-                                                  QColor(0xFF0D0E14), 10, 2);
+        const int disco = pruebas::contarCercanos(
+            img.copy(centro.x() - 170, centro.y() - 170, 340, 340), QColor(0xFF0D0E14), 10, 2);
         QVERIFY2(disco > 2000, qPrintable(QString::number(disco)));
         // The title in near-white and the status line in grey.
         QVERIFY(pruebas::contarCercanos(img, QColor(0xFFF2F4F8), 20, 1) > 300);
@@ -176,15 +176,15 @@ private Q_SLOTS:
         QFETCH(int, estado);
         PreparacionIntro::setTiemposPorDefecto({200ms, 12s});
         pruebas::ServidorHttp servidor;
-        auto respuesta = pruebas::Respuesta::con(estado, "text/plain",
-            "import QtQuick\nItem { objectName: \"pantallaLenta\" }\n");
+        auto respuesta = pruebas::Respuesta::con(
+            estado, "text/plain", "import QtQuick\nItem { objectName: \"pantallaLenta\" }\n");
         respuesta.retraso = 1200ms;
         servidor.responderRuta("/Lenta.qml", respuesta);
         QTemporaryDir dir;
         QFile raiz(dir.filePath(u"raiz.qml"_s));
         QVERIFY(raiz.open(QIODevice::WriteOnly));
-        raiz.write("import QtQuick\nimport Brisalumen\nIntro { revela: \"" + servidor.url(u"/Lenta.qml"_s).toEncoded()
-                   + "\" }\n");
+        raiz.write("import QtQuick\nimport Brisalumen\nIntro { revela: \""
+            + servidor.url(u"/Lenta.qml"_s).toEncoded() + "\" }\n");
         raiz.close();
         if (estado != 200)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Intro: .*Lenta\\.qml"_s));
@@ -203,7 +203,9 @@ private Q_SLOTS:
         QVERIFY2(reloj.elapsed() >= 1200, qPrintable(QString::number(reloj.elapsed())));
         // Asked for once (beside its folder's qmldir).
         const auto &peticiones = servidor.peticiones();
-        QCOMPARE(std::count_if(peticiones.begin(), peticiones.end(), [](const auto &p) { return p.ruta == "/Lenta.qml"; }), 1);
+        QCOMPARE(std::count_if(peticiones.begin(), peticiones.end(),
+                     [](const auto &p) { return p.ruta == "/Lenta.qml"; }),
+            1);
         auto *pantalla = intro->property("shell").value<QQuickItem *>();
         if (estado == 200) {
             // Built at once beneath the scene, as the reveal starts.
@@ -225,7 +227,7 @@ private Q_SLOTS:
         RaizPrueba r({1280, 820}, reg.seguir());
         QTRY_VERIFY_WITH_TIMEOUT(reg.listoTras.has_value(), 15000);
         QVERIFY2(*reg.listoTras >= 2300, qPrintable(QString::number(*reg.listoTras)));
-        QCOMPARE(reg.textos, QStringList{PreparacionIntro::textoInicial});
+        QCOMPARE(reg.textos, QStringList {PreparacionIntro::textoInicial});
         QVERIFY(Portada::i().datos().has_value());
         QVERIFY(!Portada::i().error());
         QVERIFY(r.esperarShell());
@@ -247,7 +249,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(reg.listoTras.has_value(), 10000);
         QVERIFY2(*reg.listoTras >= 800, qPrintable(QString::number(*reg.listoTras)));
         QVERIFY(!reg.portadaAlListo);
-        QCOMPARE(reg.textos, QStringList{PreparacionIntro::textoInicial});
+        QCOMPARE(reg.textos, QStringList {PreparacionIntro::textoInicial});
         QVERIFY(r.esperarShell());
         QTRY_VERIFY_WITH_TIMEOUT(reg.portadaHecha, 10000);
         QVERIFY(Portada::i().datos().has_value());
@@ -285,7 +287,7 @@ private Q_SLOTS:
         // is read before the first frame, so the first text may never show.
         if (reg.textos.value(0) == PreparacionIntro::textoInicial)
             reg.textos.removeFirst();
-        QStringList esperados{PreparacionIntro::saludo(nombre)};
+        QStringList esperados {PreparacionIntro::saludo(nombre)};
         if (!enLinea)
             esperados << PreparacionIntro::textoSinConexion;
         QCOMPARE(reg.textos, esperados);

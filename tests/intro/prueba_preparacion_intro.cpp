@@ -14,8 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // A step that ends when told to (or never).
-class Puerta : public QObject
-{
+class Puerta : public QObject {
     Q_OBJECT
 public:
     bool empezada = false;
@@ -40,8 +39,7 @@ PreparacionIntro::Tiempos tiempos(std::chrono::milliseconds minimo, std::chrono:
 
 // The loading behind the start screen: order, minimum time, the cap on the
 // network steps, the status texts and what a failure skips.
-class PruebaPreparacionIntro : public QObject
-{
+class PruebaPreparacionIntro : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -72,7 +70,7 @@ private Q_SLOTS:
         p.empezar();
         p.empezar(); // a second start does nothing
         QTRY_VERIFY(portada.empezada);
-        QCOMPARE(orden, (QStringList{u"descargas"_s, u"sesion"_s}));
+        QCOMPARE(orden, (QStringList {u"descargas"_s, u"sesion"_s}));
         // The three network steps run together.
         QVERIFY(reproductor.empezada && refresco.empezada);
         QCOMPARE(p.textoEstado(), u"Hola de nuevo, Aoi"_s);

@@ -22,8 +22,7 @@ using pruebas::RaizPrueba;
 namespace {
 
 // A sign-in that answers when told to.
-class Servicio : public QObject
-{
+class Servicio : public QObject {
     Q_OBJECT
 public:
     QStringList correos;
@@ -50,8 +49,7 @@ Q_SIGNALS:
 } // namespace
 
 // The sign-in screen: its checks, its states while a request runs, and its look.
-class PruebaLogin : public QObject
-{
+class PruebaLogin : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -1,20 +1,19 @@
 #include "api.h"
 #include "app_nav.h"
 #include "avisos.h"
+#include "captura.h"
 #include "downloads.h"
 #include "enlaces.h"
+#include "esperar.h"
 #include "music_handler.h"
 #include "portada.h"
 #include "preferencias.h"
 #include "preparacion_intro.h"
 #include "proteccion_token.h"
 #include "raiz_prueba.h"
-#include "vistas_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"
-
-#include "captura.h"
-#include "esperar.h"
+#include "vistas_prueba.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,9 +24,9 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using pruebas::RaizPrueba;
-using pruebas::porNombre;
 using pruebas::centro;
+using pruebas::porNombre;
+using pruebas::RaizPrueba;
 
 namespace {
 
@@ -56,8 +55,7 @@ QList<qint64> idsDe(const QJsonObject &respuesta)
 
 // Every entry of the song menu, chosen with the mouse on a row of one of the
 // demo account's own playlists, does its work against the demo service.
-class PruebaMenuCancion : public QObject
-{
+class PruebaMenuCancion : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -74,8 +72,7 @@ class PruebaMenuCancion : public QObject
         QQuickItem *pila = nullptr;
         if (!QTest::qWaitFor([&] { return (pila = AppNav::i().actual()) != nullptr; }, 5000))
             return nullptr;
-        QQuickItem *pagina
-            = AppNav::apilar(pila, QJSValue(AppNav::vista(vista).toString()), propiedades);
+        QQuickItem *pagina = AppNav::apilar(pila, QJSValue(AppNav::vista(vista).toString()), propiedades);
         if (!QTest::qWaitFor([pila] { return !pila->property("busy").toBool(); }, 5000))
             return nullptr;
         return pagina;
@@ -122,7 +119,10 @@ class PruebaMenuCancion : public QObject
             return false;
         QTest::mouseClick(ventana(), Qt::RightButton, {}, centro(fila));
         QQuickItem *e = nullptr;
-        if (!QTest::qWaitFor([&] { return (e = pruebas::conPropiedad(ventana()->contentItem(), "text", entrada)) != nullptr; },
+        if (!QTest::qWaitFor(
+                [&] {
+                    return (e = pruebas::conPropiedad(ventana()->contentItem(), "text", entrada)) != nullptr;
+                },
                 10000))
             return false;
         if (!pruebas::esperarEmergente(e))
@@ -156,15 +156,12 @@ private Q_SLOTS:
         _otra = propias.at(1);
         QVERIFY(_propia.songCount() >= 4);
 
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         Avisos::i().setDuracion(60000);
     }
 
-    void cleanupTestCase()
-    {
-        _raiz.reset();
-    }
+    void cleanupTestCase() { _raiz.reset(); }
 
     void cadaEntrada_data()
     {
@@ -188,7 +185,8 @@ private Q_SLOTS:
         QFETCH(QString, entrada);
         QVERIFY(abrirPropia());
         MusicHandler &h = MusicHandler::i();
-        const QVariantList filas = _lista->property("model").value<QObject *>()->property("canciones").toList();
+        const QVariantList filas =
+            _lista->property("model").value<QObject *>()->property("canciones").toList();
         QVERIFY(filas.size() > 2);
         // The second row: a song with an album and an artist when there is one.
         Song cancion = filas.at(1).value<Song>();
@@ -210,7 +208,8 @@ private Q_SLOTS:
         if (tag == u"descargar" && Downloads::i().descargada(cancion.id()))
             pruebas::esperar(Downloads::i().borrar(cancion.id()));
         if (tag == u"siguiente" || tag == u"cola")
-            pruebas::esperar(h.reproducirLista({filas.at(0).value<Song>(), filas.at(2).value<Song>()}, u"x"_s));
+            pruebas::esperar(
+                h.reproducirLista({filas.at(0).value<Song>(), filas.at(2).value<Song>()}, u"x"_s));
 
         const bool eraFavorita = Session::i().esFavorita(cancion.id());
         const qsizetype enCola = h.cola().size();
@@ -219,12 +218,14 @@ private Q_SLOTS:
 
         if (tag == u"favorita") {
             QTRY_COMPARE(Session::i().esFavorita(cancion.id()), !eraFavorita);
-            QTRY_COMPARE(ultimoAviso(), eraFavorita ? u"Quitada de tus favoritas"_s : u"Añadida a tus favoritas"_s);
+            QTRY_COMPARE(
+                ultimoAviso(), eraFavorita ? u"Quitada de tus favoritas"_s : u"Añadida a tus favoritas"_s);
             // The row's heart follows.
             QTRY_COMPARE(filaDe(_lista, cancion.id())->property("favorita").toBool(), !eraFavorita);
         } else if (tag == u"playlist") {
             QQuickItem *fila = nullptr;
-            QTRY_VERIFY((fila = pruebas::conPropiedad(ventana()->contentItem(), "titulo", _otra.title())) != nullptr);
+            QTRY_VERIFY(
+                (fila = pruebas::conPropiedad(ventana()->contentItem(), "titulo", _otra.title())) != nullptr);
             QVERIFY(pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Nueva playlist"_s));
             QVERIFY(pruebas::esperarEmergente(fila)); // the sheet's enter transition
             pruebas::capturar(ventana(), u"menu-cancion-elegir-playlist"_s);
@@ -260,7 +261,8 @@ private Q_SLOTS:
             else
                 QCOMPARE(p->property("nombre").toString(), cancion.artist());
         } else if (tag == u"radio") {
-            QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Radio de «"_s + cancion.title() + u"»"_s, 8000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                h.property("origen").toString(), u"Radio de «"_s + cancion.title() + u"»"_s, 8000);
             QCOMPARE(h.cola().first().id(), cancion.id());
             QVERIFY(h.cola().size() > 1);
         } else if (tag == u"quitarPlaylist") {
@@ -280,11 +282,13 @@ private Q_SLOTS:
     void nuevaPlaylistDesdeElMenu()
     {
         QVERIFY(abrirPropia());
-        const Song cancion = _lista->property("model").value<QObject *>()->property("canciones").toList().at(0).value<Song>();
+        const Song cancion =
+            _lista->property("model").value<QObject *>()->property("canciones").toList().at(0).value<Song>();
         const qsizetype antes = Session::i().mias().size();
         QVERIFY(elegir(cancion.id(), u"Añadir a una playlist"_s));
         QQuickItem *nueva = nullptr;
-        QTRY_VERIFY((nueva = pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Nueva playlist"_s)) != nullptr);
+        QTRY_VERIFY((nueva = pruebas::conPropiedad(ventana()->contentItem(), "titulo", u"Nueva playlist"_s))
+            != nullptr);
         QVERIFY(pruebas::esperarEmergente(nueva));
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(nueva));
         QQuickItem *campo = nullptr;
@@ -297,7 +301,7 @@ private Q_SLOTS:
         const auto creada = std::find_if(Session::i().mias().cbegin(), Session::i().mias().cend(),
             [](const Playlist &p) { return p.title() == u"Para el tren"; });
         QVERIFY(creada != Session::i().mias().cend());
-        QCOMPARE(cancionesDe(creada->id()), QList<qint64>{cancion.id()});
+        QCOMPARE(cancionesDe(creada->id()), QList<qint64> {cancion.id()});
     }
 };
 

@@ -16,8 +16,7 @@ QStringList textos(const Estado &e)
 }
 } // namespace
 
-class PruebaMenus : public QObject
-{
+class PruebaMenus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void entradasSegunElEstado()
@@ -25,7 +24,7 @@ private Q_SLOTS:
         // A plain song: no album, no artist, not removable.
         Estado e;
         QCOMPARE(textos(e),
-            (QStringList{u"Añadir a favoritas"_s, u"Añadir a una playlist"_s, u"Reproducir a continuación"_s,
+            (QStringList {u"Añadir a favoritas"_s, u"Añadir a una playlist"_s, u"Reproducir a continuación"_s,
                 u"Añadir a la cola"_s, u"Descargar para escuchar sin conexión"_s, u"Letra y detalles"_s,
                 u"Radio de esta canción"_s, u"Comentarios"_s, u"Compartir"_s}));
         QVERIFY(!textos(e).filter(u"Más de "_s).size());
@@ -33,10 +32,10 @@ private Q_SLOTS:
         // Everything on, in its order.
         e = {true, Descarga::Descargada, true, u"Aimer"_s, true};
         QCOMPARE(textos(e),
-            (QStringList{u"Quitar de favoritas"_s, u"Añadir a una playlist"_s, u"Reproducir a continuación"_s,
-                u"Añadir a la cola"_s, u"Quitar del dispositivo"_s, u"Letra y detalles"_s, u"Ir al álbum"_s,
-                u"Más de Aimer"_s, u"Radio de esta canción"_s, u"Quitar de esta playlist"_s,
-                u"Comentarios"_s, u"Compartir"_s}));
+            (QStringList {u"Quitar de favoritas"_s, u"Añadir a una playlist"_s,
+                u"Reproducir a continuación"_s, u"Añadir a la cola"_s, u"Quitar del dispositivo"_s,
+                u"Letra y detalles"_s, u"Ir al álbum"_s, u"Más de Aimer"_s, u"Radio de esta canción"_s,
+                u"Quitar de esta playlist"_s, u"Comentarios"_s, u"Compartir"_s}));
         const auto lista = entradas(e);
         QCOMPARE(lista.at(0).color, QColor(rojo));
         QCOMPARE(lista.at(4).color, QColor(verde));
@@ -59,11 +58,13 @@ private Q_SLOTS:
                 r << v.toMap().value(u"clave"_s).toString();
             return r;
         };
-        const Song removible = Song::fromJson(
-            {{"id", 9}, {"title", "T"}, {"artist", "Aimer"}, {"albumId", 3}, {"canRemove", true}, {"duration", 185}});
+        const Song removible = Song::fromJson({{"id", 9}, {"title", "T"}, {"artist", "Aimer"}, {"albumId", 3},
+            {"canRemove", true}, {"duration", 185}});
         // Removable songs offer their removal only inside their playlist.
-        QVERIFY(claves(AccionesCancion::entradas(removible, false, QString(), true)).contains(u"quitarPlaylist"_s));
-        QVERIFY(!claves(AccionesCancion::entradas(removible, false, QString(), false)).contains(u"quitarPlaylist"_s));
+        QVERIFY(claves(AccionesCancion::entradas(removible, false, QString(), true))
+                    .contains(u"quitarPlaylist"_s));
+        QVERIFY(!claves(AccionesCancion::entradas(removible, false, QString(), false))
+                     .contains(u"quitarPlaylist"_s));
         const Song sinMarca = Song::fromJson({{"id", 10}, {"title", "T"}, {"work", "Lumen"}});
         const QStringList c = claves(AccionesCancion::entradas(sinMarca, true, u"bajando"_s, true));
         QVERIFY(!c.contains(u"quitarPlaylist"_s));

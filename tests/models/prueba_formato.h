@@ -2,8 +2,7 @@
 
 #include <QObject>
 
-class PruebaFormato : public QObject
-{
+class PruebaFormato : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -22,12 +22,30 @@ namespace {
 // "error" when decoding fails, "ausente" for an absent value.
 using Sonda = std::function<QString(const Json &)>;
 
-QString escribir(qint64 v) { return QString::number(v); }
-QString escribir(double v) { return QString::number(v); }
-QString escribir(bool v) { return v ? u"true"_s : u"false"_s; }
-QString escribir(const QString &v) { return u"«"_s + v + u"»"_s; }
-QString escribir(const QStringList &v) { return u"["_s + v.join(u',') + u"]"_s; }
-QString escribir(const QDateTime &v) { return v.toString(Qt::ISODate) + u" "_s + QString::number(int(v.timeSpec())); }
+QString escribir(qint64 v)
+{
+    return QString::number(v);
+}
+QString escribir(double v)
+{
+    return QString::number(v);
+}
+QString escribir(bool v)
+{
+    return v ? u"true"_s : u"false"_s;
+}
+QString escribir(const QString &v)
+{
+    return u"«"_s + v + u"»"_s;
+}
+QString escribir(const QStringList &v)
+{
+    return u"["_s + v.join(u',') + u"]"_s;
+}
+QString escribir(const QDateTime &v)
+{
+    return v.toString(Qt::ISODate) + u" "_s + QString::number(int(v.timeSpec()));
+}
 QString escribir(const QMap<QString, qint64> &m)
 {
     QStringList partes;
@@ -35,12 +53,12 @@ QString escribir(const QMap<QString, qint64> &m)
         partes << it.key() + u"="_s + QString::number(it.value());
     return partes.join(u',');
 }
-template <typename T>
+template<typename T>
 QString escribir(const std::optional<T> &v)
 {
     return v ? escribir(*v) : u"ausente"_s;
 }
-template <typename T>
+template<typename T>
 QString escribir(const QList<T> &lista, const std::function<QString(const T &)> &cada)
 {
     QStringList partes;
@@ -49,7 +67,7 @@ QString escribir(const QList<T> &lista, const std::function<QString(const T &)> 
     return u"["_s + partes.join(u',') + u"]"_s;
 }
 
-template <typename R, typename F>
+template<typename R, typename F>
 Sonda sonda(F &&leer)
 {
     return [leer](const Json &j) -> QString {
@@ -70,8 +88,7 @@ Json leerJson(const QByteArray &texto)
 
 Q_DECLARE_METATYPE(Sonda)
 
-class PruebaModelos : public QObject
-{
+class PruebaModelos : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -146,7 +163,8 @@ void PruebaModelos::reglas_data()
     fila("text? vacío", R"({"id":1,"work":""})", obra, u"«»"_s);
     // picture addresses: web addresses only
     fila("imagen https", R"({"id":1,"cover":"https://x.test/c.jpg"})", portada, u"«https://x.test/c.jpg»"_s);
-    fila("imagen HTTP mayúsculas", R"({"id":1,"cover":"HTTP://x.test/c.jpg"})", portada, u"«HTTP://x.test/c.jpg»"_s);
+    fila("imagen HTTP mayúsculas", R"({"id":1,"cover":"HTTP://x.test/c.jpg"})", portada,
+        u"«HTTP://x.test/c.jpg»"_s);
     fila("imagen file", R"({"id":1,"cover":"file:///etc/passwd"})", portada, u"ausente"_s);
     fila("imagen qrc", R"({"id":1,"cover":"qrc:/Brisalumen/logo.png"})", portada, u"ausente"_s);
     fila("imagen relativa", R"({"id":1,"cover":"/media/c.jpg"})", portada, u"ausente"_s);
@@ -187,22 +205,26 @@ void PruebaModelos::reglas_data()
     const auto mosaico = sonda<Playlist>([](const Playlist &p) { return p.mosaic(); });
     const auto imagen = sonda<Playlist>([](const Playlist &p) { return p.image(); });
     fila("mosaico mezclado", R"({"id":1,"mosaic":["http://h/a",3,null,"https://h/b"]})", mosaico,
-         u"[http://h/a,https://h/b]"_s);
-    fila("mosaico sin web", R"({"id":1,"mosaic":["file:///a","http://h/b","data:x"]})", mosaico, u"[http://h/b]"_s);
+        u"[http://h/a,https://h/b]"_s);
+    fila("mosaico sin web", R"({"id":1,"mosaic":["file:///a","http://h/b","data:x"]})", mosaico,
+        u"[http://h/b]"_s);
     fila("mosaico texto", R"({"id":1,"mosaic":"a"})", mosaico, u"error"_s);
-    fila("imagen del mosaico", R"({"id":1,"mosaic":["http://h/a",3,null,"http://h/b"]})", imagen, u"«http://h/a»"_s);
-    fila("imagen portada", R"({"id":1,"cover":"http://h/c","mosaic":["http://h/a"]})", imagen, u"«http://h/c»"_s);
+    fila("imagen del mosaico", R"({"id":1,"mosaic":["http://h/a",3,null,"http://h/b"]})", imagen,
+        u"«http://h/a»"_s);
+    fila("imagen portada", R"({"id":1,"cover":"http://h/c","mosaic":["http://h/a"]})", imagen,
+        u"«http://h/c»"_s);
     fila("imagen ninguna", R"({"id":1,"mosaic":[]})", imagen, u"ausente"_s);
     const auto usuarioDueno = sonda<Playlist>([](const Playlist &p) { return p.ownerUsername(); });
-    fila("dueño por usuario", R"({"id":1,"owner":"Ana Pérez","ownerUsername":"ana"})", usuarioDueno, u"«ana»"_s);
+    fila("dueño por usuario", R"({"id":1,"owner":"Ana Pérez","ownerUsername":"ana"})", usuarioDueno,
+        u"«ana»"_s);
     fila("dueño sin usuario", R"({"id":1,"owner":"Ana Pérez"})", usuarioDueno, u"ausente"_s);
 
     // works, artists, albums
     fila("obra color", R"({"id":1})", sonda<Work>([](const Work &w) { return w.color(); }), u"«#1e4d9c»"_s);
     fila("artista sin nombre", R"({"songCount":3})", sonda<Artist>([](const Artist &a) { return a.name(); }),
-         u"error"_s);
-    fila("álbum cuenta", R"({"id":2,"songCount":"12"})", sonda<Album>([](const Album &a) { return a.songCount(); }),
-         u"12"_s);
+        u"error"_s);
+    fila("álbum cuenta", R"({"id":2,"songCount":"12"})",
+        sonda<Album>([](const Album &a) { return a.songCount(); }), u"12"_s);
 
     // users and profiles
     const auto nombre = sonda<User>([](const User &u) { return u.displayName(); });
@@ -226,13 +248,16 @@ void PruebaModelos::reglas_data()
         });
     });
     fila("perfil sin user", R"({"top":[]})", enlaces, u"error"_s);
-    fila("perfil enlace sin value", R"({"user":{"id":1,"username":"a","links":[{"name":"web","type":"url"}]}})",
-         enlaces, u"«[web|url|null]»"_s);
-    fila("perfil enlace número", R"({"user":{"id":1,"username":"a","links":[{"name":3,"type":"x","value":null}]}})",
-         enlaces, u"«[3|x|null]»"_s);
-    const auto estadisticas = sonda<PerfilCompleto>([](const PerfilCompleto &p) { return escribir(p.stats()); });
-    fila("perfil stats", R"({"user":{"id":1,"username":"a","stats":{"plays":"7","raro":"x","n":3}}})", estadisticas,
-         u"«n=3,plays=7,raro=0»"_s);
+    fila("perfil enlace sin value",
+        R"({"user":{"id":1,"username":"a","links":[{"name":"web","type":"url"}]}})", enlaces,
+        u"«[web|url|null]»"_s);
+    fila("perfil enlace número",
+        R"({"user":{"id":1,"username":"a","links":[{"name":3,"type":"x","value":null}]}})", enlaces,
+        u"«[3|x|null]»"_s);
+    const auto estadisticas =
+        sonda<PerfilCompleto>([](const PerfilCompleto &p) { return escribir(p.stats()); });
+    fila("perfil stats", R"({"user":{"id":1,"username":"a","stats":{"plays":"7","raro":"x","n":3}}})",
+        estadisticas, u"«n=3,plays=7,raro=0»"_s);
     const auto top = sonda<PerfilCompleto>([](const PerfilCompleto &p) { return qint64(p.top().size()); });
     fila("perfil top malo", R"({"user":{"id":1,"username":"a"},"top":[{"id":"x"}]})", top, u"error"_s);
 
@@ -253,9 +278,9 @@ void PruebaModelos::reglas_data()
     const auto fecha = sonda<Comentario>([](const Comentario &c) { return c.createdAt(); });
     fila("comentario sin user", R"({"id":1})", fecha, u"error"_s);
     fila("comentario fecha palabra", R"({"id":1,"user":{"id":2,"username":"b"},"createdAt":"ayer"})", fecha,
-         u"ausente"_s);
+        u"ausente"_s);
     fila("comentario fecha número", R"({"id":1,"user":{"id":2,"username":"b"},"createdAt":5})", fecha,
-         u"ausente"_s);
+        u"ausente"_s);
 
     // notifications
     const auto aviso = sonda<Notificacion>([](const Notificacion &n) { return n.title(); });
@@ -272,8 +297,7 @@ void PruebaModelos::reglas_data()
     // summary
     const auto mes = sonda<Resumen>([](const Resumen &r) {
         return r.topMonth() ? std::optional<QString>(QString::number(r.topMonth()->year()) + u"-"_s
-                                                     + QString::number(r.topMonth()->month()) + u"×"_s
-                                                     + QString::number(r.topMonth()->times()))
+                   + QString::number(r.topMonth()->month()) + u"×"_s + QString::number(r.topMonth()->times()))
                             : std::nullopt;
     });
     fila("resumen sin summary", R"({"years":[2024]})", mes, u"error"_s);
@@ -301,9 +325,9 @@ void PruebaModelos::reglas_data()
         return t;
     });
     fila("resumen tops",
-         R"({"summary":{"topSongs":[{"id":3,"times":"4"}],"topArtists":[{"name":"A","times":2},{"times":1}],
+        R"({"summary":{"topSongs":[{"id":3,"times":"4"}],"topArtists":[{"name":"A","times":2},{"times":1}],
              "topWorks":[{"color":"#fff","name":"W","times":1}],"type":{"type":"ost","times":5}}})",
-         tops, u"«[3×4][A×2,null×1][#fffW×1]ost×5»"_s);
+        tops, u"«[3×4][A×2,null×1][#fffW×1]ost×5»"_s);
     fila("resumen tipo lista", R"({"summary":{"type":[]}})", tops, u"error"_s);
 }
 
@@ -326,7 +350,7 @@ void PruebaModelos::listaFallaEntera()
     QVERIFY_THROWS_EXCEPTION(ErrorDecodificacion, (void)Song::fromJson(leerJson(R"([1])")));
     // A list inside a record fails the record.
     QVERIFY_THROWS_EXCEPTION(ErrorDecodificacion,
-                             (void)HomeData::fromJson(leerJson(R"({"sections":[{"id":"a","title":"t","songs":[{}]}]})")));
+        (void)HomeData::fromJson(leerJson(R"({"sections":[{"id":"a","title":"t","songs":[{}]}]})")));
 }
 
 void PruebaModelos::cancionesIgualesPorId()
@@ -337,8 +361,8 @@ void PruebaModelos::cancionesIgualesPorId()
     QVERIFY(a == b);
     QVERIFY(a != c);
     QCOMPARE(qHash(a), qHash(b));
-    QCOMPARE(std::hash<Song>{}(a), std::hash<Song>{}(b));
-    const QSet<Song> conjunto{a, b, c};
+    QCOMPARE(std::hash<Song> {}(a), std::hash<Song> {}(b));
+    const QSet<Song> conjunto {a, b, c};
     QCOMPARE(conjunto.size(), 2);
     QVERIFY(QVariant::fromValue(a) == QVariant::fromValue(b));
 }
@@ -351,9 +375,9 @@ void PruebaModelos::cancionGuardadaVuelve()
     const Song s = Song::fromJson(completo);
     const nlohmann::ordered_json guardada = s.toJson();
     QCOMPARE(QString::fromStdString(guardada.dump()),
-             uR"({"id":7,"title":"Sora","artist":"Hikari","cover":"https://x/c.jpg","url":"https://x/a.mp3",)"
-             uR"("duration":241,"type":"opening","year":2021,"episode":"3","work":"Obra","workId":4,)"
-             uR"("color":"#102030","albumId":8,"plays":1200,"favorites":9})"_s);
+        uR"({"id":7,"title":"Sora","artist":"Hikari","cover":"https://x/c.jpg","url":"https://x/a.mp3",)"
+        uR"("duration":241,"type":"opening","year":2021,"episode":"3","work":"Obra","workId":4,)"
+        uR"("color":"#102030","albumId":8,"plays":1200,"favorites":9})"_s);
 
     const Song vuelta = Song::fromJson(guardada);
     QVERIFY(vuelta.toJson() == guardada);
@@ -375,12 +399,13 @@ void PruebaModelos::cancionGuardadaVuelve()
 
 void PruebaModelos::usuarioGuardadoVuelve()
 {
-    const User u = User::fromJson(leerJson(R"({"id":"3","username":"ana","email":"a@b.c","avatar":"https://h/av.png",
+    const User u =
+        User::fromJson(leerJson(R"({"id":"3","username":"ana","email":"a@b.c","avatar":"https://h/av.png",
         "role":"admin","stats":{"favorites":1,"playlists":"2","plays":3},"extra":true})"));
     const nlohmann::ordered_json j = u.toJson();
     QCOMPARE(QString::fromStdString(j.dump()),
-             uR"({"id":3,"username":"ana","displayName":"ana","email":"a@b.c","avatar":"https://h/av.png","banner":null,)"
-             uR"("role":"admin","stats":{"favorites":1,"playlists":2,"plays":3}})"_s);
+        uR"({"id":3,"username":"ana","displayName":"ana","email":"a@b.c","avatar":"https://h/av.png","banner":null,)"
+        uR"("role":"admin","stats":{"favorites":1,"playlists":2,"plays":3}})"_s);
     const User v = User::fromJson(j);
     QVERIFY(v.toJson() == j);
     QCOMPARE(v.banner(), std::nullopt);
@@ -405,17 +430,18 @@ void PruebaModelos::fechaLocalYUtc()
     QCOMPARE(Comentario::leerFecha(u"hace un rato"_s), std::nullopt);
     QCOMPARE(Comentario::leerFecha(QString()), std::nullopt);
 
-    const Comentario c = Comentario::fromJson(
-        leerJson(R"({"id":1,"body":"hola","user":{"id":2,"username":"b"},"createdAt":"2024-05-01 10:20:00Z"})"));
+    const Comentario c = Comentario::fromJson(leerJson(
+        R"({"id":1,"body":"hola","user":{"id":2,"username":"b"},"createdAt":"2024-05-01 10:20:00Z"})"));
     QVERIFY(c.createdAt());
     QCOMPARE(c.createdAt()->toUTC().time(), QTime(10, 20));
 }
 
 void PruebaModelos::letrasEnOrden()
 {
-    const SongDetail d = SongDetail::fromJson(leerJson(R"({"id":1,"album":"Disco","rating":4,"ratingCount":"3",
+    const SongDetail d =
+        SongDetail::fromJson(leerJson(R"({"id":1,"album":"Disco","rating":4,"ratingCount":"3",
         "myRating":5,"lyrics":{"fr":"Bonjour","en":"  \n ","es":" Hola\n","ko":"x"}})"));
-    QCOMPARE(d.lyrics(), (QList<Letra>{Letra(u"es"_s, u" Hola\n"_s)}));
+    QCOMPARE(d.lyrics(), (QList<Letra> {Letra(u"es"_s, u" Hola\n"_s)}));
     QCOMPARE(d.rating(), 4.0);
     QCOMPARE(d.ratingCount(), 3);
     QCOMPARE(d.myRating(), std::optional<qint64>(5));
@@ -427,7 +453,7 @@ void PruebaModelos::letrasEnOrden()
     QStringList idiomas;
     for (const Letra &l : todas.lyrics())
         idiomas << l.idioma();
-    QCOMPARE(idiomas, (QStringList{u"ja"_s, u"romaji"_s, u"es"_s, u"en"_s}));
+    QCOMPARE(idiomas, (QStringList {u"ja"_s, u"romaji"_s, u"es"_s, u"en"_s}));
 }
 
 void PruebaModelos::respuestasAnidadas()
@@ -439,14 +465,16 @@ void PruebaModelos::respuestasAnidadas()
     QCOMPARE(c.replies().size(), 1);
     QCOMPARE(c.replies()[0].user().displayName(), u"Cé"_s);
     QCOMPARE(c.replies()[0].replies()[0].id(), 5);
-    QVERIFY_THROWS_EXCEPTION(ErrorDecodificacion, (void)Comentario::fromJson(leerJson(
-        R"({"id":1,"user":{"id":2,"username":"b"},"replies":[{"id":3}]})")));
+    QVERIFY_THROWS_EXCEPTION(ErrorDecodificacion,
+        (void)Comentario::fromJson(
+            leerJson(R"({"id":1,"user":{"id":2,"username":"b"},"replies":[{"id":3}]})")));
 
     // A hostile thread nested far deeper than any real one is refused, not
     // followed down to a stack overflow.
     Json hondo = {{"id", 1}, {"user", {{"id", 1}, {"username", "u"}}}};
     for (int i = 0; i < 2000; ++i)
-        hondo = {{"id", 1}, {"user", {{"id", 1}, {"username", "u"}}}, {"replies", Json::array({std::move(hondo)})}};
+        hondo = {{"id", 1}, {"user", {{"id", 1}, {"username", "u"}}},
+            {"replies", Json::array({std::move(hondo)})}};
     QVERIFY_THROWS_EXCEPTION(ErrorDecodificacion, (void)Comentario::fromJson(hondo));
 }
 
@@ -493,9 +521,11 @@ void PruebaModelos::visibleDesdeQml()
             property string numero: BL.formatoNumero(1234)
             property color color: BL.tipo("ost")
         }
-    )", QUrl(u"qrc:/prueba.qml"_s));
+    )",
+        QUrl(u"qrc:/prueba.qml"_s));
     QVERIFY2(componente.isReady(), qPrintable(componente.errorString()));
-    std::unique_ptr<QObject> objeto(componente.createWithInitialProperties({{u"cancion"_s, QVariant::fromValue(s)}}));
+    std::unique_ptr<QObject> objeto(
+        componente.createWithInitialProperties({{u"cancion"_s, QVariant::fromValue(s)}}));
     QVERIFY2(objeto, qPrintable(componente.errorString()));
     QCOMPARE(objeto->property("nombre").toString(), u"Soundtrack"_s);
     QCOMPARE(objeto->property("duracion").toString(), u"1:05"_s);

@@ -9,8 +9,7 @@ const QString origen = u"https://music.example.org"_s;
 }
 
 // Which screen a notification's link opens, and which links are not offered.
-class PruebaLogicaNotificaciones : public QObject
-{
+class PruebaLogicaNotificaciones : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void destino_data()

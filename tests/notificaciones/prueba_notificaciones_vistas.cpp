@@ -1,6 +1,6 @@
 #include "api.h"
-#include "captura.h"
 #include "app_nav.h"
+#include "captura.h"
 #include "esperar.h"
 #include "portada.h"
 #include "raiz_prueba.h"
@@ -23,8 +23,7 @@ using pruebas::RaizPrueba;
 // The notifications screen signed in as the demo account (six
 // notifications, three unread): the bell's count going to 0 on the screen
 // and on the service, the rows, and their links opened inside the program.
-class PruebaNotificacionesVistas : public QObject
-{
+class PruebaNotificacionesVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -35,7 +34,8 @@ class PruebaNotificacionesVistas : public QObject
     QQuickItem *esperar(const char *propiedad, const QVariant &valor, int ms = 10000)
     {
         QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor([&] { return (i = conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; }, ms);
+        (void)QTest::qWaitFor(
+            [&] { return (i = conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; }, ms);
         return i;
     }
 
@@ -75,7 +75,8 @@ class PruebaNotificacionesVistas : public QObject
     QQuickItem *filaTitulada(const QString &titulo)
     {
         for (QQuickItem *f : filas()) {
-            if (QQuickItem *t = porNombre(f, u"tituloNotificacion"_s); t && t->property("text").toString() == titulo)
+            if (QQuickItem *t = porNombre(f, u"tituloNotificacion"_s);
+                t && t->property("text").toString() == titulo)
                 return f;
         }
         return nullptr;
@@ -94,7 +95,7 @@ private Q_SLOTS:
         pruebas::esperar(Session::i().refrescarAvisos());
         QCOMPARE(Session::i().sinLeer(), 3);
         pruebas::esperar(Portada::i().cargar());
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
     }
 
@@ -131,8 +132,10 @@ private Q_SLOTS:
         QCOMPARE(puntos, 3);
 
         // A row with a link is a button; one without is read, not pressed.
-        QAccessibleInterface *conEnlace = QAccessible::queryAccessibleInterface(filaTitulada(u"sakurako92 ha empezado a seguirte"_s));
-        QAccessibleInterface *sinEnlace = QAccessible::queryAccessibleInterface(filaTitulada(u"Tu resumen del año está listo"_s));
+        QAccessibleInterface *conEnlace =
+            QAccessible::queryAccessibleInterface(filaTitulada(u"sakurako92 ha empezado a seguirte"_s));
+        QAccessibleInterface *sinEnlace =
+            QAccessible::queryAccessibleInterface(filaTitulada(u"Tu resumen del año está listo"_s));
         QVERIFY(conEnlace && sinEnlace);
         QCOMPARE(conEnlace->role(), QAccessible::Button);
         QVERIFY(conEnlace->text(QAccessible::Name).endsWith(u", sin leer"_s));
@@ -155,12 +158,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pantalla");
         QTest::addColumn<QByteArray>("propiedad");
         QTest::addColumn<QString>("valor");
-        QTest::newRow("perfil") << u"sakurako92 ha empezado a seguirte"_s << u"pantallaPerfil"_s << QByteArray("usuario")
-                                << u"sakurako92"_s;
+        QTest::newRow("perfil") << u"sakurako92 ha empezado a seguirte"_s << u"pantallaPerfil"_s
+                                << QByteArray("usuario") << u"sakurako92"_s;
         QTest::newRow("canción") << u"orvel_lover ha respondido a tu comentario"_s << u"pantallaCancion"_s
                                  << QByteArray("idCancion") << QString();
-        QTest::newRow("playlist") << u"hoshi_fan sigue tu playlist"_s << u"pantallaPlaylist"_s << QByteArray("idPlaylist")
-                                  << QString();
+        QTest::newRow("playlist") << u"hoshi_fan sigue tu playlist"_s << u"pantallaPlaylist"_s
+                                  << QByteArray("idPlaylist") << QString();
     }
     // Pressed through the screen reader's action, as a keyboard user would.
     void enlaceAbreSuPantalla()
@@ -172,7 +175,8 @@ private Q_SLOTS:
         QVERIFY(abrirDesdeLaCampana());
         QQuickItem *fila = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((fila = filaTitulada(titulo)) != nullptr, 10000);
-        const QString enlace = fila->property("notificacion").value<Notificacion>().link().value_or(QString());
+        const QString enlace =
+            fila->property("notificacion").value<Notificacion>().link().value_or(QString());
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(fila);
         QVERIFY(a && a->actionInterface());
         QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
@@ -186,7 +190,8 @@ private Q_SLOTS:
     // A failed load shows the error view; its retry shows the list.
     void falloDeCarga()
     {
-        QVERIFY(_demo->fallar({{u"estado"_s, 500}, {u"ruta"_s, u"/api/v1/me/notifications"_s}, {u"veces"_s, 1}}));
+        QVERIFY(
+            _demo->fallar({{u"estado"_s, 500}, {u"ruta"_s, u"/api/v1/me/notifications"_s}, {u"veces"_s, 1}}));
         QVERIFY(abrirDesdeLaCampana());
         QQuickItem *reintentar = esperar("text", u"Reintentar"_s);
         QVERIFY(reintentar);

@@ -27,8 +27,7 @@ using pruebas::RaizPrueba;
 
 // Profiles against the demo service: the demo account's own from the side
 // bar, another user's from a playlist's owner, and a banner that fails.
-class PruebaPerfilVistas : public QObject
-{
+class PruebaPerfilVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -38,7 +37,8 @@ class PruebaPerfilVistas : public QObject
     QQuickItem *esperar(const char *propiedad, const QVariant &valor, int ms = 10000)
     {
         QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor([&] { return (i = conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; }, ms);
+        (void)QTest::qWaitFor(
+            [&] { return (i = conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; }, ms);
         return i;
     }
 
@@ -83,7 +83,7 @@ private Q_SLOTS:
         pruebas::esperar(Portada::i().cargar());
         QVERIFY(Portada::i().datos().has_value());
         Avisos::i().setDuracion(60000);
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
     }
 
@@ -116,7 +116,10 @@ private Q_SLOTS:
         QVERIFY(conPropiedad(pagina, "text", u"@demo"_s));
         QTRY_VERIFY(porNombre(pagina, u"bannerPerfil"_s));
         pruebas::capturar(ventana(), u"perfil-propio"_s);
-        QVERIFY(porNombre(pagina, u"bioPerfil"_s)->property("text").toString().startsWith(u"La cuenta de demostración"_s));
+        QVERIFY(porNombre(pagina, u"bioPerfil"_s)
+                    ->property("text")
+                    .toString()
+                    .startsWith(u"La cuenta de demostración"_s));
 
         QQuickItem *discord = conPropiedad(pagina, "text", u"demo#2014"_s);
         QVERIFY(discord);
@@ -142,7 +145,8 @@ private Q_SLOTS:
         QCOMPARE(filas.at(4)->property("numero").toInt(), 5);
         QVERIFY(pulsar(filas.at(1)));
         MusicHandler &h = MusicHandler::i();
-        QTRY_COMPARE_WITH_TIMEOUT(h.property("origen").toString(), u"Lo que más escucha Demo Brisalumen"_s, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            h.property("origen").toString(), u"Lo que más escucha Demo Brisalumen"_s, 8000);
         QCOMPARE(h.indice(), 1);
         QCOMPARE(h.cola().size(), servicio[u"top"_s].toArray().size());
 
@@ -165,7 +169,8 @@ private Q_SLOTS:
         }
         QVERIFY(ajena);
         aInicio();
-        AppNav::i().abrir(QJSValue(AppNav::vista(u"PantallaPlaylist"_s).toString()), {{u"idPlaylist"_s, ajena->id()}});
+        AppNav::i().abrir(
+            QJSValue(AppNav::vista(u"PantallaPlaylist"_s).toString()), {{u"idPlaylist"_s, ajena->id()}});
         QVERIFY(esperar("objectName", u"pantallaPlaylist"_s));
         QTRY_VERIFY(!AppNav::i().actual()->property("busy").toBool());
         QQuickItem *mas = esperar("objectName", u"botonMasOpciones"_s);
@@ -188,8 +193,8 @@ private Q_SLOTS:
         pruebas::capturar(ventana(), u"perfil-ajeno"_s);
         // Either their music or the notice that they keep it to themselves.
         const QJsonObject servicio = _demo->obtener(u"/api/v1/users/"_s + *ajena->ownerUsername());
-        const bool ensena = !servicio[u"top"_s].toArray().isEmpty() || !servicio[u"favorites"_s].toArray().isEmpty()
-                            || !servicio[u"playlists"_s].toArray().isEmpty();
+        const bool ensena = !servicio[u"top"_s].toArray().isEmpty()
+            || !servicio[u"favorites"_s].toArray().isEmpty() || !servicio[u"playlists"_s].toArray().isEmpty();
         QCOMPARE(porNombre(pagina, u"sinMusica"_s) != nullptr, !ensena);
     }
 };

@@ -2,16 +2,15 @@
 #include "esperar.h"
 #include "preferencias.h"
 
-#include <QCoroTask>
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +19,7 @@ namespace {
 Song cancion(qint64 id)
 {
     return Song::fromJson({{"id", id}, {"title", "Canción " + std::to_string(id)}, {"artist", "Aimer"},
-                           {"duration", 200}, {"type", "opening"}});
+        {"duration", 200}, {"type", "opening"}});
 }
 
 QList<qint64> ids(const QList<Song> &canciones)
@@ -53,23 +52,27 @@ const QList<Setter> &setters()
         {"reanudar", [](Preferencias &p) { p.cambiarReanudar(true); }, u"reanudar"_s, true},
         {"fondo", [](Preferencias &p) { p.cambiarFondoAnimado(false); }, u"fondo_animado"_s, false},
         {"barra", [](Preferencias &p) { p.cambiarBarraCompacta(true); }, u"barra_compacta"_s, true},
-        {"maximizada", [](Preferencias &p) { p.cambiarAbrirMaximizada(false); }, u"abrir_maximizada"_s, false},
-        {"descargar", [](Preferencias &p) { p.cambiarDescargarFavoritas(true); }, u"descargar_favoritas"_s, true},
+        {"maximizada", [](Preferencias &p) { p.cambiarAbrirMaximizada(false); }, u"abrir_maximizada"_s,
+            false},
+        {"descargar", [](Preferencias &p) { p.cambiarDescargarFavoritas(true); }, u"descargar_favoritas"_s,
+            true},
         {"restante", [](Preferencias &p) { p.cambiarTiempoRestante(true); }, u"tiempo_restante"_s, true},
-        {"rejilla", [](Preferencias &p) { p.cambiarBibliotecaEnRejilla(true); }, u"biblioteca_rejilla"_s, true},
+        {"rejilla", [](Preferencias &p) { p.cambiarBibliotecaEnRejilla(true); }, u"biblioteca_rejilla"_s,
+            true},
         {"orden", [](Preferencias &p) { p.cambiarOrdenBiblioteca(u"cualquiera"_s); }, u"orden_biblioteca"_s,
-         u"cualquiera"_s},
+            u"cualquiera"_s},
         {"escala", [](Preferencias &p) { p.cambiarEscalaLetra(1.25); }, u"escala_letra"_s, 1.25},
-        {"versión", [](Preferencias &p) { p.marcarVersionVista(u"1.2.2"_s); }, u"version_vista"_s, u"1.2.2"_s},
-        {"artista", [](Preferencias &p) { p.alternarArtista(u"LiSA"_s); }, u"artistas"_s, QStringList{u"LiSA"_s}},
+        {"versión", [](Preferencias &p) { p.marcarVersionVista(u"1.2.2"_s); }, u"version_vista"_s,
+            u"1.2.2"_s},
+        {"artista", [](Preferencias &p) { p.alternarArtista(u"LiSA"_s); }, u"artistas"_s,
+            QStringList {u"LiSA"_s}},
     };
     return todos;
 }
 
 } // namespace
 
-class PruebaPreferencias : public QObject
-{
+class PruebaPreferencias : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -147,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(p.ordenBiblioteca(), u"cualquiera"_s);
         QCOMPARE(p.escalaLetra(), 1.25);
         QCOMPARE(p.versionVista(), u"1.2.2"_s);
-        QCOMPARE(p.artistas(), QStringList{u"LiSA"_s});
+        QCOMPARE(p.artistas(), QStringList {u"LiSA"_s});
     }
 
     void limitesAlCambiar_data()
@@ -222,15 +225,15 @@ private Q_SLOTS:
         QVERIFY(p.sigueA(u"lisa"_s));
         QVERIFY(!p.sigueA(u"Aime"_s));
         QCOMPARE(p.alternarArtista(u"aIMER"_s), false);
-        QCOMPARE(p.artistas(), QStringList{u"LiSA"_s});
+        QCOMPARE(p.artistas(), QStringList {u"LiSA"_s});
         QVERIFY(!p.sigueA(u"Aimer"_s));
         // Differently cased copies leave together.
         (void)Almacen::i().ponerLista(u"artistas"_s, {u"Ёлка"_s, u"ReoNa"_s, u"ёлка"_s});
         reiniciar();
         QVERIFY(p.sigueA(u"ЁЛКА"_s));
         QCOMPARE(p.alternarArtista(u"ЁЛКА"_s), false);
-        QCOMPARE(p.artistas(), QStringList{u"ReoNa"_s});
-        QCOMPARE(Almacen::i().leerLista(u"artistas"_s), QStringList{u"ReoNa"_s});
+        QCOMPARE(p.artistas(), QStringList {u"ReoNa"_s});
+        QCOMPARE(Almacen::i().leerLista(u"artistas"_s), QStringList {u"ReoNa"_s});
     }
 
     void historialOrdenYLimite()
@@ -285,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(Almacen::i().leerTexto(u"historial_local"_s), texto);
         Preferencias::i().apuntarEscucha(cancion(5));
         reiniciar();
-        QCOMPARE(ids(Preferencias::i().historial()), QList<qint64>{5});
+        QCOMPARE(ids(Preferencias::i().historial()), QList<qint64> {5});
     }
 
     void versionVistaNoAnuncia()

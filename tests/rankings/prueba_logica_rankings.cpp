@@ -4,10 +4,9 @@
 
 #include <QTest>
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -25,8 +24,7 @@ QVariant puntosDe(const Song &s)
 } // namespace
 
 // The decisions of the rankings screen and of the playlist explorer.
-class PruebaLogicaRankings : public QObject
-{
+class PruebaLogicaRankings : public QObject {
     Q_OBJECT
 
     using P = PaginasExplorar;
@@ -39,14 +37,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         const std::optional<double> nada;
         QTest::newRow("semana") << u"week"_s << std::optional(12.0) << u"12 esta semana"_s;
-        QTest::newRow("semana redondea hacia arriba") << u"week"_s << std::optional(12.5) << u"13 esta semana"_s;
-        QTest::newRow("semana redondea hacia abajo") << u"week"_s << std::optional(12.49) << u"12 esta semana"_s;
+        QTest::newRow("semana redondea hacia arriba")
+            << u"week"_s << std::optional(12.5) << u"13 esta semana"_s;
+        QTest::newRow("semana redondea hacia abajo")
+            << u"week"_s << std::optional(12.49) << u"12 esta semana"_s;
         QTest::newRow("semana sin puntos") << u"week"_s << nada << u"0 esta semana"_s;
         QTest::newRow("escuchas en miles") << u"plays"_s << std::optional(15320.0) << u"15.3K escuchas"_s;
-        QTest::newRow("escuchas redondeadas a miles") << u"plays"_s << std::optional(999.5) << u"1K escuchas"_s;
-        QTest::newRow("escuchas en millones") << u"plays"_s << std::optional(2'300'000.0) << u"2.3M escuchas"_s;
-        QTest::newRow("mitad negativa se aleja del cero") << u"plays"_s << std::optional(-2.5) << u"-3 escuchas"_s;
-        QTest::newRow("enorme no desborda") << u"plays"_s << std::optional(1e30) << u"9223372036854.8M escuchas"_s;
+        QTest::newRow("escuchas redondeadas a miles")
+            << u"plays"_s << std::optional(999.5) << u"1K escuchas"_s;
+        QTest::newRow("escuchas en millones")
+            << u"plays"_s << std::optional(2'300'000.0) << u"2.3M escuchas"_s;
+        QTest::newRow("mitad negativa se aleja del cero")
+            << u"plays"_s << std::optional(-2.5) << u"-3 escuchas"_s;
+        QTest::newRow("enorme no desborda")
+            << u"plays"_s << std::optional(1e30) << u"9223372036854.8M escuchas"_s;
         QTest::newRow("favoritas") << u"favorites"_s << std::optional(41.0) << u"41 ♥"_s;
         QTest::newRow("favoritas sin puntos") << u"favorites"_s << nada << u"0 ♥"_s;
         QTest::newRow("nota con decimal") << u"rating"_s << std::optional(8.2) << u"★ 8.2"_s;
@@ -66,7 +70,8 @@ private Q_SLOTS:
     // What the view hands over: the song's score as QML reads it.
     void infoDesdeLaVista()
     {
-        const Song con = Song::fromJson(nlohmann::json::parse("{\"id\": 1, \"title\": \"a\", \"score\": 8.25}"));
+        const Song con =
+            Song::fromJson(nlohmann::json::parse("{\"id\": 1, \"title\": \"a\", \"score\": 8.25}"));
         const Song sin = Song::fromJson(nlohmann::json::parse("{\"id\": 2, \"title\": \"b\"}"));
         QCOMPARE(LogicaRankings::info(u"plays"_s, puntosDe(con)), u"8 escuchas"_s);
         QCOMPARE(LogicaRankings::info(u"rating"_s, puntosDe(sin)), u"Sin valorar"_s);
@@ -75,16 +80,18 @@ private Q_SLOTS:
 
     void chipsYEtiquetas()
     {
-        QCOMPARE(LogicaRankings::graficas(), (QStringList{u"week"_s, u"plays"_s, u"rating"_s, u"favorites"_s}));
+        QCOMPARE(
+            LogicaRankings::graficas(), (QStringList {u"week"_s, u"plays"_s, u"rating"_s, u"favorites"_s}));
         QStringList textos;
         for (const QVariant &c : LogicaRankings::chipsGraficas())
             textos << c.toMap().value(u"texto"_s).toString();
-        QCOMPARE(textos, (QStringList{u"Esta semana"_s, u"Más escuchadas"_s, u"Mejor valoradas"_s, u"Más favoritas"_s}));
+        QCOMPARE(textos,
+            (QStringList {u"Esta semana"_s, u"Más escuchadas"_s, u"Mejor valoradas"_s, u"Más favoritas"_s}));
         QStringList tipos;
         for (const QVariant &c : LogicaRankings::chipsTipos())
             tipos << c.toMap().value(u"clave"_s).toString();
         // No "special_theme" here.
-        QCOMPARE(tipos, (QStringList{QString(), u"opening"_s, u"ending"_s, u"ost"_s, u"character_song"_s}));
+        QCOMPARE(tipos, (QStringList {QString(), u"opening"_s, u"ending"_s, u"ost"_s, u"character_song"_s}));
         QCOMPARE(LogicaRankings::chipsTipos().at(0).toMap().value(u"texto"_s).toString(), u"Todo"_s);
         QCOMPARE(LogicaRankings::origen(u"rating"_s), u"Ranking · Mejor valoradas"_s);
         QCOMPARE(LogicaRankings::medalla(0), 1);
@@ -106,34 +113,37 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cargando");
         QTest::addColumn<bool>("fin");
         QTest::addColumn<bool>("conError");
-        QTest::newRow("primera página") << QStringList{u"m 1"_s} << 0 << true << false << false;
-        QTest::newRow("sin pedir dos veces") << QStringList{u"m 1"_s, u"m -"_s} << 0 << true << false << false;
-        QTest::newRow("30 dejan seguir") << QStringList{u"m 1"_s, u"l 30"_s, u"m 2"_s} << 1 << true << false << false;
-        QTest::newRow("29 terminan") << QStringList{u"m 1"_s, u"l 29"_s, u"m -"_s} << 1 << false << true << false;
-        QTest::newRow("vacía termina") << QStringList{u"m 1"_s, u"l 0"_s} << 1 << false << true << false;
+        QTest::newRow("primera página") << QStringList {u"m 1"_s} << 0 << true << false << false;
+        QTest::newRow("sin pedir dos veces")
+            << QStringList {u"m 1"_s, u"m -"_s} << 0 << true << false << false;
+        QTest::newRow("30 dejan seguir")
+            << QStringList {u"m 1"_s, u"l 30"_s, u"m 2"_s} << 1 << true << false << false;
+        QTest::newRow("29 terminan") << QStringList {u"m 1"_s, u"l 29"_s, u"m -"_s} << 1 << false << true
+                                     << false;
+        QTest::newRow("vacía termina") << QStringList {u"m 1"_s, u"l 0"_s} << 1 << false << true << false;
         QTest::newRow("tres páginas y el final")
-            << QStringList{u"m 1"_s, u"l 30"_s, u"m 2"_s, u"l 30"_s, u"m 3"_s, u"l 12"_s, u"m -"_s} << 3 << false << true
-            << false;
+            << QStringList {u"m 1"_s, u"l 30"_s, u"m 2"_s, u"l 30"_s, u"m 3"_s, u"l 12"_s, u"m -"_s} << 3
+            << false << true << false;
         QTest::newRow("un fallo guarda lo cargado")
-            << QStringList{u"m 1"_s, u"l 30"_s, u"m 2"_s, u"f"_s} << 1 << false << false << true;
+            << QStringList {u"m 1"_s, u"l 30"_s, u"m 2"_s, u"f"_s} << 1 << false << false << true;
         QTest::newRow("tras el fallo se pide la misma")
-            << QStringList{u"m 1"_s, u"l 30"_s, u"m 2"_s, u"f"_s, u"m 2"_s} << 1 << true << false << false;
+            << QStringList {u"m 1"_s, u"l 30"_s, u"m 2"_s, u"f"_s, u"m 2"_s} << 1 << true << false << false;
         QTest::newRow("reintento que llega")
-            << QStringList{u"m 1"_s, u"l 30"_s, u"m 2"_s, u"f"_s, u"m 2"_s, u"l 30"_s, u"m 3"_s} << 2 << true << false
-            << false;
-        QTest::newRow("otro orden empieza de cero")
-            << QStringList{u"m 1"_s, u"l 30"_s, u"m 2"_s, u"l 30"_s, u"o recent"_s, u"m 1"_s} << 0 << true << false
-            << false;
-        QTest::newRow("respuesta del orden anterior se descarta")
-            << QStringList{u"m 1"_s, u"l 30"_s, u"m 2"_s, u"o recent"_s, u"m 1"_s, u"v 30"_s} << 0 << true << false
-            << false;
-        QTest::newRow("fallo del orden anterior se descarta")
-            << QStringList{u"m 1"_s, u"o recent"_s, u"m 1"_s, u"vf"_s} << 0 << true << false << false;
-        QTest::newRow("ida y vuelta de orden")
-            << QStringList{u"m 1"_s, u"l 30"_s, u"m 2"_s, u"o recent"_s, u"o plays"_s, u"m 1"_s, u"v 30"_s} << 0 << true
+            << QStringList {u"m 1"_s, u"l 30"_s, u"m 2"_s, u"f"_s, u"m 2"_s, u"l 30"_s, u"m 3"_s} << 2 << true
             << false << false;
+        QTest::newRow("otro orden empieza de cero")
+            << QStringList {u"m 1"_s, u"l 30"_s, u"m 2"_s, u"l 30"_s, u"o recent"_s, u"m 1"_s} << 0 << true
+            << false << false;
+        QTest::newRow("respuesta del orden anterior se descarta")
+            << QStringList {u"m 1"_s, u"l 30"_s, u"m 2"_s, u"o recent"_s, u"m 1"_s, u"v 30"_s} << 0 << true
+            << false << false;
+        QTest::newRow("fallo del orden anterior se descarta")
+            << QStringList {u"m 1"_s, u"o recent"_s, u"m 1"_s, u"vf"_s} << 0 << true << false << false;
+        QTest::newRow("ida y vuelta de orden")
+            << QStringList {u"m 1"_s, u"l 30"_s, u"m 2"_s, u"o recent"_s, u"o plays"_s, u"m 1"_s, u"v 30"_s}
+            << 0 << true << false << false;
         QTest::newRow("el final se reinicia con el orden")
-            << QStringList{u"m 1"_s, u"l 3"_s, u"o recent"_s, u"m 1"_s} << 0 << true << false << false;
+            << QStringList {u"m 1"_s, u"l 3"_s, u"o recent"_s, u"m 1"_s} << 0 << true << false << false;
     }
     void paginas()
     {
@@ -203,20 +213,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("sin seguidores") << QByteArray("{\"id\":1,\"title\":\"t\",\"owner\":\"Ana\",\"songCount\":12,\"followers\":0}")
-                                        << u"Ana · 12 canciones"_s;
-        QTest::newRow("un seguidor") << QByteArray("{\"id\":1,\"title\":\"t\",\"owner\":\"Ana\",\"songCount\":12,\"followers\":1}")
+        QTest::newRow("sin seguidores")
+            << QByteArray("{\"id\":1,\"title\":\"t\",\"owner\":\"Ana\",\"songCount\":12,\"followers\":0}")
+            << u"Ana · 12 canciones"_s;
+        QTest::newRow("un seguidor") << QByteArray(
+            "{\"id\":1,\"title\":\"t\",\"owner\":\"Ana\",\"songCount\":12,\"followers\":1}")
                                      << u"Ana · 12 canciones · 1 seguidores"_s;
-        QTest::newRow("sin dueño") << QByteArray("{\"id\":1,\"title\":\"t\",\"songCount\":3,\"followers\":40}")
+        QTest::newRow("sin dueño") << QByteArray(
+            "{\"id\":1,\"title\":\"t\",\"songCount\":3,\"followers\":40}")
                                    << u"alguien · 3 canciones · 40 seguidores"_s;
-        QTest::newRow("dueño vacío") << QByteArray("{\"id\":1,\"title\":\"t\",\"owner\":\"\",\"songCount\":0}")
+        QTest::newRow("dueño vacío") << QByteArray(
+            "{\"id\":1,\"title\":\"t\",\"owner\":\"\",\"songCount\":0}")
                                      << u"alguien · 0 canciones"_s;
     }
     void subtitulo()
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, texto);
-        QCOMPARE(LogicaExplorar::subtitulo(Playlist::fromJson(nlohmann::json::parse(json.toStdString()))), texto);
+        QCOMPARE(
+            LogicaExplorar::subtitulo(Playlist::fromJson(nlohmann::json::parse(json.toStdString()))), texto);
     }
 
     void cercaDelFinal()

@@ -1,6 +1,6 @@
 #include "api.h"
-#include "captura.h"
 #include "app_nav.h"
+#include "captura.h"
 #include "esperar.h"
 #include "estado_rankings.h"
 #include "explorador_playlists.h"
@@ -27,8 +27,7 @@ using pruebas::RaizPrueba;
 
 // The "Rankings" tab and the playlist explorer, used as a listener does
 // against the demo service (with 100 public playlists, four pages).
-class PruebaRankingsVistas : public QObject
-{
+class PruebaRankingsVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     // One window for the suite: a request may settle after its case, and a
@@ -49,7 +48,8 @@ class PruebaRankingsVistas : public QObject
     QQuickItem *esperar(const char *propiedad, const QVariant &valor, int ms = 10000)
     {
         QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor([&] { return (i = conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; }, ms);
+        (void)QTest::qWaitFor(
+            [&] { return (i = conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; }, ms);
         return i;
     }
 
@@ -70,8 +70,9 @@ class PruebaRankingsVistas : public QObject
             if (i->isVisible() && i->property("posicion").isValid() && i->property("medalla").isValid())
                 l << i;
         }
-        std::sort(l.begin(), l.end(),
-            [](QQuickItem *a, QQuickItem *b) { return a->property("posicion").toInt() < b->property("posicion").toInt(); });
+        std::sort(l.begin(), l.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->property("posicion").toInt() < b->property("posicion").toInt();
+        });
         return l;
     }
 
@@ -85,19 +86,20 @@ class PruebaRankingsVistas : public QObject
     static void alFinal(QQuickItem *rejilla)
     {
         const qreal fin = rejilla->property("originY").toReal() + rejilla->property("contentHeight").toReal()
-                          - rejilla->height();
+            - rejilla->height();
         rejilla->setProperty("contentY", std::max<qreal>(0, fin));
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        _demo = std::make_unique<pruebas::ServicioDemo>(1, 300, QString(), QStringList{u"--playlists"_s, u"100"_s});
+        _demo = std::make_unique<pruebas::ServicioDemo>(
+            1, 300, QString(), QStringList {u"--playlists"_s, u"100"_s});
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         const QString fallo = RaizPrueba::prepararConCuentaDemo(_demo->origen());
         QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
         pruebas::esperar(Portada::i().cargar());
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
     }
 
@@ -169,7 +171,8 @@ private Q_SLOTS:
             }
         }
         QVERIFY(fila);
-        QVERIFY2(fila->text(QAccessible::Name).startsWith(u"3. "_s), qPrintable(fila->text(QAccessible::Name)));
+        QVERIFY2(
+            fila->text(QAccessible::Name).startsWith(u"3. "_s), qPrintable(fila->text(QAccessible::Name)));
 
         QVERIFY(pulsar(f.at(2)));
         MusicHandler &h = MusicHandler::i();

@@ -1,7 +1,9 @@
 #include "app_nav.h"
 #include "avisos.h"
 #include "downloads.h"
+#include "esperar.h"
 #include "estado_shell.h"
+#include "models.h"
 #include "music_handler.h"
 #include "portada.h"
 #include "preferencias.h"
@@ -9,9 +11,6 @@
 #include "servicio_demo.h"
 #include "session.h"
 #include "vistas_prueba.h"
-#include "models.h"
-
-#include "esperar.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -22,8 +21,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using pruebas::RaizPrueba;
 using pruebas::centro;
+using pruebas::RaizPrueba;
 
 // A newcomer's walk through the landed screens against the demo service,
 // mouse and keyboard: what closes gives the keys back, menus open where
@@ -31,8 +30,7 @@ using pruebas::centro;
 // shows matches its state. Built twice so each half runs beside the other:
 // prueba_recorrido_teclas (the screens' registry, shortcuts after closing)
 // and prueba_recorrido (the rest).
-class PruebaRecorrido : public QObject
-{
+class PruebaRecorrido : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -44,8 +42,8 @@ class PruebaRecorrido : public QObject
     QQuickItem *esperar(const char *propiedad, const QVariant &valor, int limite = 8000)
     {
         QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor([&] { return (i = pruebas::conPropiedad(contenido(), propiedad, valor)) != nullptr; },
-                              limite);
+        (void)QTest::qWaitFor(
+            [&] { return (i = pruebas::conPropiedad(contenido(), propiedad, valor)) != nullptr; }, limite);
         return i;
     }
 
@@ -53,12 +51,14 @@ class PruebaRecorrido : public QObject
     QQuickItem *conTexto(const QString &texto, int limite = 8000)
     {
         QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor([&] {
-            i = pruebas::conPropiedad(contenido(), "text", texto);
-            if (!i)
-                i = pruebas::conPropiedad(contenido(), "texto", texto);
-            return i != nullptr;
-        }, limite);
+        (void)QTest::qWaitFor(
+            [&] {
+                i = pruebas::conPropiedad(contenido(), "text", texto);
+                if (!i)
+                    i = pruebas::conPropiedad(contenido(), "texto", texto);
+                return i != nullptr;
+            },
+            limite);
         return i;
     }
 
@@ -82,7 +82,8 @@ class PruebaRecorrido : public QObject
                 && i->property("alMenu").isValid())
                 r << i;
         }
-        std::sort(r.begin(), r.end(), [](QQuickItem *a, QQuickItem *b) { return centro(a).y() < centro(b).y(); });
+        std::sort(
+            r.begin(), r.end(), [](QQuickItem *a, QQuickItem *b) { return centro(a).y() < centro(b).y(); });
         return r;
     }
     // The drag handles of the reorder list, top to bottom.
@@ -93,7 +94,8 @@ class PruebaRecorrido : public QObject
             if (i->isVisible() && i->objectName() == u"asaReorden"_s)
                 r << i;
         }
-        std::sort(r.begin(), r.end(), [](QQuickItem *a, QQuickItem *b) { return centro(a).y() < centro(b).y(); });
+        std::sort(
+            r.begin(), r.end(), [](QQuickItem *a, QQuickItem *b) { return centro(a).y() < centro(b).y(); });
         return r;
     }
 
@@ -108,11 +110,13 @@ class PruebaRecorrido : public QObject
     // Waits until no stack (the root's, the current tab's) is moving.
     bool quietas()
     {
-        return QTest::qWaitFor([] {
-            QQuickItem *r = AppNav::i().raiz();
-            QQuickItem *p = AppNav::i().actual();
-            return r && !r->property("busy").toBool() && (!p || !p->property("busy").toBool());
-        }, 10000);
+        return QTest::qWaitFor(
+            [] {
+                QQuickItem *r = AppNav::i().raiz();
+                QQuickItem *p = AppNav::i().actual();
+                return r && !r->property("busy").toBool() && (!p || !p->property("busy").toBool());
+            },
+            10000);
     }
 
     // Takes the current tab back to its root and opens a screen on it.
@@ -171,10 +175,11 @@ class PruebaRecorrido : public QObject
     {
         QQmlComponent c(_raiz->vista().engine());
         c.setData("import QtQuick\nimport Brisalumen\nQtObject { function abrir(f, a) { Pantallas[f](a) } }",
-                  QUrl(u"qrc:/llamada.qml"_s));
+            QUrl(u"qrc:/llamada.qml"_s));
         QScopedPointer<QObject> o(c.create());
         QVERIFY2(o, qPrintable(c.errorString()));
-        QVERIFY(QMetaObject::invokeMethod(o.get(), "abrir", Q_ARG(QVariant, funcion), Q_ARG(QVariant, argumento)));
+        QVERIFY(QMetaObject::invokeMethod(
+            o.get(), "abrir", Q_ARG(QVariant, funcion), Q_ARG(QVariant, argumento)));
     }
 
 private Q_SLOTS:
@@ -189,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(!Session::i().user());
         pruebas::esperar(Portada::i().cargar());
         QVERIFY(Portada::i().datos().has_value());
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         QVERIFY(_raiz->activa());
         Avisos::i().setDuracion(60000);
@@ -235,22 +240,33 @@ private Q_SLOTS:
         QVERIFY(cancion.workId() && !cancion.artist().isEmpty());
         QTest::newRow("work as a record") << u"abrirObra"_s << QVariant::fromValue(obra) << obra.name();
         QTest::newRow("work as an id") << u"abrirObra"_s << QVariant(obra.id()) << obra.name();
-        QTest::newRow("work as an id in text") << u"abrirObra"_s << QVariant(QString::number(obra.id())) << obra.name();
+        QTest::newRow("work as an id in text")
+            << u"abrirObra"_s << QVariant(QString::number(obra.id())) << obra.name();
         QTest::newRow("work as its name") << u"abrirObra"_s << QVariant(obra.name()) << obra.name();
-        QTest::newRow("work as a map") << u"abrirObra"_s << QVariant(QVariantMap{{u"id"_s, obra.id()}}) << obra.name();
-        QTest::newRow("work of a song") << u"abrirObra"_s << QVariant(*cancion.workId()) << cancion.work().value_or(QString());
-        QTest::newRow("work unknown by name") << u"abrirObra"_s << QVariant(u"Ninguna obra así"_s) << QString();
+        QTest::newRow("work as a map") << u"abrirObra"_s
+                                       << QVariant(QVariantMap {
+                                              { u"id"_s,
+                                                  obra.id() }})
+                                       << obra.name();
+        QTest::newRow("work of a song")
+            << u"abrirObra"_s << QVariant(*cancion.workId()) << cancion.work().value_or(QString());
+        QTest::newRow("work unknown by name")
+            << u"abrirObra"_s << QVariant(u"Ninguna obra así"_s) << QString();
         QTest::newRow("work without anything") << u"abrirObra"_s << QVariant() << QString();
         QTest::newRow("album as a record") << u"abrirAlbum"_s << QVariant::fromValue(album) << album.title();
         QTest::newRow("album as an id") << u"abrirAlbum"_s << QVariant(album.id()) << album.title();
         QTest::newRow("album as text") << u"abrirAlbum"_s << QVariant(u"no es un número"_s) << QString();
-        QTest::newRow("playlist as a record") << u"abrirPlaylist"_s << QVariant::fromValue(playlist) << playlist.title();
-        QTest::newRow("playlist as an id in text") << u"abrirPlaylist"_s << QVariant(QString::number(playlist.id()))
-                                                   << playlist.title();
-        QTest::newRow("song as a record") << u"abrirCancion"_s << QVariant::fromValue(cancion) << cancion.title();
+        QTest::newRow("playlist as a record")
+            << u"abrirPlaylist"_s << QVariant::fromValue(playlist) << playlist.title();
+        QTest::newRow("playlist as an id in text")
+            << u"abrirPlaylist"_s << QVariant(QString::number(playlist.id())) << playlist.title();
+        QTest::newRow("song as a record")
+            << u"abrirCancion"_s << QVariant::fromValue(cancion) << cancion.title();
         QTest::newRow("song as an id") << u"abrirCancion"_s << QVariant(cancion.id()) << cancion.title();
-        QTest::newRow("artist as text") << u"abrirArtista"_s << QVariant(cancion.artist()) << cancion.artist();
-        QTest::newRow("artist of a song") << u"abrirArtista"_s << QVariant::fromValue(cancion) << cancion.artist();
+        QTest::newRow("artist as text")
+            << u"abrirArtista"_s << QVariant(cancion.artist()) << cancion.artist();
+        QTest::newRow("artist of a song")
+            << u"abrirArtista"_s << QVariant::fromValue(cancion) << cancion.artist();
         QTest::newRow("artist blank") << u"abrirArtista"_s << QVariant(u"  "_s) << QString();
         QTest::newRow("type as text") << u"abrirTipo"_s << QVariant(u"opening"_s) << u"Openings"_s;
         QTest::newRow("type blank") << u"abrirTipo"_s << QVariant(QString()) << QString();
@@ -268,7 +284,8 @@ private Q_SLOTS:
         QVERIFY(quietas());
         QQuickItem *pagina = qvariant_cast<QQuickItem *>(pila->property("currentItem"));
         QVERIFY(pagina);
-        QTRY_VERIFY_WITH_TIMEOUT(pagina->property("_hayValor").toBool() || !pagina->property("_error").isNull(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pagina->property("_hayValor").toBool() || !pagina->property("_error").isNull(), 8000);
         if (titulo.isEmpty()) {
             QVERIFY(!pagina->property("_hayValor").toBool());
             QTRY_VERIFY(pruebas::conPropiedad(pagina, "text", u"Reintentar"_s));
@@ -315,17 +332,21 @@ private Q_SLOTS:
     // keyboard did.
     void atajosTrasCerrar_data()
     {
-        QTest::addColumn<QString>("abre");     // sugerencia of the control that opens it
-        QTest::addColumn<QString>("dentro");   // text of something inside it
-        QTest::addColumn<bool>("teclado");     // opened with Tab and Enter
-        QTest::addColumn<bool>("conEscape");   // closed with Esc, else "Cancelar"
-        QTest::newRow("new playlist, Cancelar") << u"Crear playlist"_s << u"Nueva playlist"_s << false << false;
+        QTest::addColumn<QString>("abre"); // sugerencia of the control that opens it
+        QTest::addColumn<QString>("dentro"); // text of something inside it
+        QTest::addColumn<bool>("teclado"); // opened with Tab and Enter
+        QTest::addColumn<bool>("conEscape"); // closed with Esc, else "Cancelar"
+        QTest::newRow("new playlist, Cancelar")
+            << u"Crear playlist"_s << u"Nueva playlist"_s << false << false;
         QTest::newRow("new playlist, Esc") << u"Crear playlist"_s << u"Nueva playlist"_s << false << true;
         QTest::newRow("speed sheet, Esc") << u"Velocidad de reproducción"_s << u"Normal"_s << false << true;
-        QTest::newRow("sleep timer sheet, Esc") << u"Temporizador"_s << u"Al acabar esta canción"_s << false << true;
+        QTest::newRow("sleep timer sheet, Esc")
+            << u"Temporizador"_s << u"Al acabar esta canción"_s << false << true;
         QTest::newRow("song menu, Esc") << u"Más opciones"_s << u"Añadir a la cola"_s << false << true;
-        QTest::newRow("new playlist from the keyboard") << u"Crear playlist"_s << u"Nueva playlist"_s << true << true;
-        QTest::newRow("speed sheet from the keyboard") << u"Velocidad de reproducción"_s << u"Normal"_s << true << true;
+        QTest::newRow("new playlist from the keyboard")
+            << u"Crear playlist"_s << u"Nueva playlist"_s << true << true;
+        QTest::newRow("speed sheet from the keyboard")
+            << u"Velocidad de reproducción"_s << u"Normal"_s << true << true;
     }
     void atajosTrasCerrar()
     {
@@ -376,7 +397,8 @@ private Q_SLOTS:
             QQuickItem *caja = entrada;
             while (caja && !caja->inherits("QQuickPopupItem"))
                 caja = caja->parentItem();
-            const QRectF r = caja ? caja->mapRectToScene(QRectF(0, 0, caja->width(), caja->height())) : QRectF();
+            const QRectF r =
+                caja ? caja->mapRectToScene(QRectF(0, 0, caja->width(), caja->height())) : QRectF();
             tecla(Qt::Key_Escape);
             if (!QTest::qWaitFor([&] { return !conTexto(u"Añadir a la cola"_s, 0); }))
                 return u"menu stays"_s;
@@ -385,8 +407,12 @@ private Q_SLOTS:
             const bool enX = cerca(r.left(), punto.x()) || cerca(r.right(), punto.x());
             const bool enY = cerca(r.top(), punto.y()) || cerca(r.bottom(), punto.y());
             return enX && enY ? QString()
-                              : u"menu at %1,%2 %3x%4 for a click at %5,%6"_s.arg(r.x()).arg(r.y()).arg(r.width())
-                                    .arg(r.height()).arg(punto.x()).arg(punto.y());
+                              : u"menu at %1,%2 %3x%4 for a click at %5,%6"_s.arg(r.x())
+                                    .arg(r.y())
+                                    .arg(r.width())
+                                    .arg(r.height())
+                                    .arg(punto.x())
+                                    .arg(punto.y());
         };
         // The same on the song row at `indice`, `desvio` from its centre,
         // once the row shows the pointer's hover (it is then past whatever
@@ -481,9 +507,9 @@ private Q_SLOTS:
             if (!p.isOwner() && p.isPublic())
                 ajena = p;
         }
-        QTest::newRow("playlist") << u"PantallaPlaylist"_s << QVariantMap{{u"idPlaylist"_s, ajena.id()}};
+        QTest::newRow("playlist") << u"PantallaPlaylist"_s << QVariantMap {{u"idPlaylist"_s, ajena.id()}};
         const Song c = feed.sections().first().songs().first();
-        QTest::newRow("artist") << u"PantallaArtista"_s << QVariantMap{{u"nombre"_s, c.artist()}};
+        QTest::newRow("artist") << u"PantallaArtista"_s << QVariantMap {{u"nombre"_s, c.artist()}};
     }
     void seguirEnRojo()
     {
@@ -492,7 +518,8 @@ private Q_SLOTS:
         QVERIFY(Session::i().user());
         QVERIFY(abrir(vista, propiedades));
         QQuickItem *boton = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((boton = conTexto(u"Seguir"_s, 0)) || (boton = conTexto(u"Siguiendo"_s, 0)), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (boton = conTexto(u"Seguir"_s, 0)) || (boton = conTexto(u"Siguiendo"_s, 0)), 8000);
         for (int vez = 0; vez < 2; ++vez) {
             const bool sigo = boton->property("text").toString() == u"Siguiendo"_s;
             auto *fondo = qvariant_cast<QQuickItem *>(boton->property("background"));
@@ -502,7 +529,8 @@ private Q_SLOTS:
             QCOMPARE(borde->property("width").toReal() > 0, true);
             QCOMPARE(borde->property("color").value<QColor>(), QColor(sigo ? u"#FF3D5A"_s : u"#5F677A"_s));
             QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
-            QTRY_VERIFY_WITH_TIMEOUT(boton->property("text").toString() == (sigo ? u"Seguir"_s : u"Siguiendo"_s), 8000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                boton->property("text").toString() == (sigo ? u"Seguir"_s : u"Siguiendo"_s), 8000);
             QVERIFY(quietas());
         }
     }
@@ -517,9 +545,9 @@ private Q_SLOTS:
             pruebas::esperar(Downloads::i().descargar(c));
         for (const Song &c : canciones)
             QVERIFY(Downloads::i().descargada(c.id()));
-        QVERIFY(abrir(u"PantallaLista"_s, {{u"titulo"_s, u"Dos descargadas"_s},
-                                          {u"canciones"_s, comoVariantes(canciones)},
-                                          {u"color"_s, QColor(u"#4D7CFF"_s)}}));
+        QVERIFY(abrir(u"PantallaLista"_s,
+            {{u"titulo"_s, u"Dos descargadas"_s}, {u"canciones"_s, comoVariantes(canciones)},
+                {u"color"_s, QColor(u"#4D7CFF"_s)}}));
         QQuickItem *boton = esperar("objectName", u"botonDescargarTodo"_s);
         QVERIFY(boton);
         QTRY_COMPARE(boton->property("sugerencia").toString(), u"Descargada"_s);
@@ -602,7 +630,8 @@ private Q_SLOTS:
         AppNav::desapilarHastaRaiz(pila);
         QVERIFY(quietas());
 
-        QQuickItem *aleatorio = esperar("sugerencia", h.aleatorio() ? u"Desactivar aleatorio"_s : u"Aleatorio"_s);
+        QQuickItem *aleatorio =
+            esperar("sugerencia", h.aleatorio() ? u"Desactivar aleatorio"_s : u"Aleatorio"_s);
         QVERIFY(aleatorio);
         const bool antes = h.aleatorio();
         aleatorio->forceActiveFocus(Qt::TabFocusReason);
@@ -648,7 +677,8 @@ private Q_SLOTS:
         const qreal alto = segunda->height();
         // Where a row is drawn: its own position plus any shift of its face.
         const auto dibujada = [](QQuickItem *fila) {
-            return fila->childItems().first()->mapToScene(QPointF(0, 0)).y() - fila->mapToScene(QPointF(0, 0)).y();
+            return fila->childItems().first()->mapToScene(QPointF(0, 0)).y()
+                - fila->mapToScene(QPointF(0, 0)).y();
         };
         QCOMPARE(dibujada(segunda), 0.0);
 
@@ -662,9 +692,11 @@ private Q_SLOTS:
             QTest::mouseMove(ventana(), desde + QPoint(0, int(alto * 1.6 * k / 12)), 16);
         // Past the second row: it has moved up a row; the third stays.
         QTRY_VERIFY2(dibujada(segunda) == -alto,
-                     qPrintable(u"hueco %1 arrastrada %2 desplazamiento %3 pressed %4"_s.arg(lista->property("hueco").toInt())
-                                    .arg(lista->property("arrastrada").toInt()).arg(zona->property("desplazamiento").toReal())
-                                    .arg(zona->property("pressed").toBool())));
+            qPrintable(
+                u"hueco %1 arrastrada %2 desplazamiento %3 pressed %4"_s.arg(lista->property("hueco").toInt())
+                    .arg(lista->property("arrastrada").toInt())
+                    .arg(zona->property("desplazamiento").toReal())
+                    .arg(zona->property("pressed").toBool())));
         QCOMPARE(dibujada(tercera), 0.0);
         QTest::mouseRelease(ventana(), Qt::LeftButton, {}, desde + QPoint(0, int(alto * 1.6)), 16);
         QTRY_COMPARE(dibujada(segunda), 0.0);
@@ -678,7 +710,8 @@ private Q_SLOTS:
         QQuickItem *lateral = esperar("objectName", u"barraLateral"_s);
         QVERIFY(lateral);
         QTRY_COMPARE(lateral->width(), 250.0);
-        for (const QString &titulo : {u"Tus favoritas"_s, u"Escuchado recientemente"_s, u"Descargas"_s, u"Tu resumen"_s}) {
+        for (const QString &titulo :
+            {u"Tus favoritas"_s, u"Escuchado recientemente"_s, u"Descargas"_s, u"Tu resumen"_s}) {
             QQuickItem *entrada = pruebas::conPropiedad(lateral, "titulo", titulo);
             QVERIFY2(entrada, qPrintable(titulo));
             QQuickItem *texto = pruebas::conPropiedad(entrada, "text", titulo);
@@ -688,13 +721,14 @@ private Q_SLOTS:
             QVERIFY(ia);
             QVERIFY2(ia->text(QAccessible::Name).startsWith(titulo), qPrintable(ia->text(QAccessible::Name)));
             QVERIFY(texto->mapToScene(QPointF(texto->property("contentWidth").toReal(), 0)).x()
-                    <= lateral->mapToScene(QPointF(lateral->width(), 0)).x());
+                <= lateral->mapToScene(QPointF(lateral->width(), 0)).x());
         }
         // The narrowest window's bottom bar reads its five labels whole.
         _raiz->redimensionar({380, 600});
         QQuickItem *inferior = esperar("objectName", u"barraInferior"_s);
         QVERIFY(inferior);
-        for (const QString &etiqueta : {u"Inicio"_s, u"Buscar"_s, u"Biblioteca"_s, u"Rankings"_s, u"Comunidad"_s}) {
+        for (const QString &etiqueta :
+            {u"Inicio"_s, u"Buscar"_s, u"Biblioteca"_s, u"Rankings"_s, u"Comunidad"_s}) {
             QQuickItem *texto = pruebas::conPropiedad(inferior, "text", etiqueta);
             QVERIFY2(texto, qPrintable(etiqueta));
             QVERIFY2(!texto->property("truncated").toBool(), qPrintable(etiqueta));

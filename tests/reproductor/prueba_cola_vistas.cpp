@@ -7,8 +7,8 @@
 #include "avisos.h"
 #include "captura.h"
 #include "esperar.h"
-#include "formato.h"
 #include "estado_shell.h"
+#include "formato.h"
 #include "music_handler.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
@@ -28,9 +28,9 @@
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
-using pruebas::RaizPrueba;
 using pruebas::centro;
 using pruebas::porNombre;
+using pruebas::RaizPrueba;
 
 namespace {
 
@@ -45,14 +45,13 @@ QList<qint64> idsDe(const QList<Song> &l)
 // A song the service does not know: adding it to a playlist is refused.
 Song desconocida(qint64 id)
 {
-    return Song::fromJson(nlohmann::json{{"id", id}, {"title", "Perdida " + std::to_string(id)},
-                                         {"url", "http://127.0.0.1:9/nada.mp3"}, {"duration", 60}});
+    return Song::fromJson(nlohmann::json {{"id", id}, {"title", "Perdida " + std::to_string(id)},
+        {"url", "http://127.0.0.1:9/nada.mp3"}, {"duration", 60}});
 }
 
 } // namespace
 
-class PruebaColaVistas : public QObject
-{
+class PruebaColaVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -126,7 +125,7 @@ private Q_SLOTS:
         EstadoShell::usarHandler(&MusicHandler::i());
         _catalogo = pruebas::esperar(Api::i().canciones(20, {})).songs;
         QVERIFY(_catalogo.size() >= 12);
-        _raiz = std::make_unique<RaizPrueba>(QSize{1280, 820});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1280, 820});
         _shell = _raiz->esperarShell();
         QVERIFY(_shell);
         Avisos::i().setDuracion(60000);
@@ -163,10 +162,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("encabezado");
         QTest::addColumn<bool>("conCuenta");
         QTest::addColumn<bool>("lineaAutoplay");
-        QTest::newRow("varias después") << 5 << 1 << true << u"A continuación · Prueba de cola"_s << true << false;
-        QTest::newRow("una después") << 3 << 1 << true << u"A continuación · Prueba de cola"_s << true << false;
-        QTest::newRow("la última, autoplay") << 3 << 2 << true << u"No hay más canciones en la cola"_s << false << true;
-        QTest::newRow("la última, sin autoplay") << 3 << 2 << false << u"No hay más canciones en la cola"_s << false << false;
+        QTest::newRow("varias después")
+            << 5 << 1 << true << u"A continuación · Prueba de cola"_s << true << false;
+        QTest::newRow("una después") << 3 << 1 << true << u"A continuación · Prueba de cola"_s << true
+                                     << false;
+        QTest::newRow("la última, autoplay")
+            << 3 << 2 << true << u"No hay más canciones en la cola"_s << false << true;
+        QTest::newRow("la última, sin autoplay")
+            << 3 << 2 << false << u"No hay más canciones en la cola"_s << false << false;
     }
     void encabezadosYCuentas()
     {
@@ -186,12 +189,12 @@ private Q_SLOTS:
         qint64 segundos = 0;
         for (int j = inicio + 1; j < canciones; ++j)
             segundos += _catalogo.at(j).duration().value_or(0);
-        const QString cuenta = conCuenta ? QString::number(k) + (k == 1 ? u" canción"_s : u" canciones"_s) + u" · "_s
-                                               + formatoDuracionLarga(segundos)
+        const QString cuenta = conCuenta ? QString::number(k) + (k == 1 ? u" canción"_s : u" canciones"_s)
+                + u" · "_s + formatoDuracionLarga(segundos)
                                          : QString();
         QTRY_COMPARE(texto(p, u"cuentaSiguientes"_s), cuenta);
         QTRY_COMPARE(texto(p, u"sigueAutoplay"_s),
-                     lineaAutoplay ? u"Al acabar seguirán sonando canciones parecidas."_s : QString());
+            lineaAutoplay ? u"Al acabar seguirán sonando canciones parecidas."_s : QString());
         QTRY_COMPARE(lista(p)->property("count").toInt(), k);
         if (k > 1)
             pruebas::capturar(ventana(), u"cola"_s);
@@ -218,8 +221,8 @@ private Q_SLOTS:
         // Into gap 3: the centre past the third row's middle.
         pruebas::arrastrar(ventana(), desde, desde + QPoint(0, int(alto * 2.6)));
         QTRY_COMPARE(idsDe(h().cola()),
-                     (QList<qint64>{canciones[0].id(), canciones[1].id(), canciones[3].id(), canciones[4].id(),
-                                    canciones[2].id(), canciones[5].id()}));
+            (QList<qint64> {canciones[0].id(), canciones[1].id(), canciones[3].id(), canciones[4].id(),
+                canciones[2].id(), canciones[5].id()}));
         QCOMPARE(h().indice(), 1);
         QCOMPARE(h().actual()->id(), canciones[1].id());
         QVERIFY(h().sonando());
@@ -241,7 +244,7 @@ private Q_SLOTS:
         QTRY_VERIFY(asa->hasActiveFocus());
         QTest::keyClick(ventana(), Qt::Key_Down);
         QTRY_COMPARE(idsDe(h().cola()),
-                     (QList<qint64>{canciones[0].id(), canciones[2].id(), canciones[1].id(), canciones[3].id()}));
+            (QList<qint64> {canciones[0].id(), canciones[2].id(), canciones[1].id(), canciones[3].id()}));
         QTest::keyClick(ventana(), Qt::Key_Up);
         QTRY_COMPARE(idsDe(h().cola()), idsDe(canciones));
         // A screen reader's decrease and increase do the same.
@@ -251,12 +254,13 @@ private Q_SLOTS:
         QCOMPARE(ia->text(QAccessible::Name), u"Mover «"_s + canciones[3].title() + u"» en la cola"_s);
         ia->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
         QTRY_COMPARE(idsDe(h().cola()),
-                     (QList<qint64>{canciones[0].id(), canciones[1].id(), canciones[3].id(), canciones[2].id()}));
+            (QList<qint64> {canciones[0].id(), canciones[1].id(), canciones[3].id(), canciones[2].id()}));
         QQuickItem *tile = porNombre(fila(p, 1), u"filaCancionCola"_s);
         tile->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(tile->hasActiveFocus());
         QTest::keyClick(ventana(), Qt::Key_Delete);
-        QTRY_COMPARE(idsDe(h().cola()), (QList<qint64>{canciones[0].id(), canciones[3].id(), canciones[2].id()}));
+        QTRY_COMPARE(
+            idsDe(h().cola()), (QList<qint64> {canciones[0].id(), canciones[3].id(), canciones[2].id()}));
         QCOMPARE(h().indice(), 0);
     }
 
@@ -289,7 +293,7 @@ private Q_SLOTS:
 
         pruebas::arrastrar(ventana(), desde, desde - QPoint(int(f->width() * 0.7), 0));
         QTRY_COMPARE(idsDe(h().cola()),
-                     (QList<qint64>{canciones[0].id(), canciones[1].id(), canciones[2].id(), canciones[4].id()}));
+            (QList<qint64> {canciones[0].id(), canciones[1].id(), canciones[2].id(), canciones[4].id()}));
         QCOMPARE(h().indice(), 1);
         QVERIFY(h().sonando());
         // The song that followed took the row's place and key.
@@ -328,15 +332,18 @@ private Q_SLOTS:
         QCOMPARE(boton->property("sugerencia").toString(), u"Opciones de la cola"_s);
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
         QQuickItem *quitar = nullptr;
-        QTRY_VERIFY((quitar = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Quitar lo que viene después"_s)));
-        QQuickItem *mezclar = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Mezclar lo que viene"_s);
-        QQuickItem *guardar = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Guardar como playlist"_s);
+        QTRY_VERIFY((quitar = pruebas::conPropiedad(
+                         ventana()->contentItem(), "text", u"Quitar lo que viene después"_s)));
+        QQuickItem *mezclar =
+            pruebas::conPropiedad(ventana()->contentItem(), "text", u"Mezclar lo que viene"_s);
+        QQuickItem *guardar =
+            pruebas::conPropiedad(ventana()->contentItem(), "text", u"Guardar como playlist"_s);
         QVERIFY(mezclar && guardar);
         QVERIFY(pruebas::esperarAbierto(quitar));
         QVERIFY(mezclar->mapToScene({}).y() < guardar->mapToScene({}).y());
         QVERIFY(guardar->mapToScene({}).y() < quitar->mapToScene({}).y());
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(quitar));
-        QTRY_COMPARE(idsDe(h().cola()), (QList<qint64>{canciones[0].id(), canciones[1].id()}));
+        QTRY_COMPARE(idsDe(h().cola()), (QList<qint64> {canciones[0].id(), canciones[1].id()}));
         QTRY_COMPARE(texto(p, u"encabezadoSiguientes"_s), u"No hay más canciones en la cola"_s);
     }
 
@@ -353,7 +360,8 @@ private Q_SLOTS:
         QVERIFY(p);
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(porNombre(p, u"opcionesCola"_s)));
         QQuickItem *guardar = nullptr;
-        QTRY_VERIFY((guardar = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Guardar como playlist"_s)));
+        QTRY_VERIFY(
+            (guardar = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Guardar como playlist"_s)));
         QVERIFY(pruebas::esperarAbierto(guardar));
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(guardar));
         QQuickItem *campo = nullptr;
@@ -364,7 +372,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Avisos::i().texto(), u"10 canciones guardadas en «Mi cola»"_s, 15000);
         QVERIFY(_avisos.contains(u"Guardando 12 canciones en «Mi cola»…"_s));
         const auto creada = std::find_if(Session::i().mias().cbegin(), Session::i().mias().cend(),
-                                         [](const Playlist &pl) { return pl.title() == u"Mi cola"; });
+            [](const Playlist &pl) { return pl.title() == u"Mi cola"; });
         QVERIFY(creada != Session::i().mias().cend());
         QList<qint64> guardadas;
         const QJsonObject o = _demo->obtener(u"/api/v1/playlists/"_s + QString::number(creada->id()), _token);

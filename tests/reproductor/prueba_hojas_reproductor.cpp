@@ -1,12 +1,11 @@
 #include "avisos.h"
 #include "captura.h"
+#include "esperar.h"
 #include "music_handler.h"
 #include "preferencias.h"
 #include "preparacion_intro.h"
 #include "raiz_prueba.h"
 #include "vistas_prueba.h"
-
-#include "esperar.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -16,13 +15,12 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using pruebas::RaizPrueba;
 using pruebas::centro;
+using pruebas::RaizPrueba;
 
 // The player bar's speed and sleep-timer sheets and the minutes dialog,
 // driven with the mouse: what each choice asks of the handler.
-class PruebaHojasReproductor : public QObject
-{
+class PruebaHojasReproductor : public QObject {
     Q_OBJECT
     std::unique_ptr<RaizPrueba> _raiz;
 
@@ -52,7 +50,8 @@ class PruebaHojasReproductor : public QObject
     // Both points lie high on the empty tab area, clear of a dialog.
     void veloParejo(const QImage &imagen)
     {
-        QQuickItem *titulo = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Temporizador de apagado"_s);
+        QQuickItem *titulo =
+            pruebas::conPropiedad(ventana()->contentItem(), "text", u"Temporizador de apagado"_s);
         QVERIFY(titulo);
         QQuickItem *hoja = titulo;
         while (hoja && !hoja->inherits("QQuickPopupItem"))
@@ -65,7 +64,7 @@ class PruebaHojasReproductor : public QObject
         const QColor a = imagen.pixelColor(encima);
         const QColor b = imagen.pixelColor(alLado);
         QVERIFY2(pruebas::distancia(a, b) <= 1,
-                 qPrintable(u"above the sheet "_s + a.name() + u", beside it "_s + b.name()));
+            qPrintable(u"above the sheet "_s + a.name() + u", beside it "_s + b.name()));
     }
 
     // Minutes from now to the timer's end, rounded.
@@ -79,9 +78,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(2000)});
+        PreparacionIntro::setTiemposPorDefecto(
+            {std::chrono::milliseconds(0), std::chrono::milliseconds(2000)});
         pruebas::esperar(Preferencias::i().cargar());
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         Avisos::i().setDuracion(60000);
     }
@@ -109,7 +109,8 @@ private Q_SLOTS:
         QVERIFY(pulsar("sugerencia", u"Temporizador"_s));
         QVERIFY(pulsar("texto", entrada));
         QTRY_COMPARE(minutosHastaElFin(), qint64(minutos));
-        QTRY_COMPARE(Avisos::i().texto(), u"La música se parará en "_s + QString::number(minutos) + u" minutos"_s);
+        QTRY_COMPARE(
+            Avisos::i().texto(), u"La música se parará en "_s + QString::number(minutos) + u" minutos"_s);
 
         // Opened again, the sheet counts down and offers switching it off.
         QVERIFY(pulsar("sugerencia", u"Temporizador"_s));
@@ -118,7 +119,8 @@ private Q_SLOTS:
         const QString justo = u"Se parará dentro de "_s + QString::number(minutos) + u":00"_s;
         QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", casi)
             || pruebas::conPropiedad(ventana()->contentItem(), "text", justo));
-        QVERIFY(pruebas::esperarAbierto(pruebas::conPropiedad(ventana()->contentItem(), "text", u"Temporizador de apagado"_s)));
+        QVERIFY(pruebas::esperarAbierto(
+            pruebas::conPropiedad(ventana()->contentItem(), "text", u"Temporizador de apagado"_s)));
         veloParejo(pruebas::capturar(ventana(), u"hoja-temporizador"_s));
         QVERIFY(pulsar("texto", u"Desactivar temporizador"_s));
         QTRY_VERIFY(!MusicHandler::i().finTemporizador().has_value());
@@ -130,7 +132,8 @@ private Q_SLOTS:
         QVERIFY(pulsar("texto", u"Otro tiempo…"_s));
         // The dialog starts at 20 minutes.
         QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", u"20 minutos"_s));
-        QVERIFY(pruebas::esperarAbierto(pruebas::conPropiedad(ventana()->contentItem(), "text", u"20 minutos"_s)));
+        QVERIFY(pruebas::esperarAbierto(
+            pruebas::conPropiedad(ventana()->contentItem(), "text", u"20 minutos"_s)));
         veloParejo(pruebas::capturar(ventana(), u"dialogo-minutos"_s));
         QVERIFY(pulsar("text", u"Programar"_s));
         QTRY_COMPARE(minutosHastaElFin(), qint64(20));

@@ -6,8 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-class PruebaLogicaCola : public QObject
-{
+class PruebaLogicaCola : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -80,13 +79,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("segundos");
         QTest::addColumn<QString>("encabezado");
         QTest::addColumn<QString>("cuenta");
-        QTest::newRow("nada después") << 0 << u"Mix"_s << 0 << u"No hay más canciones en la cola"_s << QString();
+        QTest::newRow("nada después")
+            << 0 << u"Mix"_s << 0 << u"No hay más canciones en la cola"_s << QString();
         QTest::newRow("una, singular") << 1 << u""_s << 200 << u"A continuación"_s << u"1 canción · 3 min"_s;
         QTest::newRow("con origen") << 12 << u"Favoritas"_s << 2880 << u"A continuación · Favoritas"_s
                                     << u"12 canciones · 48 min"_s;
         QTest::newRow("sin duraciones") << 3 << u""_s << 0 << u"A continuación"_s << u"3 canciones"_s;
-        QTest::newRow("más de una hora") << 30 << u"Radio de «Sora»"_s << 5400 << u"A continuación · Radio de «Sora»"_s
-                                         << u"30 canciones · 1 h 30 min"_s;
+        QTest::newRow("más de una hora")
+            << 30 << u"Radio de «Sora»"_s << 5400 << u"A continuación · Radio de «Sora»"_s
+            << u"30 canciones · 1 h 30 min"_s;
     }
     void encabezadoYCuenta()
     {

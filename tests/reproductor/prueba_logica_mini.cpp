@@ -6,8 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-class PruebaLogicaMini : public QObject
-{
+class PruebaLogicaMini : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -20,7 +20,7 @@ namespace {
 // The sums of a picture's premultiplied channels (alpha first).
 std::array<double, 4> masa(const QImage &img)
 {
-    std::array<double, 4> m{};
+    std::array<double, 4> m {};
     for (int y = 0; y < img.height(); ++y) {
         const auto *px = reinterpret_cast<const QRgb *>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x) {
@@ -46,8 +46,7 @@ QByteArray codificar(const QImage &img, const char *formato)
 
 // The full-screen player's arithmetic and choices, its lyrics' following,
 // its gestures and its blurred background, without a window.
-class PruebaLogicaPantalla : public QObject
-{
+class PruebaLogicaPantalla : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void portada_data()
@@ -122,11 +121,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("idiomas");
         QTest::addColumn<QString>("inicial");
-        QTest::newRow("es y ja: el primero") << QStringList{u"es"_s, u"ja"_s} << u"es"_s;
-        QTest::newRow("ja y es: el primero") << QStringList{u"ja"_s, u"es"_s} << u"ja"_s;
-        QTest::newRow("con romaji: romaji") << QStringList{u"ja"_s, u"romaji"_s, u"es"_s} << u"romaji"_s;
-        QTest::newRow("romaji al final: romaji") << QStringList{u"en"_s, u"romaji"_s} << u"romaji"_s;
-        QTest::newRow("ninguno") << QStringList{} << QString();
+        QTest::newRow("es y ja: el primero") << QStringList {u"es"_s, u"ja"_s} << u"es"_s;
+        QTest::newRow("ja y es: el primero") << QStringList {u"ja"_s, u"es"_s} << u"ja"_s;
+        QTest::newRow("con romaji: romaji") << QStringList {u"ja"_s, u"romaji"_s, u"es"_s} << u"romaji"_s;
+        QTest::newRow("romaji al final: romaji") << QStringList {u"en"_s, u"romaji"_s} << u"romaji"_s;
+        QTest::newRow("ninguno") << QStringList {} << QString();
     }
     void idioma()
     {
@@ -228,10 +227,11 @@ private Q_SLOTS:
     {
         using M = ZonaGestos::Muestra;
         // A slow start then a fast end: only the last tenth of a second counts.
-        const QList<M> rapidoAlFinal{{{0, 0}, 0}, {{10, 0}, 400}, {{20, 0}, 800}, {{60, 0}, 850}, {{110, 0}, 900}};
+        const QList<M> rapidoAlFinal {
+            {{0, 0}, 0}, {{10, 0}, 400}, {{20, 0}, 800}, {{60, 0}, 850}, {{110, 0}, 900}};
         QCOMPARE(ZonaGestos::velocidadFinal(rapidoAlFinal), QPointF(900, 0));
         // A fast start that stops before release ends slow.
-        const QList<M> paraAlFinal{{{0, 0}, 0}, {{200, 0}, 100}, {{205, 0}, 600}, {{206, 0}, 900}};
+        const QList<M> paraAlFinal {{{0, 0}, 0}, {{200, 0}, 100}, {{205, 0}, 600}, {{206, 0}, 900}};
         QVERIFY(std::abs(ZonaGestos::velocidadFinal(paraAlFinal).x()) < 300);
         // Two samples at the same moment say nothing.
         QCOMPARE(ZonaGestos::velocidadFinal({{{0, 0}, 5}, {{50, 0}, 5}}), QPointF());
@@ -249,7 +249,8 @@ private Q_SLOTS:
         QTest::newRow("0") << 0.0 << 1.6 << 0.0 << 30.0 << 0.0;
         QTest::newRow("un cuarto") << 0.25 << 1.75 << gradosMaximos * std::sin(M_PI / 4) << 0.0 << 40.0;
         QTest::newRow("la mitad: el giro en su máximo") << 0.5 << 1.6 << gradosMaximos << -30.0 << 0.0;
-        QTest::newRow("tres cuartos") << 0.75 << 1.45 << gradosMaximos * std::sin(3 * M_PI / 4) << 0.0 << -40.0;
+        QTest::newRow("tres cuartos")
+            << 0.75 << 1.45 << gradosMaximos * std::sin(3 * M_PI / 4) << 0.0 << -40.0;
     }
     void cicloDelFondo()
     {
@@ -286,7 +287,8 @@ private Q_SLOTS:
         SeguimientoLetra s;
         s.setDuracion(120);
         QList<double> vistos;
-        connect(&s, &SeguimientoLetra::desplazamientoChanged, this, [&] { vistos.append(s.desplazamiento()); });
+        connect(
+            &s, &SeguimientoLetra::desplazamientoChanged, this, [&] { vistos.append(s.desplazamiento()); });
         s.ir(10, 47.5);
         QTRY_VERIFY(!s.moviendo());
         QCOMPARE(s.desplazamiento(), 47.5);

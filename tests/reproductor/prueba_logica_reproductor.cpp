@@ -5,8 +5,7 @@
 using namespace Qt::StringLiterals;
 using L = LogicaReproductor;
 
-class PruebaLogicaReproductor : public QObject
-{
+class PruebaLogicaReproductor : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void tiempo_data()
@@ -76,7 +75,8 @@ private Q_SLOTS:
         QCOMPARE(L::etiquetaTemporizador(minutos), preset);
         QCOMPARE(L::textoMinutos(minutos), dialogo);
         // The notice always counts in minutes, also past an hour.
-        QCOMPARE(L::avisoTemporizador(minutos), u"La música se parará en "_s + QString::number(minutos) + u" minutos"_s);
+        QCOMPARE(L::avisoTemporizador(minutos),
+            u"La música se parará en "_s + QString::number(minutos) + u" minutos"_s);
     }
 
     void cuentaAtras()
@@ -119,15 +119,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("ancho");
         QTest::addColumn<QStringList>("visibles");
-        const QStringList siempre{u"letra"_s, u"cola"_s, u"temporizador"_s, u"volumen"_s};
+        const QStringList siempre {u"letra"_s, u"cola"_s, u"temporizador"_s, u"volumen"_s};
         QTest::newRow("200") << 200.0 << siempre;
-        QTest::newRow("240") << 240.0 << (siempre + QStringList{u"velocidad"_s});
-        QTest::newRow("288") << 288.0 << (siempre + QStringList{u"velocidad"_s, u"pantallaCompleta"_s});
-        QTest::newRow("336") << 336.0 << (siempre + QStringList{u"velocidad"_s, u"pantallaCompleta"_s, u"mini"_s});
-        QTest::newRow("446") << 446.0
-                             << (siempre
-                                    + QStringList{u"velocidad"_s, u"pantallaCompleta"_s, u"mini"_s,
-                                        u"barraVolumen"_s});
+        QTest::newRow("240") << 240.0 << (siempre + QStringList {u"velocidad"_s});
+        QTest::newRow("288") << 288.0 << (siempre + QStringList {u"velocidad"_s, u"pantallaCompleta"_s});
+        QTest::newRow("336") << 336.0
+                             << (siempre + QStringList {u"velocidad"_s, u"pantallaCompleta"_s, u"mini"_s});
+        QTest::newRow("446")
+            << 446.0
+            << (siempre + QStringList {u"velocidad"_s, u"pantallaCompleta"_s, u"mini"_s, u"barraVolumen"_s});
     }
     void anchoDeLaParteDerecha()
     {

@@ -4,8 +4,8 @@
 // Ctrl+M, the player bar's button and the mini window's own, back to a
 // maximized window.
 #include "api.h"
-#include "captura.h"
 #include "app_nav.h"
+#include "captura.h"
 #include "esperar.h"
 #include "estado_shell.h"
 #include "gestor_ventana.h"
@@ -24,13 +24,12 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using pruebas::RaizPrueba;
 using pruebas::centro;
 using pruebas::porNombre;
+using pruebas::RaizPrueba;
 using ms = std::chrono::milliseconds;
 
-class PruebaMiniVistas : public QObject
-{
+class PruebaMiniVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -39,7 +38,10 @@ class PruebaMiniVistas : public QObject
 
     QQuickWindow *ventana() { return &_raiz->vista(); }
     MusicHandler &h() { return MusicHandler::i(); }
-    pruebas::ReproductorFalso &falso() { return dynamic_cast<pruebas::ReproductorFalso &>(h().reproductor()); }
+    pruebas::ReproductorFalso &falso()
+    {
+        return dynamic_cast<pruebas::ReproductorFalso &>(h().reproductor());
+    }
     QQuickItem *tarjeta() { return porNombre(_shell, u"tarjetaMini"_s); }
 
     void sonar(int inicio)
@@ -50,17 +52,23 @@ class PruebaMiniVistas : public QObject
 
     bool reproductorAbierto()
     {
-        return QTest::qWaitFor([] { return AppNav::i().reproductorAbierto() && AppNav::profundidad(AppNav::i().raiz()) == 2
-                                           && !AppNav::i().raiz()->property("busy").toBool(); },
-                               8000);
+        return QTest::qWaitFor(
+            [] {
+                return AppNav::i().reproductorAbierto() && AppNav::profundidad(AppNav::i().raiz()) == 2
+                    && !AppNav::i().raiz()->property("busy").toBool();
+            },
+            8000);
     }
     void cerrarReproductor()
     {
         if (AppNav::i().reproductorAbierto())
             AppNav::i().cerrarArribaRaiz();
-        QVERIFY(QTest::qWaitFor([] { return !AppNav::i().reproductorAbierto() && AppNav::profundidad(AppNav::i().raiz()) == 1
-                                            && !AppNav::i().raiz()->property("busy").toBool(); },
-                                8000));
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                return !AppNav::i().reproductorAbierto() && AppNav::profundidad(AppNav::i().raiz()) == 1
+                    && !AppNav::i().raiz()->property("busy").toBool();
+            },
+            8000));
     }
 
     // A drag over the card from its centre by `d` in `pasos` moves 16 ms
@@ -87,7 +95,7 @@ private Q_SLOTS:
         EstadoShell::usarHandler(&MusicHandler::i());
         _canciones = pruebas::esperar(Api::i().canciones(6, {})).songs;
         QVERIFY(_canciones.size() == 6);
-        _raiz = std::make_unique<RaizPrueba>(QSize{600, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {600, 900});
         _shell = _raiz->esperarShell();
         QVERIFY(_shell);
         GestorVentana::i().iniciar(ventana());
@@ -96,7 +104,7 @@ private Q_SLOTS:
     void cleanup()
     {
         cerrarReproductor();
-        falso().duracionPorDefecto = ms{180000};
+        falso().duracionPorDefecto = ms {180000};
     }
 
     // Nothing current: the tab area reaches down to the bottom bar.
@@ -222,7 +230,8 @@ private Q_SLOTS:
         QCOMPARE(ventana()->minimumSize(), QSize(320, 150));
         QTRY_COMPARE(ventana()->size(), QSize(380, 190));
         QVERIFY(!_shell->findChild<QQuickItem *>(u"areaPestanas"_s)->isVisible());
-        QTRY_COMPARE(porNombre(mini, u"tituloMiniVentana"_s)->property("text").toString(), _canciones[0].title());
+        QTRY_COMPARE(
+            porNombre(mini, u"tituloMiniVentana"_s)->property("text").toString(), _canciones[0].title());
         pruebas::capturar(ventana(), u"mini-ventana"_s);
 
         QQuickItem *volver = porNombre(mini, u"volverVentanaCompleta"_s);

@@ -25,9 +25,9 @@
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
-using pruebas::RaizPrueba;
 using pruebas::centro;
 using pruebas::porNombre;
+using pruebas::RaizPrueba;
 
 namespace {
 
@@ -65,8 +65,7 @@ bool pulsarAccesible(QQuickItem *i)
 // opened from the player bar, the keyboard and the mouse, its two layouts,
 // the side box, the narrow layout's sheets, the lyrics with their languages,
 // scale and following, the cover's gestures and the animated background.
-class PruebaPantallaReproductor : public QObject
-{
+class PruebaPantallaReproductor : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -99,15 +98,12 @@ class PruebaPantallaReproductor : public QObject
         return QTest::qWaitFor(
             [&] {
                 return profundidad() == 1 && !AppNav::i().reproductorAbierto()
-                       && !raizPila()->property("busy").toBool();
+                    && !raizPila()->property("busy").toBool();
             },
             8000);
     }
 
-    void abrir()
-    {
-        AccionesReproductor::i().abrir();
-    }
+    void abrir() { AccionesReproductor::i().abrir(); }
 
     void cerrar()
     {
@@ -140,10 +136,7 @@ class PruebaPantallaReproductor : public QObject
         return nullptr;
     }
 
-    static void buscar(qint64 ms)
-    {
-        pruebas::esperar(MusicHandler::i().seek(std::chrono::milliseconds(ms)));
-    }
+    static void buscar(qint64 ms) { pruebas::esperar(MusicHandler::i().seek(std::chrono::milliseconds(ms))); }
 
     QQuickItem *conSugerencia(QQuickItem *dentro, const QString &s)
     {
@@ -157,14 +150,17 @@ private Q_SLOTS:
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         Api::i().ponerOrigen(_demo->origen());
-        PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(2000)});
+        PreparacionIntro::setTiemposPorDefecto(
+            {std::chrono::milliseconds(0), std::chrono::milliseconds(2000)});
         pruebas::esperar(Preferencias::i().cargar());
         RaizPrueba::crearObjetosCompartidos();
         pruebas::esperar(Downloads::i().cargar());
         // The shell's keys and buttons drive the handler as start-up gives it.
         EstadoShell::usarHandler(&MusicHandler::i());
 
-        for (qint64 id = 1; id <= 300 && !(_conRomaji.song().id() && _sinRomaji.song().id() && _sinLetra.song().id()); ++id) {
+        for (qint64 id = 1;
+             id <= 300 && !(_conRomaji.song().id() && _sinRomaji.song().id() && _sinLetra.song().id());
+             ++id) {
             const SongDetail d = pruebas::esperar(Api::i().cancion(id));
             if (d.lyrics().isEmpty() && _sinLetra.song().id() == 0)
                 _sinLetra = d;
@@ -175,7 +171,7 @@ private Q_SLOTS:
         }
         QVERIFY(_conRomaji.song().id() && _sinRomaji.song().id() && _sinLetra.song().id());
 
-        _raiz = std::make_unique<RaizPrueba>(QSize{1280, 820});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1280, 820});
         _shell = _raiz->esperarShell();
         QVERIFY(_shell);
         QVERIFY(_raiz->activa());
@@ -241,7 +237,8 @@ private Q_SLOTS:
         QVERIFY(AppNav::i().reproductorAbierto());
         QCOMPARE(profundidad(), 2);
         QTRY_VERIFY(pagina->hasActiveFocus());
-        QCOMPARE(porNombre(pagina, u"origenReproductor"_s)->property("text").toString(), u"Prueba de pantalla"_s);
+        QCOMPARE(
+            porNombre(pagina, u"origenReproductor"_s)->property("text").toString(), u"Prueba de pantalla"_s);
 
         // Keys reach the shell's handler: space pauses, Esc closes.
         QTest::keyClick(ventana(), Qt::Key_Space);
@@ -352,7 +349,8 @@ private Q_SLOTS:
         QVERIFY(panel);
         QQuickItem *l = letrasEn(panel);
         QVERIFY(l);
-        QTRY_COMPARE(porNombre(l, u"textoLetra"_s)->property("text").toString(), textoDe(_conRomaji, u"romaji"_s));
+        QTRY_COMPARE(
+            porNombre(l, u"textoLetra"_s)->property("text").toString(), textoDe(_conRomaji, u"romaji"_s));
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
         QTRY_COMPARE(panel->width(), 0.0);
     }
@@ -380,7 +378,7 @@ private Q_SLOTS:
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(b));
         QQuickItem *cabecera = nullptr;
         QTRY_VERIFY((cabecera = pruebas::conPropiedad(ventana()->contentItem(), "text", titulo)) != nullptr
-                    && cabecera->property("encabezado").toBool());
+            && cabecera->property("encabezado").toBool());
         QVERIFY(pruebas::esperarAbierto(cabecera));
         QQuickItem *hoja = cabecera;
         while (hoja && !hoja->inherits("QQuickPopupItem"))
@@ -393,7 +391,9 @@ private Q_SLOTS:
         // Esc closes the sheet, not the player under it.
         QTest::keyClick(ventana(), Qt::Key_Escape);
         QTRY_VERIFY(!pruebas::conPropiedad(ventana()->contentItem(), "text", titulo)
-                    || !pruebas::conPropiedad(ventana()->contentItem(), "text", titulo)->property("encabezado").toBool());
+            || !pruebas::conPropiedad(ventana()->contentItem(), "text", titulo)
+                    ->property("encabezado")
+                    .toBool());
         QCOMPARE(profundidad(), 2);
         QVERIFY(AppNav::i().reproductorAbierto());
     }
@@ -441,9 +441,10 @@ private Q_SLOTS:
         pruebas::esperar(MusicHandler::i().skipToNext());
         QTRY_VERIFY(porNombre(caja, u"idioma-"_s + _sinRomaji.lyrics().first().idioma()) != nullptr);
         l = letrasEn(caja);
-        QTRY_VERIFY(porNombre(l, u"idioma-"_s + _sinRomaji.lyrics().first().idioma())->property("checked").toBool());
+        QTRY_VERIFY(
+            porNombre(l, u"idioma-"_s + _sinRomaji.lyrics().first().idioma())->property("checked").toBool());
         QCOMPARE(porNombre(l, u"textoLetra"_s)->property("text").toString(),
-                 textoDe(_sinRomaji, _sinRomaji.lyrics().first().idioma()));
+            textoDe(_sinRomaji, _sinRomaji.lyrics().first().idioma()));
 
         // A song without lyrics, then lyrics that cannot be loaded.
         pruebas::esperar(MusicHandler::i().skipToNext());
@@ -451,7 +452,8 @@ private Q_SLOTS:
         QVERIFY(_demo->fallar({{u"estado"_s, 500}, {u"ruta"_s, u"/api/v1/songs/"_s}}));
         pruebas::esperar(MusicHandler::i().skipToPrevious());
         QQuickItem *fallo = nullptr;
-        QTRY_VERIFY((fallo = pruebas::conPropiedad(caja, "text", u"No se pudo cargar la letra."_s)) != nullptr);
+        QTRY_VERIFY(
+            (fallo = pruebas::conPropiedad(caja, "text", u"No se pudo cargar la letra."_s)) != nullptr);
         QCOMPARE(accesible(fallo)->role(), QAccessible::AlertMessage);
     }
 
@@ -483,7 +485,7 @@ private Q_SLOTS:
         QCOMPARE(seguir->property("sugerencia").toString(), u"Dejar de seguir la canción"_s);
         const QPoint dentro = centro(area);
         QWheelEvent rueda(QPointF(dentro), QPointF(ventana()->mapToGlobal(dentro)), {}, QPoint(0, -240),
-                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(ventana(), &rueda);
         QTRY_COMPARE(seguir->property("sugerencia").toString(), u"Seguir la canción"_s);
         QTRY_VERIFY(!area->property("moving").toBool());
@@ -505,7 +507,8 @@ private Q_SLOTS:
         Preferencias::i().cambiarEscalaLetra(1.8);
         nlohmann::json j = nlohmann::json::parse(
             QJsonDocument(_demo->obtener(u"/api/v1/songs/"_s + QString::number(_conRomaji.song().id())))
-                .toJson().toStdString());
+                .toJson()
+                .toStdString());
         nlohmann::json &s = j.contains("song") ? j["song"] : j;
         s.erase("duration");
         const Song sinDuracion = Song::fromJson(s);
@@ -583,7 +586,8 @@ private Q_SLOTS:
         // "Más opciones" is the song menu.
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(conSugerencia(pagina, u"Más opciones"_s)));
         QQuickItem *entrada = nullptr;
-        QTRY_VERIFY((entrada = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Compartir"_s)) != nullptr);
+        QTRY_VERIFY(
+            (entrada = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Compartir"_s)) != nullptr);
         QTest::keyClick(ventana(), Qt::Key_Escape);
         QTRY_VERIFY(!pruebas::conPropiedad(ventana()->contentItem(), "text", u"Compartir"_s));
         QVERIFY(AppNav::i().reproductorAbierto());

@@ -13,23 +13,26 @@ namespace {
 
 // A summary answer from its parts: "s" one top song, "S" three, "a"
 // artists, "w" works, "t" a type, "m" a month, "M" month 13, "0" no plays.
-Resumen resumenCon(const QString &que, const std::string &colorCancion = "", const std::string &colorObra = "#2ec4b6")
+Resumen resumenCon(
+    const QString &que, const std::string &colorCancion = "", const std::string &colorObra = "#2ec4b6")
 {
     using nlohmann::json;
-    json s = {{"plays", que.contains(u'0') ? 0 : 120}, {"seconds", 7800}, {"distinct", 40}, {"days", 12}, {"streak", 5}};
+    json s = {{"plays", que.contains(u'0') ? 0 : 120}, {"seconds", 7800}, {"distinct", 40}, {"days", 12},
+        {"streak", 5}};
     json canciones = json::array();
     const int n = que.contains(u'S') ? 3 : que.contains(u's') ? 1 : 0;
     for (int i = 0; i < n; ++i) {
-        json c = {{"id", 10 + i}, {"title", "Canción " + std::to_string(i)}, {"artist", "Aoi"}, {"times", 9 - i}};
+        json c = {
+            {"id", 10 + i}, {"title", "Canción " + std::to_string(i)}, {"artist", "Aoi"}, {"times", 9 - i}};
         if (!colorCancion.empty())
             c["color"] = colorCancion;
         canciones.push_back(c);
     }
     s["topSongs"] = canciones;
     s["topArtists"] = que.contains(u'a') ? json::array({{{"name", "Aoi"}, {"times", 7}}}) : json::array();
-    s["topWorks"] = que.contains(u'w')
-        ? json::array({{{"name", "Orvel"}, {"color", colorObra}, {"times", 3}}, {{"name", "Luz"}, {"color", ""}, {"times", 1}}})
-        : json::array();
+    s["topWorks"] = que.contains(u'w') ? json::array({{{"name", "Orvel"}, {"color", colorObra}, {"times", 3}},
+                        {{"name", "Luz"}, {"color", ""}, {"times", 1}}})
+                                       : json::array();
     if (que.contains(u't'))
         s["type"] = {{"type", "opening"}, {"times", 50}};
     if (que.contains(u'm') || que.contains(u'M'))
@@ -41,16 +44,17 @@ Resumen resumenCon(const QString &que, const std::string &colorCancion = "", con
 
 // The summary's pages, period, comparisons and texts, and the story's
 // navigation, as tables.
-class PruebaLogicaResumen : public QObject
-{
+class PruebaLogicaResumen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void paginas_data()
     {
         QTest::addColumn<QString>("partes");
         QTest::addColumn<QString>("esperadas");
-        QTest::newRow("full") << u"Sawtm"_s << u"portada minutos numero1 top artistas obras racha tipoMes final"_s;
-        QTest::newRow("one top song: no top-songs page") << u"s"_s << u"portada minutos numero1 racha final"_s;
+        QTest::newRow("full") << u"Sawtm"_s
+                              << u"portada minutos numero1 top artistas obras racha tipoMes final"_s;
+        QTest::newRow("one top song: no top-songs page")
+            << u"s"_s << u"portada minutos numero1 racha final"_s;
         QTest::newRow("nothing but totals") << QString() << u"portada minutos racha final"_s;
         QTest::newRow("only the type") << u"t"_s << u"portada minutos racha tipoMes final"_s;
         QTest::newRow("only the month") << u"m"_s << u"portada minutos racha tipoMes final"_s;
@@ -80,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QCOMPARE(LogicaResumen::periodo(anio), texto);
         QCOMPARE(LogicaResumen::textoVacio(anio),
-                 u"No has escuchado nada "_s + texto + u" con tu cuenta. ¡Dale al play y vuelve más tarde!"_s);
+            u"No has escuchado nada "_s + texto + u" con tu cuenta. ¡Dale al play y vuelve más tarde!"_s);
     }
 
     void comparacion_data()
@@ -93,9 +97,11 @@ private Q_SLOTS:
         QTest::newRow("90, a point") << qint64(90) << u"Eso son 1.5 horas de música"_s;
         QTest::newRow("130") << qint64(130) << u"Eso son 2.2 horas de música"_s;
         QTest::newRow("200: one film") << qint64(200) << u"Eso son 3.3 horas de música"_s;
-        QTest::newRow("220: two films") << qint64(220) << u"Te habría dado para ver 2 películas de Detective Orvel"_s;
+        QTest::newRow("220: two films")
+            << qint64(220) << u"Te habría dado para ver 2 películas de Detective Orvel"_s;
         QTest::newRow("240") << qint64(240) << u"Te habría dado para ver 2 películas de Detective Orvel"_s;
-        QTest::newRow("1439: just under a day") << qint64(1439) << u"Te habría dado para ver 13 películas de Detective Orvel"_s;
+        QTest::newRow("1439: just under a day")
+            << qint64(1439) << u"Te habría dado para ver 13 películas de Detective Orvel"_s;
         QTest::newRow("1440: a day") << qint64(1440) << u"Eso son 1.0 días enteros de música"_s;
         QTest::newRow("1500") << qint64(1500) << u"Eso son 1.0 días enteros de música"_s;
         QTest::newRow("4000") << qint64(4000) << u"Eso son 2.8 días enteros de música"_s;
@@ -137,7 +143,8 @@ private Q_SLOTS:
     {
         QFETCH(qint64, segundos);
         QFETCH(qint64, minutos);
-        const Resumen r = Resumen::fromJson(nlohmann::json{{"summary", {{"plays", 1}, {"seconds", segundos}}}});
+        const Resumen r =
+            Resumen::fromJson(nlohmann::json {{"summary", {{"plays", 1}, {"seconds", segundos}}}});
         QCOMPARE(bl::resumen::minutosDe(r), minutos);
     }
 
@@ -148,21 +155,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("colorCancion");
         QTest::addColumn<QString>("colorObra");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("cover") << u"portada"_s << QString() << QString() << QString() << u"#ff3d5a #b44dff #15102a"_s;
-        QTest::newRow("number one, its colour darkened") << u"numero1"_s << u"s"_s << u"#804020"_s << QString()
-                                                         << u"#804020 #201008"_s;
-        QTest::newRow("number one without a colour") << u"numero1"_s << u"s"_s << QString() << QString()
-                                                     << u"#4d7cff #131f40"_s;
-        QTest::newRow("number one, a bad colour") << u"numero1"_s << u"s"_s << u"azul"_s << QString()
-                                                  << u"#4d7cff #131f40"_s;
-        QTest::newRow("works, the first's colour") << u"obras"_s << u"w"_s << QString() << u"#2ec4b6"_s
-                                                   << u"#2ec4b6 #0c0e15"_s;
-        QTest::newRow("works, no colour") << u"obras"_s << u"w"_s << QString() << u""_s << u"#4d7cff #0c0e15"_s;
+        QTest::newRow("cover") << u"portada"_s << QString() << QString() << QString()
+                               << u"#ff3d5a #b44dff #15102a"_s;
+        QTest::newRow("number one, its colour darkened")
+            << u"numero1"_s << u"s"_s << u"#804020"_s << QString() << u"#804020 #201008"_s;
+        QTest::newRow("number one without a colour")
+            << u"numero1"_s << u"s"_s << QString() << QString() << u"#4d7cff #131f40"_s;
+        QTest::newRow("number one, a bad colour")
+            << u"numero1"_s << u"s"_s << u"azul"_s << QString() << u"#4d7cff #131f40"_s;
+        QTest::newRow("works, the first's colour")
+            << u"obras"_s << u"w"_s << QString() << u"#2ec4b6"_s << u"#2ec4b6 #0c0e15"_s;
+        QTest::newRow("works, no colour")
+            << u"obras"_s << u"w"_s << QString() << u""_s << u"#4d7cff #0c0e15"_s;
         QTest::newRow("type of the page") << u"tipoMes"_s << u"t"_s << QString() << QString()
                                           << BL::tipo(u"opening"_s).name() + u" #0c0e15"_s;
-        QTest::newRow("month only: the ost colour") << u"tipoMes"_s << u"m"_s << QString() << QString()
-                                                    << BL::tipo(u"ost"_s).name() + u" #0c0e15"_s;
-        QTest::newRow("closing") << u"final"_s << QString() << QString() << QString() << u"#b44dff #ff3d5a #15102a"_s;
+        QTest::newRow("month only: the ost colour")
+            << u"tipoMes"_s << u"m"_s << QString() << QString() << BL::tipo(u"ost"_s).name() + u" #0c0e15"_s;
+        QTest::newRow("closing") << u"final"_s << QString() << QString() << QString()
+                                 << u"#b44dff #ff3d5a #15102a"_s;
         QTest::newRow("empty") << u"vacio"_s << u"0"_s << QString() << QString() << u"#212533 #07080d"_s;
     }
     void fondos()
@@ -184,19 +194,20 @@ private Q_SLOTS:
         QCOMPARE(LogicaResumen::cuotaObra(r), u"75 % de lo que escuchas es Orvel"_s);
         QCOMPARE(LogicaResumen::tipoPlural(r), BL::nombreTipo(u"opening"_s) + u"s"_s);
         QCOMPARE(LogicaResumen::diasConMusica(r, 2025), u"Pusiste música 12 días en 2025"_s);
-        QCOMPARE(LogicaResumen::cierre(r, QVariant()), u"130 minutos desde siempre con la música de Ilario Menvel"_s);
+        QCOMPARE(LogicaResumen::cierre(r, QVariant()),
+            u"130 minutos desde siempre con la música de Ilario Menvel"_s);
         QCOMPARE(LogicaResumen::vecesEscuchada(9), u"La escuchaste 9 veces"_s);
         QCOMPARE(LogicaResumen::sufijoRacha(1), u" día"_s);
         QCOMPARE(LogicaResumen::sufijoRacha(2), u" días"_s);
         QCOMPARE(LogicaResumen::sufijoRacha(0), u" días"_s);
-        QCOMPARE(LogicaResumen::aniosChips(r), (QVariantList{qint64(2025), qint64(2024)}));
+        QCOMPARE(LogicaResumen::aniosChips(r), (QVariantList {qint64(2025), qint64(2024)}));
         QCOMPARE(LogicaResumen::cancionesTop(r).size(), 3);
-        const Resumen unDia = Resumen::fromJson(nlohmann::json{{"summary", {{"plays", 1}, {"days", 1}}}});
+        const Resumen unDia = Resumen::fromJson(nlohmann::json {{"summary", {{"plays", 1}, {"days", 1}}}});
         QCOMPARE(LogicaResumen::diasConMusica(unDia, QVariant()), u"Pusiste música 1 día desde siempre"_s);
         QCOMPARE(LogicaResumen::cuotaObra(unDia), QString());
         // Works that were never listened to still give a share, not a division by zero.
         const Resumen ceros = Resumen::fromJson(
-            nlohmann::json{{"summary", {{"plays", 1}, {"topWorks", {{{"name", "A"}, {"times", 0}}}}}}});
+            nlohmann::json {{"summary", {{"plays", 1}, {"topWorks", {{{"name", "A"}, {"times", 0}}}}}}});
         QCOMPARE(LogicaResumen::cuotaObra(ceros), u"0 % de lo que escuchas es A"_s);
         QCOMPARE(bl::resumen::nombreMes(1), u"enero"_s);
         QCOMPARE(bl::resumen::nombreMes(12), u"diciembre"_s);

@@ -32,8 +32,7 @@ using pruebas::RaizPrueba;
 // opens from the home's banner on the latest year, pages advance by
 // themselves, a hold pauses, taps move, "Siempre" shows the whole history,
 // the closing page plays the top songs, and the empty and failed loads.
-class PruebaResumenVistas : public QObject
-{
+class PruebaResumenVistas : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -116,9 +115,10 @@ private Q_SLOTS:
         QVERIFY(anios.size() >= 2);
         for (const auto &a : anios)
             _ultimoAnio = std::max(_ultimoAnio, a.toInt());
-        _servicio = _demo->obtener(u"/api/v1/me/summary?year=%1"_s.arg(_ultimoAnio), token)[u"summary"_s].toObject();
+        _servicio =
+            _demo->obtener(u"/api/v1/me/summary?year=%1"_s.arg(_ultimoAnio), token)[u"summary"_s].toObject();
         QVERIFY(_servicio[u"topSongs"_s].toArray().size() >= 2);
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         QVERIFY(_raiz->activa());
     }
@@ -152,8 +152,7 @@ private Q_SLOTS:
         QVERIFY(raizQuieta());
         QCOMPARE(AppNav::profundidad(AppNav::i().raiz()), antes + 1);
         QCOMPARE(paginaActual(), u"portada"_s);
-        QTRY_COMPARE(textoDe(u"periodoPortada"_s),
-                     QString::number(_ultimoAnio));
+        QTRY_COMPARE(textoDe(u"periodoPortada"_s), QString::number(_ultimoAnio));
         QQuickItem *elegido = chip(QString::number(_ultimoAnio));
         QVERIFY(elegido);
         QVERIFY(elegido->property("elegido").toBool());
@@ -240,8 +239,7 @@ private Q_SLOTS:
     void siempre()
     {
         QVERIFY(abrir());
-        QTRY_COMPARE(textoDe(u"periodoPortada"_s),
-                     QString::number(_ultimoAnio));
+        QTRY_COMPARE(textoDe(u"periodoPortada"_s), QString::number(_ultimoAnio));
         QVERIFY(_demo->olvidarRegistro());
         QQuickItem *siempre = chip(u"Siempre"_s);
         QVERIFY(siempre);
@@ -273,14 +271,12 @@ private Q_SLOTS:
     void escucharMiTop()
     {
         QVERIFY(abrir());
-        QTRY_COMPARE(textoDe(u"periodoPortada"_s),
-                     QString::number(_ultimoAnio));
+        QTRY_COMPARE(textoDe(u"periodoPortada"_s), QString::number(_ultimoAnio));
         const QJsonArray top = _servicio[u"topSongs"_s].toArray();
         QTest::keyClick(ventana(), Qt::Key_Right);
         QTest::keyClick(ventana(), Qt::Key_Right);
         QTRY_COMPARE(paginaActual(), u"numero1"_s);
-        QTRY_COMPARE(textoDe(u"tituloNumero1"_s),
-                     top.first()[u"title"_s].toString());
+        QTRY_COMPARE(textoDe(u"tituloNumero1"_s), top.first()[u"title"_s].toString());
         while (estado()->pagina() + 1 < estado()->total())
             QTest::keyClick(ventana(), Qt::Key_Right);
         QTRY_COMPARE(paginaActual(), u"final"_s);
@@ -327,15 +323,15 @@ private Q_SLOTS:
     // A period without listening shows only the empty page.
     void vacio()
     {
-        QPointer<QQuickItem> p = AppNav::i().abrirEnRaiz(
-            QJSValue(AppNav::vista(u"PantallaResumen"_s).toString()),
-            {{u"anio"_s, 1999}, {u"primeraCarga"_s, false}});
+        QPointer<QQuickItem> p =
+            AppNav::i().abrirEnRaiz(QJSValue(AppNav::vista(u"PantallaResumen"_s).toString()),
+                {{u"anio"_s, 1999}, {u"primeraCarga"_s, false}});
         QVERIFY(p);
         QTRY_VERIFY_WITH_TIMEOUT(estado(), 15000);
         QCOMPARE(estado()->total(), 1);
         QCOMPARE(paginaActual(), u"vacio"_s);
         QTRY_COMPARE(textoDe(u"textoVacio"_s),
-                     u"No has escuchado nada en 1999 con tu cuenta. ¡Dale al play y vuelve más tarde!"_s);
+            u"No has escuchado nada en 1999 con tu cuenta. ¡Dale al play y vuelve más tarde!"_s);
         QVERIFY(texto(u"Aún no hay resumen"_s));
     }
 
@@ -352,8 +348,7 @@ private Q_SLOTS:
         QVERIFY(reintentar);
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(reintentar));
         QTRY_VERIFY_WITH_TIMEOUT(estado(), 15000);
-        QTRY_COMPARE(textoDe(u"periodoPortada"_s),
-                     QString::number(_ultimoAnio));
+        QTRY_COMPARE(textoDe(u"periodoPortada"_s), QString::number(_ultimoAnio));
     }
 
     // The close button and a second open while one is shown.

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <qt6keychain/keychain.h>
 
 using namespace Qt::StringLiterals;
@@ -19,8 +18,7 @@ namespace {
 #ifdef BRISALUMEN_LLAVERO_MUDO
 // Takes every call to the secret service and never answers, like a keyring
 // waiting behind an unlock prompt nobody sees.
-class LlaveroMudo : public QDBusVirtualObject
-{
+class LlaveroMudo : public QDBusVirtualObject {
 public:
     QString introspect(const QString &) const override { return {}; }
     bool handleMessage(const QDBusMessage &m, const QDBusConnection &) override
@@ -36,8 +34,7 @@ public:
 
 } // namespace
 
-class PruebaProteccionToken : public QObject
-{
+class PruebaProteccionToken : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -69,7 +66,8 @@ private Q_SLOTS:
         QTest::newRow("corto") << u"v1:AAAA"_s;
         QTest::newRow("alterado") << tocado;
         QTest::newRow("cortado") << bueno.left(bueno.size() - 4);
-        QTest::newRow("de otra clave") << ProteccionToken::cifrar(QByteArray(ProteccionToken::tamanoClave, '\x08'), u"secreto"_s);
+        QTest::newRow("de otra clave")
+            << ProteccionToken::cifrar(QByteArray(ProteccionToken::tamanoClave, '\x08'), u"secreto"_s);
     }
 
     void textoIlegibleNoDaToken()
@@ -105,7 +103,8 @@ private Q_SLOTS:
         QVERIFY(fin.wait(5000));
 
         ProteccionToken p(5s);
-        const QString ajeno = ProteccionToken::cifrar(QByteArray(ProteccionToken::tamanoClave, '\x01'), u"x"_s);
+        const QString ajeno =
+            ProteccionToken::cifrar(QByteArray(ProteccionToken::tamanoClave, '\x01'), u"x"_s);
         QCOMPARE(pruebas::esperar(p.recuperar(ajeno)), std::nullopt);
         QVERIFY(!p.sinAlmacenSecreto());
 
@@ -139,12 +138,14 @@ private Q_SLOTS:
         ProteccionToken p(300ms);
         QElapsedTimer reloj;
         reloj.start();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Secret store unavailable \\(no answer in time\\)"_s));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(u"Secret store unavailable \\(no answer in time\\)"_s));
         QCOMPARE(pruebas::esperar(p.proteger(u"tok"_s)), std::nullopt);
         QVERIFY(p.sinAlmacenSecreto());
         QVERIFY(mudo.llamadas > 0);
         // Later requests of the run do not wait again.
-        QCOMPARE(pruebas::esperar(p.recuperar(ProteccionToken::cifrar(QByteArray(32, 'k'), u"tok"_s))), std::nullopt);
+        QCOMPARE(pruebas::esperar(p.recuperar(ProteccionToken::cifrar(QByteArray(32, 'k'), u"tok"_s))),
+            std::nullopt);
         bus.unregisterService(u"org.freedesktop.secrets"_s);
         bus.unregisterObject(u"/"_s, QDBusConnection::UnregisterTree);
     }

@@ -6,8 +6,8 @@
 #include "servidor_http.h"
 #include "session.h"
 
-#include <QCoroTask>
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -54,8 +54,7 @@ std::optional<ApiError> fallo(QCoro::Task<T> tarea)
 
 } // namespace
 
-class PruebaSesion : public QObject
-{
+class PruebaSesion : public QObject {
     Q_OBJECT
 
     std::unique_ptr<pruebas::ServicioDemo> _demo;
@@ -199,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(s.esFavorita(favoritas.first()));
         // The service's other failures are silent too.
         Api::i().ponerOrigen(_demo->origen());
-        QVERIFY(_demo->fallar({{u"estado"_s, 502}}));
+        QVERIFY(_demo->fallar({{ u"estado"_s, 502 }}));
         pruebas::esperar(s.refrescar());
         QVERIFY(s.conectado());
         QCOMPARE(s.favoritas(), favoritas);
@@ -250,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(s.esFavorita(c.id()));
         QCOMPARE(cambios.size(), 1);
         QCOMPARE(pruebas::esperar(std::move(tarea)), true);
-        QCOMPARE(nuevas, QList<qint64>{c.id()});
+        QCOMPARE(nuevas, QList<qint64> {c.id()});
         QCOMPARE(s.favoritas().last(), c.id());
         QVERIFY(Almacen::i().leerLista(u"favs"_s)->contains(QString::number(c.id())));
 
@@ -270,7 +269,7 @@ private Q_SLOTS:
         s.alNuevaFavorita = [&](const Song &) { ++llamadas; };
         // Another device removed it; this one still shows it as a favourite.
         QCOMPARE(pruebas::esperar(Api::i().alternarFavorita(id)), false);
-        const Song c = Song::fromJson({{"id", id}});
+        const Song c = Song::fromJson({{ "id", id }});
         QCOMPARE(pruebas::esperar(s.alternarFavorita(c)), true);
         QVERIFY(s.esFavorita(id));
         QCOMPARE(s.favoritas(), antes);
@@ -286,7 +285,7 @@ private Q_SLOTS:
         const Song nueva = otraCancion(s);
         int llamadas = 0;
         s.alNuevaFavorita = [&](const Song &) { ++llamadas; };
-        QVERIFY(_demo->fallar({{u"estado"_s, 500}, {u"ruta"_s, u"/api/v1/songs/"_s}}));
+        QVERIFY(_demo->fallar({{u"estado"_s, 500}, { u"ruta"_s, u"/api/v1/songs/"_s }}));
 
         QSignalSpy cambios(&s, &Session::cambiado);
         const auto e1 = fallo(s.alternarFavorita(nueva));
@@ -295,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(!s.esFavorita(nueva.id()));
         QCOMPARE(cambios.size(), 2);
 
-        const auto e2 = fallo(s.alternarFavorita(Song::fromJson({{"id", quitada}})));
+        const auto e2 = fallo(s.alternarFavorita(Song::fromJson({{ "id", quitada }})));
         QVERIFY(e2);
         // Back where it was, not at the end.
         QCOMPARE(s.favoritas(), antes);
@@ -307,7 +306,7 @@ private Q_SLOTS:
     {
         Session s(nullptr);
         pruebas::esperar(s.login(correo, clave));
-        QVERIFY(_demo->fallar({{u"retraso_ms"_s, 400}, {u"ruta"_s, u"/api/v1/me/favorites"_s}}));
+        QVERIFY(_demo->fallar({{u"retraso_ms"_s, 400}, { u"ruta"_s, u"/api/v1/me/favorites"_s }}));
         auto refresco = s.refrescarBiblioteca();
         pruebas::esperar(s.logout());
         pruebas::esperar(std::move(refresco));

@@ -2,6 +2,7 @@
 #include "app_nav.h"
 #include "avisos.h"
 #include "captura.h"
+#include "esperar.h"
 #include "estado_shell.h"
 #include "music_handler.h"
 #include "preferencias.h"
@@ -9,14 +10,13 @@
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"
-#include "esperar.h"
 #include "song.h"
 #include "vistas_prueba.h"
 
 #include <QJSValue>
 #include <QJsonDocument>
-#include <QScopeGuard>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,15 +43,15 @@ int profundidad(QQuickItem *pila)
 
 // The shell in a real window: layouts by width, the tab stacks, opening
 // pages, the window title and the signed-out side bar.
-class PruebaShell : public QObject
-{
+class PruebaShell : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase()
     {
         // The start screen gets out of the way at once.
-        PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
+        PreparacionIntro::setTiemposPorDefecto(
+            {std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
     }
 
     void init()
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::mouseMove(&r.vista(), pruebas::centro(boton));
         QQuickItem *etiqueta = nullptr;
         QTRY_VERIFY((etiqueta = pruebas::conPropiedad(r.vista().contentItem(), "text", texto)) != nullptr
-                    && etiqueta->parentItem() && etiqueta->parentItem()->opacity() == 1.0);
+            && etiqueta->parentItem() && etiqueta->parentItem()->opacity() == 1.0);
         const QRectF s = etiqueta->parentItem()->mapRectToScene(
             QRectF(0, 0, etiqueta->parentItem()->width(), etiqueta->parentItem()->height()));
         const QRectF b = boton->mapRectToScene(QRectF(0, 0, boton->width(), boton->height()));
@@ -324,7 +324,8 @@ private Q_SLOTS:
             EstadoShell::usarHandler(nullptr);
             pruebas::esperar(Session::i().logout());
         });
-        const Song cancion = Song::fromJson(nlohmann::json::parse(QJsonDocument(demo.cancionCorta()).toJson().toStdString()));
+        const Song cancion =
+            Song::fromJson(nlohmann::json::parse(QJsonDocument(demo.cancionCorta()).toJson().toStdString()));
         pruebas::esperar(MusicHandler::i().reproducirCancion(cancion));
         RaizPrueba r;
         QQuickItem *shell = r.esperarShell();
@@ -343,10 +344,12 @@ private Q_SLOTS:
         shell->forceActiveFocus();
         QTest::keyClick(&r.vista(), Qt::Key_D, Qt::ControlModifier);
         QTRY_COMPARE(Session::i().esFavorita(cancion.id()), !antes);
-        QTRY_COMPARE(Avisos::i().texto(), antes ? u"Quitada de tus favoritas"_s : u"Añadida a tus favoritas"_s);
+        QTRY_COMPARE(
+            Avisos::i().texto(), antes ? u"Quitada de tus favoritas"_s : u"Añadida a tus favoritas"_s);
         QTest::keyClick(&r.vista(), Qt::Key_D, Qt::ControlModifier);
         QTRY_COMPARE(Session::i().esFavorita(cancion.id()), antes);
-        QTRY_COMPARE(Avisos::i().texto(), antes ? u"Añadida a tus favoritas"_s : u"Quitada de tus favoritas"_s);
+        QTRY_COMPARE(
+            Avisos::i().texto(), antes ? u"Añadida a tus favoritas"_s : u"Quitada de tus favoritas"_s);
     }
 
     void tituloAlEmpezar()
@@ -368,7 +371,7 @@ private Q_SLOTS:
             if (i->property("subtitulo").isValid() && i->property("compacta").isValid())
                 titulos << i->property("titulo").toString();
         }
-        QCOMPARE(titulos, (QStringList{u"Tus favoritas"_s, u"Escuchado recientemente"_s, u"Descargas"_s}));
+        QCOMPARE(titulos, (QStringList {u"Tus favoritas"_s, u"Escuchado recientemente"_s, u"Descargas"_s}));
         QQuickItem *crear = r.buscar(u"botonCrearPlaylist"_s);
         QVERIFY(crear);
         QVERIFY(!crear->isVisible());

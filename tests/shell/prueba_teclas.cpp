@@ -24,8 +24,7 @@ enum Marca {
 } // namespace
 
 // Every rule of the shell's shortcut tables, one row per rule and situation.
-class PruebaTeclas : public QObject
-{
+class PruebaTeclas : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -79,7 +78,8 @@ private Q_SLOTS:
         fila("Esc with the player", Qt::Key_Escape, 0, Reproductor | Panel, Accion::CerrarRaiz, true);
         fila("Esc with the panel", Qt::Key_Escape, 0, Panel, Accion::CerrarPanel, true);
         fila("Esc repeat with the panel", Qt::Key_Escape, 0, Panel | Repite, Accion::CerrarPanel, true);
-        fila("Esc while typing with the panel", Qt::Key_Escape, 0, Panel | Escribe, Accion::CerrarPanel, true);
+        fila(
+            "Esc while typing with the panel", Qt::Key_Escape, 0, Panel | Escribe, Accion::CerrarPanel, true);
 
         // Alt.
         fila("Alt+Left", Qt::Key_Left, alt, Nada, Accion::Atras, true);

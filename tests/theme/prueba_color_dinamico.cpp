@@ -30,15 +30,15 @@ Argb hex(const QString &t)
 
 int diferenciaCanal(Argb a, Argb b)
 {
-    return std::max({std::abs(rojo(a) - rojo(b)), std::abs(verde(a) - verde(b)), std::abs(azul(a) - azul(b))});
+    return std::max(
+        {std::abs(rojo(a) - rojo(b)), std::abs(verde(a) - verde(b)), std::abs(azul(a) - azul(b))});
 }
 
 } // namespace
 
 // The cover colour derivation against the values the published dynamic
 // colour algorithm gives for a set of reference pictures.
-class PruebaColorDinamico : public QObject
-{
+class PruebaColorDinamico : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void referencia_data()
@@ -78,18 +78,19 @@ private Q_SLOTS:
             vistas << QString::number(esperadaSemilla & 0xffffff, 16).rightJustified(6, u'0');
             const QString mia = QString::number(semilla & 0xffffff, 16).rightJustified(6, u'0');
             QVERIFY2(vistas.contains(mia) || diferenciaCanal(semilla, esperadaSemilla) <= 12,
-                     qPrintable(mia + u" no es ninguna de "_s + vistas.join(u' ')));
+                qPrintable(mia + u" no es ninguna de "_s + vistas.join(u' ')));
         }
 
         // From the reference seed, the rest is exact colour science.
         QCOMPARE(QString::number(primarioOscuro(esperadaSemilla), 16),
-                 caso.value(u"primary"_s).toString().mid(1).toLower());
+            caso.value(u"primary"_s).toString().mid(1).toLower());
         QCOMPARE(tonoDePortada(hex(caso.value(u"primary"_s).toString())).name(QColor::HexArgb),
-                 caso.value(u"colorPortada"_s).toString().toLower());
+            caso.value(u"colorPortada"_s).toString().toLower());
 
         // And from the picture as a whole: the k-means start follows the
         // reference's generator, so the results are the reference's own.
-        QCOMPARE(QString::number(primarioOscuro(semilla), 16), caso.value(u"primary"_s).toString().mid(1).toLower());
+        QCOMPARE(QString::number(primarioOscuro(semilla), 16),
+            caso.value(u"primary"_s).toString().mid(1).toLower());
         const std::optional<QColor> portada = derivarColorDePortada(imagen);
         QVERIFY(portada);
         QCOMPARE(portada->name(QColor::HexArgb), caso.value(u"colorPortada"_s).toString().toLower());
@@ -103,7 +104,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("caso");
         QFile f(carpeta() + u"casos.json"_s);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll()).object().value(u"cases"_s).toArray()) {
+        for (const QJsonValue &v :
+            QJsonDocument::fromJson(f.readAll()).object().value(u"cases"_s).toArray()) {
             const QJsonObject c = v.toObject();
             QTest::newRow(qPrintable(c.value(u"file"_s).toString())) << c.value(u"file"_s).toString() << c;
         }
@@ -118,7 +120,8 @@ private Q_SLOTS:
             const Hct h = hctDe(hex(c.value(u"argb"_s).toString()));
             const QJsonArray e = c.value(u"hct"_s).toArray();
             if (e[1].toDouble() > 0.01)
-                QVERIFY2(std::abs(diferenciaGrados(h.hue, e[0].toDouble())) < 0.01, qPrintable(QString::number(h.hue)));
+                QVERIFY2(std::abs(diferenciaGrados(h.hue, e[0].toDouble())) < 0.01,
+                    qPrintable(QString::number(h.hue)));
             QVERIFY(std::abs(h.chroma - e[1].toDouble()) < 0.01);
             QVERIFY(std::abs(h.tone - e[2].toDouble()) < 0.01);
         }

@@ -40,8 +40,7 @@ QColor color(std::optional<QString> portada, std::optional<QColor> propio = std:
 
 // Loading covers over real HTTP: the colour, the cache, the fallbacks, the
 // Referer and the time limit.
-class PruebaColorPortada : public QObject
-{
+class PruebaColorPortada : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init()
@@ -100,7 +99,8 @@ private Q_SLOTS:
             ColorPortada::i().setLimite(std::chrono::milliseconds(5000));
             s.responderRuta("/c.png", imagenHttp(200, QByteArray(bl::maximoImagen + 1024, 'p')));
         } else if (caso == u"calla"_s) {
-            s.responderRuta("/c.png", pruebas::Respuesta::modoEspecial(pruebas::Respuesta::Modo::NuncaResponder));
+            s.responderRuta(
+                "/c.png", pruebas::Respuesta::modoEspecial(pruebas::Respuesta::Modo::NuncaResponder));
         } else {
             // A port nobody listens on.
             QTcpServer cerrado;
@@ -130,10 +130,14 @@ private Q_SLOTS:
         QCOMPARE(color(s.url(u"/c.png"_s).toString()).name(), u"#368c7e"_s);
         QVERIFY(!s.peticiones()[0].cabecera("referer"));
 
-        QVERIFY(bl::esDelOrigen(QUrl(u"https://musica.example.org/x.jpg"_s), QUrl(u"https://musica.example.org"_s)));
-        QVERIFY(bl::esDelOrigen(QUrl(u"https://MUSICA.example.org:443/x"_s), QUrl(u"https://musica.example.org"_s)));
-        QVERIFY(!bl::esDelOrigen(QUrl(u"http://musica.example.org/x"_s), QUrl(u"https://musica.example.org"_s)));
-        QVERIFY(!bl::esDelOrigen(QUrl(u"https://musica.example.org.evil.test/x"_s), QUrl(u"https://musica.example.org"_s)));
+        QVERIFY(bl::esDelOrigen(
+            QUrl(u"https://musica.example.org/x.jpg"_s), QUrl(u"https://musica.example.org"_s)));
+        QVERIFY(bl::esDelOrigen(
+            QUrl(u"https://MUSICA.example.org:443/x"_s), QUrl(u"https://musica.example.org"_s)));
+        QVERIFY(
+            !bl::esDelOrigen(QUrl(u"http://musica.example.org/x"_s), QUrl(u"https://musica.example.org"_s)));
+        QVERIFY(!bl::esDelOrigen(
+            QUrl(u"https://musica.example.org.evil.test/x"_s), QUrl(u"https://musica.example.org"_s)));
     }
 
     // The engine's network adds the Referer to pictures of the origin and
@@ -164,7 +168,8 @@ private Q_SLOTS:
             s.responderRuta("/enorme.png", enorme);
             QNetworkReply *e = red->get(QNetworkRequest(s.url(u"/enorme.png"_s)));
             qint64 recibidos = 0;
-            QObject::connect(e, &QNetworkReply::downloadProgress, e, [&recibidos](qint64 r, qint64) { recibidos = r; });
+            QObject::connect(
+                e, &QNetworkReply::downloadProgress, e, [&recibidos](qint64 r, qint64) { recibidos = r; });
             QTRY_VERIFY_WITH_TIMEOUT(e->isFinished(), 10000);
             QVERIFY(bl::excedida(e));
             QVERIFY2(recibidos < 2 * bl::maximoImagen, qPrintable(QString::number(recibidos)));

@@ -21,20 +21,31 @@ QString texto(const QSize &s)
 
 // Records what is asked of it; every wait lasts one turn of the event loop,
 // so a request made meanwhile meets a transition still running.
-class VentanaFalsa final : public VentanaMini
-{
+class VentanaFalsa final : public VentanaMini {
 public:
     QStringList registro;
     bool completa = false;
     bool max = false;
-    QRect lim{100, 80, 1000, 700};
+    QRect lim {100, 80, 1000, 700};
     bool fallarEspera = false;
 
     bool pantallaCompleta() const override { return completa; }
-    void salirDePantallaCompleta() override { completa = false; registro << u"salirPantallaCompleta"_s; }
+    void salirDePantallaCompleta() override
+    {
+        completa = false;
+        registro << u"salirPantallaCompleta"_s;
+    }
     bool maximizada() const override { return max; }
-    void maximizar() override { max = true; registro << u"maximizar"_s; }
-    void restaurar() override { max = false; registro << u"restaurar"_s; }
+    void maximizar() override
+    {
+        max = true;
+        registro << u"maximizar"_s;
+    }
+    void restaurar() override
+    {
+        max = false;
+        registro << u"restaurar"_s;
+    }
     QRect limites() const override { return lim; }
     void ponerLimites(const QRect &r) override
     {
@@ -76,24 +87,23 @@ private:
 struct Banco {
     VentanaFalsa v;
     bool modo = false;
-    ModoMini m{v, [this] { return modo; }, [this](bool si) {
-                   modo = si;
-                   v.registro << u"modo %1"_s.arg(int(si));
-               }};
+    ModoMini m {v, [this] { return modo; },
+        [this](bool si) {
+            modo = si;
+            v.registro << u"modo %1"_s.arg(int(si));
+        }};
 };
 
-const QStringList kEntrarNormal{u"modo 1"_s, u"minimo 320x150"_s, u"tamano 380x190"_s, u"encima 1"_s};
-const QStringList kEntrarMaximizada = QStringList{u"restaurar"_s, u"esperarMaximizada 0"_s} + kEntrarNormal;
-const QStringList kSalirNormal{u"encima 0"_s, u"minimo 380x600"_s, u"limites 1000x700+100+80"_s,
-                               u"esperar 80"_s, u"modo 0"_s, u"enfocar"_s};
-const QStringList kSalirMaximizada{u"encima 0"_s,  u"minimo 380x600"_s, u"limites 1000x700+100+80"_s,
-                                   u"maximizar"_s, u"esperarMaximizada 1"_s, u"esperar 80"_s,
-                                   u"modo 0"_s,    u"enfocar"_s};
+const QStringList kEntrarNormal {u"modo 1"_s, u"minimo 320x150"_s, u"tamano 380x190"_s, u"encima 1"_s};
+const QStringList kEntrarMaximizada = QStringList {u"restaurar"_s, u"esperarMaximizada 0"_s} + kEntrarNormal;
+const QStringList kSalirNormal {u"encima 0"_s, u"minimo 380x600"_s, u"limites 1000x700+100+80"_s,
+    u"esperar 80"_s, u"modo 0"_s, u"enfocar"_s};
+const QStringList kSalirMaximizada {u"encima 0"_s, u"minimo 380x600"_s, u"limites 1000x700+100+80"_s,
+    u"maximizar"_s, u"esperarMaximizada 1"_s, u"esperar 80"_s, u"modo 0"_s, u"enfocar"_s};
 
 } // namespace
 
-class PruebaModoMini : public QObject
-{
+class PruebaModoMini : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -106,25 +116,32 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("registro");
         QTest::addColumn<bool>("modoFinal");
         QTest::newRow("entrar") << u"normal"_s << u"entrar|"_s << kEntrarNormal << true;
-        QTest::newRow("ida y vuelta") << u"normal"_s << u"entrar|salir|"_s << kEntrarNormal + kSalirNormal << false;
+        QTest::newRow("ida y vuelta")
+            << u"normal"_s << u"entrar|salir|"_s << kEntrarNormal + kSalirNormal << false;
         QTest::newRow("ida y vuelta desde maximizada")
             << u"maximizada"_s << u"entrar|salir|"_s << kEntrarMaximizada + kSalirMaximizada << false;
         QTest::newRow("desde pantalla completa, vuelve sin ella")
             << u"completa"_s << u"entrar|salir|"_s
-            << QStringList{u"salirPantallaCompleta"_s, u"esperar 250"_s} + kEntrarNormal + kSalirNormal << false;
-        QTest::newRow("dos entradas seguidas") << u"maximizada"_s << u"entrar,entrar|"_s << kEntrarMaximizada << true;
-        QTest::newRow("Ctrl+M dos veces seguidas") << u"maximizada"_s << u"alternar,alternar|"_s << kEntrarMaximizada << true;
-        QTest::newRow("salir mientras entra") << u"maximizada"_s << u"entrar,salir|"_s << kEntrarMaximizada << true;
-        QTest::newRow("dos salidas seguidas") << u"normal"_s << u"entrar|salir,salir|"_s << kEntrarNormal + kSalirNormal << false;
-        QTest::newRow("entrar mientras sale") << u"normal"_s << u"entrar|salir,entrar|"_s << kEntrarNormal + kSalirNormal << false;
-        QTest::newRow("salir sin estar en mini") << u"normal"_s << u"salir|"_s << QStringList{} << false;
-        QTest::newRow("otra vez tras volver")
-            << u"normal"_s << u"entrar|salir|alternar|"_s << kEntrarNormal + kSalirNormal + kEntrarNormal << true;
-        QTest::newRow("límites de antes demasiado pequeños")
-            << u"pequena"_s << u"entrar|salir|"_s
-            << kEntrarNormal + QStringList{u"encima 0"_s, u"minimo 380x600"_s, u"tamano 1280x820"_s, u"centrar"_s,
-                                           u"esperar 80"_s, u"modo 0"_s, u"enfocar"_s}
+            << QStringList {u"salirPantallaCompleta"_s, u"esperar 250"_s} + kEntrarNormal + kSalirNormal
             << false;
+        QTest::newRow("dos entradas seguidas")
+            << u"maximizada"_s << u"entrar,entrar|"_s << kEntrarMaximizada << true;
+        QTest::newRow("Ctrl+M dos veces seguidas")
+            << u"maximizada"_s << u"alternar,alternar|"_s << kEntrarMaximizada << true;
+        QTest::newRow("salir mientras entra")
+            << u"maximizada"_s << u"entrar,salir|"_s << kEntrarMaximizada << true;
+        QTest::newRow("dos salidas seguidas")
+            << u"normal"_s << u"entrar|salir,salir|"_s << kEntrarNormal + kSalirNormal << false;
+        QTest::newRow("entrar mientras sale")
+            << u"normal"_s << u"entrar|salir,entrar|"_s << kEntrarNormal + kSalirNormal << false;
+        QTest::newRow("salir sin estar en mini") << u"normal"_s << u"salir|"_s << QStringList {} << false;
+        QTest::newRow("otra vez tras volver") << u"normal"_s << u"entrar|salir|alternar|"_s
+                                              << kEntrarNormal + kSalirNormal + kEntrarNormal << true;
+        QTest::newRow("límites de antes demasiado pequeños") << u"pequena"_s << u"entrar|salir|"_s
+                                                             << kEntrarNormal
+                + QStringList {u"encima 0"_s, u"minimo 380x600"_s, u"tamano 1280x820"_s, u"centrar"_s,
+                    u"esperar 80"_s, u"modo 0"_s, u"enfocar"_s}
+                                                             << false;
     }
     void transiciones()
     {
@@ -172,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(fallo);
         QVERIFY(!b.m.enTransicion());
         QVERIFY(!b.modo);
-        QCOMPARE(b.v.registro, (QStringList{u"restaurar"_s, u"esperarMaximizada 0"_s}));
+        QCOMPARE(b.v.registro, (QStringList {u"restaurar"_s, u"esperarMaximizada 0"_s}));
         b.v.registro.clear();
         pruebas::esperar(b.m.entrar());
         QVERIFY(b.modo);

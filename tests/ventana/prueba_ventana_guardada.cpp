@@ -10,8 +10,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-class PruebaVentanaGuardada : public QObject
-{
+class PruebaVentanaGuardada : public QObject {
     Q_OBJECT
 
     QQuickWindow _ventana;

@@ -6,6 +6,7 @@
 #include "app_nav.h"
 #include "auditoria_accesible.h"
 #include "avisos.h"
+#include "esperar.h"
 #include "estado_buscar.h"
 #include "estado_historias.h"
 #include "estado_shell.h"
@@ -19,8 +20,6 @@
 #include "session.h"
 #include "vistas_prueba.h"
 
-#include "esperar.h"
-
 #include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
@@ -30,8 +29,7 @@ using pruebas::porNombre;
 using pruebas::porNombreAccesible;
 using pruebas::RaizPrueba;
 
-class PruebaAccesibilidad : public QObject
-{
+class PruebaAccesibilidad : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     // One window and engine for the suite: requests may settle after a case.
@@ -99,8 +97,9 @@ class PruebaAccesibilidad : public QObject
     bool pulsar(const QString &nombre, QQuickItem *desde = nullptr)
     {
         QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = porNombreAccesible(desde ? desde : contenido(), nombre)) != nullptr; },
-                             10000)) {
+        if (!QTest::qWaitFor(
+                [&] { return (i = porNombreAccesible(desde ? desde : contenido(), nombre)) != nullptr; },
+                10000)) {
             qWarning().noquote() << u"nothing named «%1»"_s.arg(nombre);
             return false;
         }
@@ -146,7 +145,7 @@ class PruebaAccesibilidad : public QObject
     static QStringList mismaAccion()
     {
         return {u"^Más opciones de «"_s, u"^Favorita: «"_s, u"^Tus favoritas$"_s, u"^Crear playlist$"_s,
-                u"^Pantalla completa$"_s};
+            u"^Pantalla completa$"_s};
     }
 
     EstadoBuscar *estadoBuscar()
@@ -220,14 +219,17 @@ class PruebaAccesibilidad : public QObject
             if (!sonar())
                 return false;
             (void)AccionesReproductor::i().abrir();
-            if (!esperar([&] { return porNombre(contenido(), u"pantallaReproductor"_s) && quieta(AppNav::i().raiz()); }))
+            if (!esperar([&] {
+                    return porNombre(contenido(), u"pantallaReproductor"_s) && quieta(AppNav::i().raiz());
+                }))
                 return false;
             return pulsar(pantalla.endsWith(u"letra"_s) ? u"Letra"_s : u"Cola"_s,
-                          porNombre(contenido(), u"pantallaReproductor"_s));
+                porNombre(contenido(), u"pantallaReproductor"_s));
         }
         // The player's own views: the queue in the shell's side panel, the
         // narrow layout's mini player, the mini window.
-        if (pantalla == u"panel de cola"_s || pantalla == u"mini reproductor"_s || pantalla == u"mini ventana"_s) {
+        if (pantalla == u"panel de cola"_s || pantalla == u"mini reproductor"_s
+            || pantalla == u"mini ventana"_s) {
             const QList<Song> canciones = Portada::i().datos()->sections().first().songs().mid(0, 5);
             pruebas::esperar(MusicHandler::i().reproducirLista(canciones, u"Prueba de accesibilidad"_s, 1));
             QQuickItem *shell = _raiz->buscar(u"shell"_s);
@@ -253,13 +255,14 @@ class PruebaAccesibilidad : public QObject
         // The song menu and what it leads to, from a row of the album.
         if (pantalla.startsWith(u"menú"_s)) {
             (void)Pantallas::i().abrirAlbum(*_cancion.albumId());
-            if (!pulsar(u"Más opciones de «%1»"_s.arg(_cancion.title())) || !esperarEmergente(u"Comentarios"_s))
+            if (!pulsar(u"Más opciones de «%1»"_s.arg(_cancion.title()))
+                || !esperarEmergente(u"Comentarios"_s))
                 return false;
             if (pantalla == u"menú de canción"_s)
                 return true;
             if (pantalla == u"menú: comentarios"_s)
                 return pulsarEnEmergente(u"Comentarios"_s)
-                       && esperarEmergente(u"Comentarios de «%1»"_s.arg(_cancion.title()));
+                    && esperarEmergente(u"Comentarios de «%1»"_s.arg(_cancion.title()));
             if (!pulsarEnEmergente(u"Añadir a una playlist"_s) || !esperarEmergente(u"Nueva playlist"_s))
                 return false;
             if (pantalla == u"menú: elegir playlist"_s)
@@ -271,7 +274,9 @@ class PruebaAccesibilidad : public QObject
             if (!porNombre(contenido(), u"historiasResumen"_s))
                 (void)Pantallas::i().abrirResumen();
             QQuickItem *h = nullptr;
-            if (!esperar([&] { return (h = porNombre(contenido(), u"historiasResumen"_s)) && quieta(AppNav::i().raiz()); }))
+            if (!esperar([&] {
+                    return (h = porNombre(contenido(), u"historiasResumen"_s)) && quieta(AppNav::i().raiz());
+                }))
                 return false;
             const int n = h->property("paginas").toStringList().indexOf(pantalla.mid(9));
             if (n < 0)
@@ -285,7 +290,7 @@ class PruebaAccesibilidad : public QObject
                         vistas << i;
                 }
                 return vistas.size() == 1 && vistas.first()->opacity() == 1.0
-                       && h->property("paginaActual").toString() == pantalla.mid(9);
+                    && h->property("paginaActual").toString() == pantalla.mid(9);
             });
         }
         if (pantalla == u"atajos de teclado"_s || pantalla == u"novedades"_s) {
@@ -318,8 +323,9 @@ private Q_SLOTS:
         LogicaResumen::i().setDuracionPagina(600000);
 
         // The start screen stays up long enough to be read.
-        PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(2300), std::chrono::milliseconds(12000)});
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900}, [this](QQuickItem *) {});
+        PreparacionIntro::setTiemposPorDefecto(
+            {std::chrono::milliseconds(2300), std::chrono::milliseconds(12000)});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900}, [this](QQuickItem *) {});
         _introVista = QTest::qWaitFor(
             [&] {
                 QQuickItem *e = _raiz->buscar(u"escenaIntro"_s);
@@ -356,15 +362,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pantalla");
         for (const char *p : {"inicio", "álbum", "artista", "playlist", "favoritas", "canción y comentarios",
-                              "explorar playlists", "notificaciones", "ajustes", "perfil", "buscar en reposo", "buscar: todo",
-                              "buscar: canciones", "biblioteca", "rankings", "comunidad", "inicio de sesión",
-                              "reproductor: letra", "reproductor: cola", "hoja de velocidad",
-                              "hoja del temporizador", "menú de canción", "menú: comentarios",
-                              "menú: elegir playlist", "menú: nueva playlist", "resumen: portada",
-                              "resumen: minutos", "resumen: numero1", "resumen: top", "resumen: artistas",
-                              "resumen: obras", "resumen: racha", "resumen: tipoMes", "resumen: final",
-                              "atajos de teclado", "novedades", "biblioteca de invitado",
-                              "panel de cola", "mini reproductor", "mini ventana"})
+                 "explorar playlists", "notificaciones", "ajustes", "perfil", "buscar en reposo",
+                 "buscar: todo", "buscar: canciones", "biblioteca", "rankings", "comunidad",
+                 "inicio de sesión", "reproductor: letra", "reproductor: cola", "hoja de velocidad",
+                 "hoja del temporizador", "menú de canción", "menú: comentarios", "menú: elegir playlist",
+                 "menú: nueva playlist", "resumen: portada", "resumen: minutos", "resumen: numero1",
+                 "resumen: top", "resumen: artistas", "resumen: obras", "resumen: racha", "resumen: tipoMes",
+                 "resumen: final", "atajos de teclado", "novedades", "biblioteca de invitado",
+                 "panel de cola", "mini reproductor", "mini ventana"})
             QTest::newRow(p) << QString::fromUtf8(p);
     }
 
@@ -422,7 +427,8 @@ private Q_SLOTS:
         if (caso == u"aviso"_s) {
             texto = u"Añadida a «Prueba»"_s;
             Avisos::i().aviso(texto);
-            QTRY_VERIFY_WITH_TIMEOUT((alerta = porNombre(contenido(), u"textoAviso"_s)) && alerta->isVisible(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (alerta = porNombre(contenido(), u"textoAviso"_s)) && alerta->isVisible(), 10000);
         } else {
             (void)Pantallas::i().abrirAlbum(987654321);
             QTRY_VERIFY_WITH_TIMEOUT((alerta = porNombre(AppNav::i().actual(), u"textoError"_s)), 10000);
@@ -440,8 +446,8 @@ private Q_SLOTS:
     void accionesComoElRaton_data()
     {
         QTest::addColumn<QString>("caso");
-        for (const char *c : {"volumen", "posición", "aleatorio", "favorita de la barra", "título de la barra",
-                              "reproducir el álbum", "crear playlist", "fila de rankings"})
+        for (const char *c : {"volumen", "posición", "aleatorio", "favorita de la barra",
+                 "título de la barra", "reproducir el álbum", "crear playlist", "fila de rankings"})
             QTest::newRow(c) << QString::fromUtf8(c);
     }
 
@@ -505,7 +511,8 @@ private Q_SLOTS:
             QVERIFY(pruebas::nombreAccesible(b).startsWith(u"Reproducir «"_s));
             pruebas::esperar(h.stop());
             accion(b, pulsar);
-            QTRY_VERIFY_WITH_TIMEOUT(h.sonando() && h.property("origen").toString() != u"Prueba de accesibilidad"_s, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                h.sonando() && h.property("origen").toString() != u"Prueba de accesibilidad"_s, 10000);
             QCOMPARE(h.actual()->albumId(), _cancion.albumId());
         } else if (caso == u"crear playlist"_s) {
             QVERIFY(llegar(u"biblioteca"_s));
@@ -533,8 +540,10 @@ private Q_SLOTS:
         // Within the home feed (the side bar has entries of the same names).
         QQuickItem *feed = porNombre(contenido(), u"feedInicio"_s);
         const Song semana = *Portada::i().datos()->songOfWeek();
-        QVERIFY(pulsar(u"Reproducir «%1», la canción de la semana, %2"_s.arg(semana.title(), semana.subtitle()), feed));
-        QTRY_VERIFY_WITH_TIMEOUT(MusicHandler::i().actual() && MusicHandler::i().actual()->id() == semana.id(), 10000);
+        QVERIFY(pulsar(
+            u"Reproducir «%1», la canción de la semana, %2"_s.arg(semana.title(), semana.subtitle()), feed));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            MusicHandler::i().actual() && MusicHandler::i().actual()->id() == semana.id(), 10000);
 
         QQuickItem *pila = AppNav::i().actual();
         const int antes = pila->property("depth").toInt();

@@ -18,8 +18,7 @@ using namespace Qt::StringLiterals;
 // Every control and view that reacts to a click, focused from the
 // keyboard: Return, the keypad's Enter and Space each activate it once,
 // and a screen reader's press action does exactly what a click does.
-class PruebaActivacion : public QObject
-{
+class PruebaActivacion : public QObject {
     Q_OBJECT
 
     QQuickView *_vista = nullptr;
@@ -28,16 +27,18 @@ class PruebaActivacion : public QObject
     // `cancionDePrueba`.
     QQuickItem *crear(const QByteArray &qml)
     {
-        nlohmann::json j{{"id", 7}, {"title", "Cielo"}, {"artist", "Aoi"}, {"duration", 95}};
+        nlohmann::json j {{"id", 7}, {"title", "Cielo"}, {"artist", "Aoi"}, {"duration", 95}};
         QQmlComponent c(_vista->engine());
-        c.setData("import QtQuick\nimport Brisalumen\nItem { property var cancionDePrueba; property int tocado: 0\n" + qml + " }",
-                  QUrl(u"qrc:/prueba.qml"_s));
+        c.setData(
+            "import QtQuick\nimport Brisalumen\nItem { property var cancionDePrueba; property int tocado: 0\n"
+                + qml + " }",
+            QUrl(u"qrc:/prueba.qml"_s));
         if (!c.isReady()) {
             qWarning().noquote() << c.errorString();
             return nullptr;
         }
-        auto *raiz = qobject_cast<QQuickItem *>(c.createWithInitialProperties(
-            {{u"cancionDePrueba"_s, QVariant::fromValue(Song::fromJson(j))}}));
+        auto *raiz = qobject_cast<QQuickItem *>(
+            c.createWithInitialProperties({{u"cancionDePrueba"_s, QVariant::fromValue(Song::fromJson(j))}}));
         if (!raiz || raiz->childItems().isEmpty())
             return nullptr;
         raiz->setParent(_vista->contentItem());
@@ -75,7 +76,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("marcable");
         QTest::addColumn<int>("tecla"); // 0: the accessible press action
 
-        const QList<std::tuple<const char *, QByteArray, QByteArray, bool>> controles{
+        const QList<std::tuple<const char *, QByteArray, QByteArray, bool>> controles {
             {"botón", "BotonRelleno { text: \"Guardar\" }", "clicked()", false},
             {"botón de contorno", "BotonContorno { text: \"Seguir\" }", "clicked()", false},
             {"botón de icono", "BotonIcono { icono: \"close\"; sugerencia: \"Cerrar\" }", "clicked()", false},
@@ -84,14 +85,15 @@ private Q_SLOTS:
             {"play", "BotonPlay {}", "clicked()", false},
             {"corazón", "Corazon {}", "clicked()", false},
             {"tarjeta", "Tarjeta { titulo: \"Mix\"; anchoImagen: 100 }", "clicked()", false},
-            {"fila de canción",
-             "SongTile { width: 800; cancion: cancionDePrueba }", "clicked()", false},
-            {"destino lateral", "DestinoLateral { width: 200; etiqueta: \"Inicio\"; icono: \"home\" }", "elegido()", false},
+            {"fila de canción", "SongTile { width: 800; cancion: cancionDePrueba }", "clicked()", false},
+            {"destino lateral", "DestinoLateral { width: 200; etiqueta: \"Inicio\"; icono: \"home\" }",
+                "elegido()", false},
             {"entrada lateral", "ItemLateral { width: 240; titulo: \"Descargas\" }", "elegido()", false},
             {"fila de hoja", "FilaHoja { width: 300; texto: \"Normal\" }", "elegida()", false},
-            {"fila de playlist", "FilaPlaylist { width: 300; titulo: \"Nueva playlist\" }", "elegida()", false},
+            {"fila de playlist", "FilaPlaylist { width: 300; titulo: \"Nueva playlist\" }", "elegida()",
+                false},
         };
-        const QList<std::pair<const char *, int>> teclas{
+        const QList<std::pair<const char *, int>> teclas {
             {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}, {"acción", 0}};
         for (const auto &[nombre, qml, senal, marcable] : controles) {
             for (const auto &[tecla, codigo] : teclas)
@@ -115,7 +117,8 @@ private Q_SLOTS:
         control->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(control->hasActiveFocus());
         if (tecla) {
-            QTest::keyClick(_vista, Qt::Key(tecla), tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(
+                _vista, Qt::Key(tecla), tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         } else {
             QAccessibleInterface *ia = QAccessible::queryAccessibleInterface(control);
             QVERIFY(ia && ia->actionInterface());
@@ -135,15 +138,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("boton");
         QTest::addColumn<int>("clics");
         // Each counts what a click runs in its wrapper's `tocado`.
-        const QList<std::pair<const char *, QByteArray>> controles{
+        const QList<std::pair<const char *, QByteArray>> controles {
             {"botón", "BotonRelleno { text: \"Guardar\"; onClicked: parent.tocado++ }"},
-            {"botón de icono", "BotonIcono { icono: \"close\"; sugerencia: \"Cerrar\"; onClicked: parent.tocado++ }"},
+            {"botón de icono",
+                "BotonIcono { icono: \"close\"; sugerencia: \"Cerrar\"; onClicked: parent.tocado++ }"},
             {"chip", "Chip { text: \"Opening\"; onClicked: parent.tocado++ }"},
             {"interruptor", "Interruptor { text: \"Pública\"; onClicked: parent.tocado++ }"},
             {"play", "BotonPlay { accion: () => parent.tocado++ }"},
             {"tarjeta", "Tarjeta { titulo: \"Mix\"; anchoImagen: 100; alTocar: () => parent.tocado++ }"},
             {"fila de canción",
-             "SongTile { width: 800; cancion: cancionDePrueba; alMenu: null; alTocar: () => parent.tocado++ }"},
+                "SongTile { width: 800; cancion: cancionDePrueba; alMenu: null; alTocar: () => "
+                "parent.tocado++ }"},
         };
         for (const auto &[nombre, qml] : controles) {
             QTest::addRow("%s, left", nombre) << qml << int(Qt::LeftButton) << 1;
@@ -159,7 +164,8 @@ private Q_SLOTS:
         QQuickItem *control = crear(qml);
         QVERIFY(control);
         QTRY_VERIFY(control->width() > 0 && control->height() > 0);
-        const QPoint centro = control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint();
+        const QPoint centro =
+            control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint();
         QTest::mouseClick(_vista, Qt::MouseButton(boton), {}, centro);
         QCOMPARE(control->parentItem()->property("tocado").toInt(), clics);
     }

@@ -3,14 +3,13 @@
 // press action start playback (seen over MPRIS by playerctl) or open a page.
 // The test's private session bus starts the accessibility bus on demand.
 #include "app_nav.h"
+#include "esperar.h"
 #include "music_handler.h"
 #include "portada.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "sesion_mpris.h"
 #include "vistas_prueba.h"
-
-#include "esperar.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -40,19 +39,18 @@ Salida ejecutar(const QString &programa, const QStringList &argumentos, int limi
         p.waitForFinished();
         return {-1, u"%1 did not end within %2 ms"_s.arg(programa).arg(limiteMs)};
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAll()).trimmed()};
+    return {
+        p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll()).trimmed()};
 }
 
 QString playerctl(const QStringList &argumentos)
 {
-    return ejecutar(u"playerctl"_s, QStringList{u"-p"_s, u"brisalumen"_s} + argumentos, 20000).texto;
+    return ejecutar(u"playerctl"_s, QStringList {u"-p"_s, u"brisalumen"_s} + argumentos, 20000).texto;
 }
 
 } // namespace
 
-class PruebaAtspi : public QObject
-{
+class PruebaAtspi : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     std::unique_ptr<RaizPrueba> _raiz;
@@ -63,8 +61,9 @@ class PruebaAtspi : public QObject
     // `debajo`, when given) through the accessibility bus.
     Salida pulsar(const QString &nombre, const QString &debajo = {})
     {
-        QStringList args{QString::fromUtf8(qgetenv("BRISALUMEN_FUENTES")) + u"/tests/vistas/atspi_pulsar.py"_s,
-                         QString::number(QCoreApplication::applicationPid()), nombre};
+        QStringList args {
+            QString::fromUtf8(qgetenv("BRISALUMEN_FUENTES")) + u"/tests/vistas/atspi_pulsar.py"_s,
+            QString::number(QCoreApplication::applicationPid()), nombre};
         if (!debajo.isEmpty())
             args << debajo;
         // Debian's interpreter, the one Debian's python3-pyatspi is installed for.
@@ -94,7 +93,7 @@ private Q_SLOTS:
         auto abrir = [](MusicHandler &, QString) -> QCoro::Task<bool> { co_return false; };
         auto *mpris = new SesionMpris(MusicHandler::i(), abrir, qApp);
         QVERIFY(mpris->registrar());
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         // The platform's bridge put the program on the accessibility bus.
         QVERIFY2(QAccessible::isActive(), "the accessibility bridge did not start");
@@ -109,8 +108,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("titulo"); // "" for any song
         const Song semana = *Portada::i().datos()->songOfWeek();
-        QTest::newRow("canción de la semana")
-            << u"Reproducir «%1», la canción de la semana, %2"_s.arg(semana.title(), semana.subtitle()) << semana.title();
+        QTest::newRow("canción de la semana") << u"Reproducir «%1», la canción de la semana, %2"_s.arg(
+            semana.title(), semana.subtitle()) << semana.title();
         QTest::newRow("Sorpréndeme") << u"Sorpréndeme"_s << QString();
     }
 

@@ -11,8 +11,7 @@ using namespace bl::vistas;
 
 // The decisions of the shared views: wheel, arrows, avatar colour, badge,
 // and the notice's life.
-class PruebaLogicaVistas : public QObject
-{
+class PruebaLogicaVistas : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void rueda_data()

@@ -1,10 +1,10 @@
 #include "downloads.h"
 #include "enlaces.h"
-#include "session.h"
 #include "esperar.h"
 #include "music_handler.h"
 #include "raiz_prueba.h"
 #include "servidor_http.h"
+#include "session.h"
 #include "song.h"
 
 #include <QQmlComponent>
@@ -15,9 +15,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using json = nlohmann::json;
@@ -36,8 +35,7 @@ Song cancion(qint64 id, const QUrl &url = {})
 
 // QML reaches the very objects start-up made: the downloads store and the
 // playback handler, their values and their operations.
-class PruebaObjetosCompartidos : public QObject
-{
+class PruebaObjetosCompartidos : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QQmlEngine> _motor;
@@ -45,7 +43,8 @@ class PruebaObjetosCompartidos : public QObject
     std::unique_ptr<QObject> crear(const QByteArray &cuerpo)
     {
         QQmlComponent c(_motor.get());
-        c.setData("import QtQuick\nimport Brisalumen\nQtObject {\n" + cuerpo + "\n}\n", QUrl(u"qrc:/prueba.qml"_s));
+        c.setData(
+            "import QtQuick\nimport Brisalumen\nQtObject {\n" + cuerpo + "\n}\n", QUrl(u"qrc:/prueba.qml"_s));
         if (!c.isReady()) {
             qWarning().noquote() << c.errorString();
             return nullptr;
@@ -95,13 +94,14 @@ private Q_SLOTS:
         lenta.trozo = 20000;
         lenta.pausa = std::chrono::milliseconds(30);
         servidor.encolar(lenta);
-        auto o = crear("property int id: 41\n"
-                       "property bool bajando: { Downloads.revision; return Downloads.bajando(id) }\n"
-                       "property bool descargada: { Downloads.revision; return Downloads.descargada(id) }\n"
-                       "property var fraccion: Downloads.progreso[id]\n"
-                       "property int guardadas: Downloads.canciones.length\n"
-                       "property string error: '-'\n"
-                       "function borrar() { Downloads.borrarVista(id).then((r) => { error = r.ok ? '' : r.mensaje }) }");
+        auto o = crear(
+            "property int id: 41\n"
+            "property bool bajando: { Downloads.revision; return Downloads.bajando(id) }\n"
+            "property bool descargada: { Downloads.revision; return Downloads.descargada(id) }\n"
+            "property var fraccion: Downloads.progreso[id]\n"
+            "property int guardadas: Downloads.canciones.length\n"
+            "property string error: '-'\n"
+            "function borrar() { Downloads.borrarVista(id).then((r) => { error = r.ok ? '' : r.mensaje }) }");
         QVERIFY(o);
         const int antes = o->property("guardadas").toInt();
         auto tarea = Downloads::i().descargar(cancion(41, servidor.origen().resolved(QUrl(u"/41.mp3"_s))));
@@ -122,7 +122,7 @@ private Q_SLOTS:
     void handlerDesdeQml()
     {
         MusicHandler &h = MusicHandler::i();
-        QList<Song> lista{cancion(1), cancion(2), cancion(3)};
+        QList<Song> lista {cancion(1), cancion(2), cancion(3)};
         QVariantList desdeQml;
         for (const Song &s : lista)
             desdeQml.append(QVariant::fromValue(s));
@@ -130,7 +130,8 @@ private Q_SLOTS:
                        "property bool sonando: MusicHandler.sonando\n"
                        "property string origen: MusicHandler.origen\n"
                        "property bool listo: false\n"
-                       "function tocar(l) { MusicHandler.reproducirLista(l, 'Prueba', 1).then(() => { listo = true }) }\n"
+                       "function tocar(l) { MusicHandler.reproducirLista(l, 'Prueba', 1).then(() => { listo "
+                       "= true }) }\n"
                        "function alternar() { MusicHandler.alternar() }\n"
                        "function siguiente() { MusicHandler.skipToNext() }\n"
                        "function saltar() { MusicHandler.seek(90000) }");
@@ -187,7 +188,7 @@ private Q_SLOTS:
             else
                 QTRY_VERIFY_WITH_TIMEOUT(d.progreso(id).value_or(0) > 0, 10000);
         }
-        QList<Song> cola{cancion(1), caso == u"otra"_s ? cancion(2) : suya};
+        QList<Song> cola {cancion(1), caso == u"otra"_s ? cancion(2) : suya};
         pruebas::esperar(h.reproducirLista(cola, std::nullopt, 1));
         if (caso == u"pausa"_s)
             pruebas::esperar(h.pause());
@@ -198,20 +199,27 @@ private Q_SLOTS:
         QQmlComponent c(vista.engine());
         c.setData("import Brisalumen\nSongTile { width: 900; numero: 4 }", QUrl(u"qrc:/fila.qml"_s));
         QVERIFY2(c.isReady(), qPrintable(c.errorString()));
-        std::unique_ptr<QObject> o(c.createWithInitialProperties({{u"cancion"_s, QVariant::fromValue(suya)}}));
+        std::unique_ptr<QObject> o(
+            c.createWithInitialProperties({{u"cancion"_s, QVariant::fromValue(suya)}}));
         auto *fila = qobject_cast<QQuickItem *>(o.get());
         QVERIFY(fila);
         fila->setParentItem(vista.contentItem());
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));
-        auto hijo = [&](const char *n) -> QQuickItem * { return fila->findChild<QQuickItem *>(QString::fromLatin1(n)); };
+        auto hijo = [&](const char *n) -> QQuickItem * {
+            return fila->findChild<QQuickItem *>(QString::fromLatin1(n));
+        };
         // Rarely shown parts are only built while shown.
-        auto muestra = [&](const char *n) { QQuickItem *i = hijo(n); return i && i->isVisible(); };
+        auto muestra = [&](const char *n) {
+            QQuickItem *i = hijo(n);
+            return i && i->isVisible();
+        };
 
         const bool actual = caso != u"otra"_s;
         QCOMPARE(muestra("barras"), actual);
         QCOMPARE(hijo("numero")->isVisible(), !actual);
-        QCOMPARE(hijo("titulo")->property("color").value<QColor>(), QColor(actual ? u"#FF3D5A"_s : u"#F2F4F8"_s));
+        QCOMPARE(
+            hijo("titulo")->property("color").value<QColor>(), QColor(actual ? u"#FF3D5A"_s : u"#F2F4F8"_s));
         if (actual)
             QCOMPARE(hijo("barras")->property("animando").toBool(), caso != u"pausa"_s);
         if (caso == u"sonando"_s) {

@@ -3,6 +3,7 @@
 // the focus ring shows where the keys go, a page that opens takes the focus,
 // and Esc closes what opened and gives the focus back to what opened it.
 #include "app_nav.h"
+#include "esperar.h"
 #include "music_handler.h"
 #include "pantallas.h"
 #include "portada.h"
@@ -10,8 +11,6 @@
 #include "servicio_demo.h"
 #include "session.h"
 #include "vistas_prueba.h"
-
-#include "esperar.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -22,8 +21,7 @@ using pruebas::nombreAccesible;
 using pruebas::porNombre;
 using pruebas::RaizPrueba;
 
-class PruebaTeclado : public QObject
-{
+class PruebaTeclado : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServicioDemo> _demo;
     // One window and engine for the suite: requests may settle after a case.
@@ -46,19 +44,19 @@ class PruebaTeclado : public QObject
 
     // Tab (or Shift+Tab) until the focused control's accessible name
     // satisfies `buscado`; that control, or null after `maximo` presses.
-    QQuickItem *tabularHasta(const std::function<bool(const QString &)> &buscado, bool atras = false,
-                             int maximo = 400)
+    QQuickItem *tabularHasta(
+        const std::function<bool(const QString &)> &buscado, bool atras = false, int maximo = 400)
     {
         return moverHasta(buscado, Qt::Key_Tab, atras ? Qt::ShiftModifier : Qt::NoModifier, maximo);
     }
     // The same with another key (the arrows inside a menu).
     QQuickItem *moverHasta(const std::function<bool(const QString &)> &buscado, Qt::Key k,
-                           Qt::KeyboardModifiers m = Qt::NoModifier, int maximo = 400)
+        Qt::KeyboardModifiers m = Qt::NoModifier, int maximo = 400)
     {
         return moverHasta([&](QQuickItem *f) { return buscado(nombreAccesible(f)); }, k, m, maximo);
     }
     QQuickItem *moverHasta(const std::function<bool(QQuickItem *)> &buscado, Qt::Key k,
-                           Qt::KeyboardModifiers m = Qt::NoModifier, int maximo = 400)
+        Qt::KeyboardModifiers m = Qt::NoModifier, int maximo = 400)
     {
         QStringList vistos;
         for (int n = 0; n < maximo; ++n) {
@@ -66,7 +64,8 @@ class PruebaTeclado : public QObject
             QQuickItem *f = foco();
             if (f && buscado(f))
                 return f;
-            const QString visto = f ? nombreAccesible(f) + u" ("_s + QString::fromLatin1(f->metaObject()->className()).section(u'_', 0, 0) + u")"_s
+            const QString visto = f ? nombreAccesible(f) + u" ("_s
+                    + QString::fromLatin1(f->metaObject()->className()).section(u'_', 0, 0) + u")"_s
                                     : u"nothing"_s;
             if (!vistos.contains(visto))
                 vistos << visto;
@@ -122,7 +121,7 @@ private Q_SLOTS:
         QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
         pruebas::esperar(Portada::i().cargar());
         QVERIFY(Portada::i().datos().has_value());
-        _raiz = std::make_unique<RaizPrueba>(QSize{1400, 900});
+        _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         QVERIFY(_raiz->activa());
     }
@@ -224,13 +223,13 @@ private Q_SLOTS:
         QQuickItem *mas = tabularHasta([](const QString &n) { return n.startsWith(u"Más opciones de «"_s); });
         QVERIFY(mas);
         tecla(Qt::Key_Return);
-        QQuickItem *entrada = moverHasta([](const QString &n) { return n == u"Añadir a una playlist"_s; }, Qt::Key_Down,
-                                         Qt::NoModifier, 30);
+        QQuickItem *entrada = moverHasta([](const QString &n) { return n == u"Añadir a una playlist"_s; },
+            Qt::Key_Down, Qt::NoModifier, 30);
         QVERIFY2(entrada, "the menu's entry was not reached with the arrows");
         tecla(Qt::Key_Return);
         QQuickItem *nueva = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((nueva = pruebas::porNombreAccesible(ventana()->contentItem(), u"Nueva playlist"_s)),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (nueva = pruebas::porNombreAccesible(ventana()->contentItem(), u"Nueva playlist"_s)), 10000);
         QVERIFY(pruebas::esperarAbierto(nueva));
         QVERIFY(tabularHasta(u"Nueva playlist"_s) == nueva);
         tecla(Qt::Key_Return);
@@ -252,7 +251,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!crear(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(foco(), nueva, 10000);
         tecla(Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!pruebas::porNombreAccesible(ventana()->contentItem(), u"Nueva playlist"_s), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !pruebas::porNombreAccesible(ventana()->contentItem(), u"Nueva playlist"_s), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(foco(), mas, 10000);
         QVERIFY(conAnillo(mas));
     }
@@ -274,8 +274,8 @@ private Q_SLOTS:
         QFETCH(QString, abre);
         QFETCH(QString, dentro);
         if (MusicHandler::i().actual() == std::nullopt)
-            pruebas::esperar(
-                MusicHandler::i().reproducirLista(Portada::i().datos()->sections().first().songs(), u"Prueba"_s));
+            pruebas::esperar(MusicHandler::i().reproducirLista(
+                Portada::i().datos()->sections().first().songs(), u"Prueba"_s));
         QQuickItem *control = nullptr;
         if (abre.isEmpty()) {
             (void)Pantallas::i().abrirFavoritas();
@@ -288,7 +288,8 @@ private Q_SLOTS:
         QVERIFY2(control, "the control was not reached with Tab");
         tecla(Qt::Key_Return);
         QQuickItem *interior = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((interior = pruebas::conPropiedad(ventana()->contentItem(), "text", dentro)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (interior = pruebas::conPropiedad(ventana()->contentItem(), "text", dentro)), 10000);
         QVERIFY(pruebas::esperarAbierto(interior));
         // The keys are inside what opened, not left behind on the page.
         QVERIFY(foco() != control);

@@ -2,14 +2,13 @@
 // tags pointing at a canary server of the test. Every screen shows them as
 // typed, and nothing is ever fetched from the canary.
 #include "api.h"
+#include "esperar.h"
 #include "pantallas.h"
 #include "portada.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "servidor_http.h"
 #include "vistas_prueba.h"
-
-#include "esperar.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -29,8 +28,7 @@ QString sinMarcadoPropio(QString texto)
 
 } // namespace
 
-class PruebaTextoHostil : public QObject
-{
+class PruebaTextoHostil : public QObject {
     Q_OBJECT
     std::unique_ptr<pruebas::ServidorHttp> _canario;
     std::unique_ptr<pruebas::ServicioDemo> _demo;
@@ -61,7 +59,7 @@ private Q_SLOTS:
     {
         _canario = std::make_unique<pruebas::ServidorHttp>();
         _demo = std::make_unique<pruebas::ServicioDemo>(
-            1, 300, QString(), QStringList{u"--hostil"_s, _canario->origen().toString()});
+            1, 300, QString(), QStringList {u"--hostil"_s, _canario->origen().toString()});
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         const QString fallo = pruebas::RaizPrueba::prepararConCuentaDemo(_demo->origen());
         QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
@@ -91,7 +89,8 @@ private Q_SLOTS:
         const int enInicio = vistos;
 
         const HomeData feed = *Portada::i().datos();
-        const QList<Song> canciones = feed.sections().isEmpty() ? QList<Song>() : feed.sections().first().songs();
+        const QList<Song> canciones =
+            feed.sections().isEmpty() ? QList<Song>() : feed.sections().first().songs();
         QVERIFY(!canciones.isEmpty());
         const Song &cancion = canciones.first();
         QVERIFY(cancion.albumId());

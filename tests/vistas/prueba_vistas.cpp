@@ -1,10 +1,10 @@
 #include "avisos.h"
 #include "comun.h"
+#include "perfil.h"
+#include "playlist.h"
 #include "raiz_prueba.h"
 #include "recursos.h"
 #include "song.h"
-#include "playlist.h"
-#include "perfil.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +43,7 @@ QString texto(QObject *raiz, const char *nombre)
 } // namespace
 
 // The shared views built with sample records, in a real window.
-class PruebaVistas : public QObject
-{
+class PruebaVistas : public QObject {
     Q_OBJECT
 
     QQuickView *_vista = nullptr;
@@ -52,7 +51,8 @@ class PruebaVistas : public QObject
     QObject *crear(const QByteArray &qml, const QVariantMap &propiedades = {})
     {
         QQmlComponent c(_vista->engine());
-        c.setData(qml.startsWith("import") ? qml : "import QtQuick\nimport Brisalumen\n" + qml, QUrl(u"qrc:/prueba.qml"_s));
+        c.setData(qml.startsWith("import") ? qml : "import QtQuick\nimport Brisalumen\n" + qml,
+            QUrl(u"qrc:/prueba.qml"_s));
         if (!c.isReady()) {
             qWarning().noquote() << c.errorString();
             return nullptr;
@@ -100,18 +100,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("segunda");
         QTest::addColumn<bool>("obra");
         QTest::addColumn<QString>("escuchas");
-        QTest::newRow("opening ancha")
-            << QByteArray(R"({"title":"Cielo","artist":"Aoi","work":"Brisa","type":"opening","plays":1500,"duration":95})")
-            << 900 << u"Opening</font> · Aoi"_s << true << u"1.5K"_s;
+        QTest::newRow("opening ancha") << QByteArray(
+            R"({"title":"Cielo","artist":"Aoi","work":"Brisa","type":"opening","plays":1500,"duration":95})")
+                                       << 900 << u"Opening</font> · Aoi"_s << true << u"1.5K"_s;
         QTest::newRow("otro sin tipo")
-            << QByteArray(R"({"title":"Cielo","artist":"Aoi","type":"other","plays":0})") << 900 << u"Aoi"_s << false
-            << QString();
+            << QByteArray(R"({"title":"Cielo","artist":"Aoi","type":"other","plays":0})") << 900 << u"Aoi"_s
+            << false << QString();
         QTest::newRow("sin artista: la obra en la segunda línea")
             << QByteArray(R"({"title":"Cielo","artist":"","work":"Brisa","type":"ending","plays":3})") << 900
             << u"Ending</font> · Brisa"_s << false << u"3"_s;
         QTest::newRow("estrecha sin columnas")
-            << QByteArray(R"({"title":"Cielo","artist":"Aoi","work":"Brisa","plays":1500})") << 600 << u"Aoi"_s
-            << false << QString();
+            << QByteArray(R"({"title":"Cielo","artist":"Aoi","work":"Brisa","plays":1500})") << 600
+            << u"Aoi"_s << false << QString();
     }
 
     void filaDeCancion()
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QFETCH(bool, obra);
         QFETCH(QString, escuchas);
         QObject *f = crear("SongTile { width: " + QByteArray::number(ancho) + "; numero: 3 }",
-                           {{u"cancion"_s, cancion(json::parse(json.toStdString()))}});
+            {{u"cancion"_s, cancion(json::parse(json.toStdString()))}});
         QVERIFY(f);
         QCOMPARE(texto(f, "titulo"), u"Cielo"_s);
         QVERIFY2(texto(f, "segundaLinea").endsWith(segunda), qPrintable(texto(f, "segundaLinea")));
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void filaActual()
     {
         QObject *f = crear("SongTile { width: 900; numero: 1; esActual: true; sonando: true }",
-                           {{u"cancion"_s, cancion({{"title", "Cielo"}, {"duration", 200}})}});
+            {{u"cancion"_s, cancion({{"title", "Cielo"}, {"duration", 200}})}});
         QVERIFY(f);
         QCOMPARE(hijo(f, "titulo")->property("color").value<QColor>(), QColor(u"#FF3D5A"_s));
         QCOMPARE(texto(f, "duracion"), u"3:20"_s);
@@ -171,18 +171,19 @@ private Q_SLOTS:
         QTRY_VERIFY(c->property("flechaAnteriorVisible").toBool());
 
         auto *lista = c->property("lista").value<QQuickItem *>();
-        lista->setProperty("contentX", c->property("maximo").toDouble() + lista->property("originX").toDouble() - 8);
+        lista->setProperty(
+            "contentX", c->property("maximo").toDouble() + lista->property("originX").toDouble() - 8);
         QTRY_VERIFY(!c->property("flechaSiguienteVisible").toBool());
 
         // Shift and the wheel move the strip; a plain vertical wheel does not.
         const double antes = c->property("posicion").toDouble();
         const QPointF punto = item->mapToScene(QPointF(300, 100));
         QWheelEvent vertical(punto, _vista->mapToGlobal(punto.toPoint()), {}, QPoint(0, 120), Qt::NoButton,
-                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            Qt::NoModifier, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(_vista, &vertical);
         QCOMPARE(c->property("posicion").toDouble(), antes);
         QWheelEvent conMayus(punto, _vista->mapToGlobal(punto.toPoint()), {}, QPoint(0, 120), Qt::NoButton,
-                             Qt::ShiftModifier, Qt::NoScrollPhase, false);
+            Qt::ShiftModifier, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(_vista, &conMayus);
         QCOMPARE(c->property("posicion").toDouble(), antes - 120);
 
@@ -198,10 +199,13 @@ private Q_SLOTS:
             "Flickable { width: 800; height: 600; contentHeight: columna.height\n"
             " property alias arriba: arriba; property alias abajo: abajo; property alias oculto: oculto\n"
             " Column { id: columna; width: 800\n"
-            "  Carrusel { id: arriba; width: 800; alto: 240; model: 20; delegate: Rectangle { width: 176; height: 230 } }\n"
-            "  Carrusel { id: oculto; visible: false; width: 800; alto: 240; model: 20; delegate: Rectangle { width: 176; height: 230 } }\n"
+            "  Carrusel { id: arriba; width: 800; alto: 240; model: 20; delegate: Rectangle { width: 176; "
+            "height: 230 } }\n"
+            "  Carrusel { id: oculto; visible: false; width: 800; alto: 240; model: 20; delegate: Rectangle "
+            "{ width: 176; height: 230 } }\n"
             "  Item { width: 800; height: 2000 }\n"
-            "  Carrusel { id: abajo; width: 800; alto: 240; model: 20; delegate: Rectangle { width: 176; height: 230 } }\n"
+            "  Carrusel { id: abajo; width: 800; alto: 240; model: 20; delegate: Rectangle { width: 176; "
+            "height: 230 } }\n"
             " } }");
         QVERIFY(f);
         auto tira = [&](const char *nombre) { return f->property(nombre).value<QObject *>(); };
@@ -251,7 +255,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(barra->opacity(), 1.0, 15000);
         QCOMPARE(linea->property("lineCount").toInt(), 1);
         QVERIFY(barra->width() > 240 && barra->width() < 560);
-        Avisos::i().aviso(u"No se pudo reproducir «Una noche en Kazahana», ni la siguiente, ni la otra, ni ninguna de esta lista."_s);
+        Avisos::i().aviso(
+            u"No se pudo reproducir «Una noche en Kazahana», ni la siguiente, ni la otra, ni ninguna de esta lista."_s);
         QTRY_COMPARE(linea->property("lineCount").toInt(), 2);
         QCOMPARE(barra->width(), 560.0);
         Avisos::i().ocultar();
@@ -318,21 +323,28 @@ private Q_SLOTS:
         QObject *g = crear(archivo.readAll());
         QVERIFY(g);
         QVariantList canciones;
-        canciones << cancion({{"id", 1}, {"title", "Hikari no Michi"}, {"artist", "Aoi Sora"}, {"work", "Brisa Eterna"},
-                              {"type", "opening"}, {"plays", 15300}, {"duration", 92}, {"color", "#3b6fe0"}})
-                  << cancion({{"id", 2}, {"title", "Sayonara no Kaze"}, {"artist", "Lumen"}, {"work", "Brisa Eterna"},
-                              {"type", "ending"}, {"plays", 1500}, {"duration", 245}, {"color", "#8b5cf6"}})
-                  << cancion({{"id", 3}, {"title", "Tema de la batalla final"}, {"artist", ""}, {"work", "Brisa: la película"},
-                              {"type", "ost"}, {"plays", 0}, {"duration", 188}, {"color", "#10b981"}})
+        canciones << cancion(
+            {{"id", 1}, {"title", "Hikari no Michi"}, {"artist", "Aoi Sora"}, {"work", "Brisa Eterna"},
+                {"type", "opening"}, {"plays", 15300}, {"duration", 92}, {"color", "#3b6fe0"}})
+                  << cancion({{"id", 2}, {"title", "Sayonara no Kaze"}, {"artist", "Lumen"},
+                         {"work", "Brisa Eterna"}, {"type", "ending"}, {"plays", 1500}, {"duration", 245},
+                         {"color", "#8b5cf6"}})
+                  << cancion({{"id", 3}, {"title", "Tema de la batalla final"}, {"artist", ""},
+                         {"work", "Brisa: la película"}, {"type", "ost"}, {"plays", 0}, {"duration", 188},
+                         {"color", "#10b981"}})
                   << cancion({{"id", 4}, {"title", "Canción de Mei"}, {"artist", "Mei (CV: Hana Ito)"},
-                              {"type", "character_song"}, {"plays", 980}, {"duration", 201}});
+                         {"type", "character_song"}, {"plays", 980}, {"duration", 201}});
         g->setProperty("canciones", canciones);
-        g->setProperty("perfiles", QVariantList{
-            QVariant::fromValue(Perfil::fromJson({{"id", 1}, {"username", "mara"}, {"displayName", "Mara"}, {"role", "admin"}})),
-            QVariant::fromValue(Perfil::fromJson({{"id", 2}, {"username", "iker"}, {"displayName", "iker"}, {"role", "moderator"}})),
-            QVariant::fromValue(Perfil::fromJson({{"id", 8}, {"username", "zoe"}, {"displayName", "Zoé"}}))});
-        g->setProperty("listas", QVariantList{QVariant::fromValue(Playlist::fromJson(
-            {{"id", 1}, {"mosaic", json::array({"", "", "", ""})}}))});
+        g->setProperty("perfiles",
+            QVariantList {QVariant::fromValue(Perfil::fromJson(
+                              {{"id", 1}, {"username", "mara"}, {"displayName", "Mara"}, {"role", "admin"}})),
+                QVariant::fromValue(Perfil::fromJson(
+                    {{"id", 2}, {"username", "iker"}, {"displayName", "iker"}, {"role", "moderator"}})),
+                QVariant::fromValue(
+                    Perfil::fromJson({{"id", 8}, {"username", "zoe"}, {"displayName", "Zoé"}}))});
+        g->setProperty("listas",
+            QVariantList {QVariant::fromValue(
+                Playlist::fromJson({{"id", 1}, {"mosaic", json::array({"", "", "", ""})}}))});
         Avisos::i().setDuracion(60000);
         Avisos::i().aviso(u"Añadida a tus favoritas"_s);
         QQuickItem *barra = hijo(g, "barraAviso");
@@ -340,7 +352,8 @@ private Q_SLOTS:
         QTRY_COMPARE(barra->opacity(), 1.0);
         // The notice rises into place.
         QQuickItem *area = barra->parentItem();
-        QTRY_COMPARE(barra->y(), area->height() - area->property("margenInferior").toReal() - barra->height());
+        QTRY_COMPARE(
+            barra->y(), area->height() - area->property("margenInferior").toReal() - barra->height());
         const QImage imagen = _vista->grabWindow();
         QVERIFY(!imagen.isNull());
         const QString ruta = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(u"galeria-vistas.png"_s);

@@ -14,9 +14,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 
 Q_LOGGING_CATEGORY(lcActualizaciones, "brisalumen.actualizaciones")
 
@@ -109,8 +108,8 @@ QCoro::Task<std::optional<Actualizacion>> buscarActualizacion(OpcionesActualizac
     co_return leerArchivoVersion(cuerpo, opciones.versionPropia, opciones.origen);
 }
 
-std::optional<Actualizacion> leerArchivoVersion(QByteArrayView cuerpo, const QString &versionPropia,
-    const QString &origen)
+std::optional<Actualizacion> leerArchivoVersion(
+    QByteArrayView cuerpo, const QString &versionPropia, const QString &origen)
 {
     const nlohmann::json raiz = nlohmann::json::parse(cuerpo.begin(), cuerpo.end(), nullptr, false);
     if (raiz.is_discarded() || !raiz.is_object())
@@ -132,15 +131,14 @@ std::optional<Actualizacion> leerArchivoVersion(QByteArrayView cuerpo, const QSt
         return std::nullopt;
 
     // The file name is one path segment, whatever it holds ("/" included).
-    const QString segmento = QString::fromLatin1(
-        QUrl::toPercentEncoding(QString::fromStdString(nombre->get<std::string>())));
+    const QString segmento =
+        QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(nombre->get<std::string>())));
     return Actualizacion(publicada, origen + u"/descargas/"_s + segmento);
 }
 
 } // namespace bl
 
-Actualizaciones::Actualizaciones(QObject *padre)
-    : QObject(padre)
+Actualizaciones::Actualizaciones(QObject *padre) : QObject(padre)
 {
 }
 
@@ -167,4 +165,7 @@ QCoro::Task<QVariant> buscarParaVista()
 
 } // namespace
 
-QCoro::QmlTask Actualizaciones::buscar() { return buscarParaVista(); }
+QCoro::QmlTask Actualizaciones::buscar()
+{
+    return buscarParaVista();
+}

@@ -3,8 +3,8 @@
 #include "actualizacion.h"
 
 #include <QByteArrayView>
-#include <QCoroTask>
 #include <QCoroQmlTask>
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,7 +22,7 @@ struct OpcionesActualizacion {
     // The service's web origin, without a trailing "/".
     QString origen;
     // The whole exchange must end within this.
-    std::chrono::milliseconds limite{10000};
+    std::chrono::milliseconds limite {10000};
     // The version to compare with (the program's own).
     QString versionPropia;
 
@@ -46,14 +46,13 @@ QCoro::Task<std::optional<Actualizacion>> buscarActualizacion(
 
 // The reading of the published file: a newer version than `versionPropia`
 // with its installer's address under `origen`, or nothing.
-[[nodiscard]] std::optional<Actualizacion> leerArchivoVersion(QByteArrayView cuerpo, const QString &versionPropia,
-    const QString &origen);
+[[nodiscard]] std::optional<Actualizacion> leerArchivoVersion(
+    QByteArrayView cuerpo, const QString &versionPropia, const QString &origen);
 
 } // namespace bl
 
 // The update check for views.
-class Actualizaciones : public QObject
-{
+class Actualizaciones : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

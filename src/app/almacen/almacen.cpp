@@ -25,7 +25,8 @@ std::optional<Almacen::Valor> desdeJson(const json &v)
     if (v.is_boolean())
         return Almacen::Valor(v.get<bool>());
     if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+        if (v.is_number_unsigned()
+            && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
             return std::nullopt;
         return Almacen::Valor(qint64(v.get<std::int64_t>()));
     }
@@ -77,8 +78,7 @@ std::optional<T> como(const QMap<QString, Almacen::Valor> &valores, const QStrin
 
 } // namespace
 
-Almacen::Almacen(QObject *padre)
-    : QObject(padre)
+Almacen::Almacen(QObject *padre) : QObject(padre)
 {
     // A change made in the last turn before quitting still reaches the file.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Almacen::vaciar);
@@ -283,7 +283,7 @@ QCoro::Task<bool> Almacen::_cambiado()
 {
     const quint64 mia = ++_generacion;
     _programar();
-    co_return co_await _Espera{this, mia};
+    co_return co_await _Espera {this, mia};
 }
 
 void Almacen::_programar()
@@ -318,7 +318,8 @@ bool Almacen::_escribir()
 
         // A save that cannot be known good keeps the old file whole.
         QString error;
-        if (const auto fallo = bl::escribirSeguro(*ruta, QByteArrayView(texto.data(), qsizetype(texto.size()))))
+        if (const auto fallo =
+                bl::escribirSeguro(*ruta, QByteArrayView(texto.data(), qsizetype(texto.size()))))
             error = *fallo;
         ok = error.isEmpty();
         if (!ok)
@@ -330,7 +331,8 @@ bool Almacen::_escribir()
     for (auto it = _esperas.begin(); it != _esperas.end();) {
         if (it->first <= generacion) {
             const std::coroutine_handle<> h = it->second;
-            QMetaObject::invokeMethod(this, [h] { h.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [h] { h.resume(); }, Qt::QueuedConnection);
             it = _esperas.erase(it);
         } else {
             ++it;

@@ -20,8 +20,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcAlmacen)
 // the whole run; every change is written through to the file, atomically,
 // on the next turn of the event loop (changes made in the same turn share
 // one rewrite). Reads never touch the disk after the first opening.
-class Almacen : public QObject
-{
+class Almacen : public QObject {
     Q_OBJECT
 
 public:
@@ -87,7 +86,7 @@ private:
     struct _Espera;
     std::vector<std::pair<quint64, std::coroutine_handle<>>> _esperas;
     QMap<QString, Valor> _valores;
-    quint64 _generacion = 0;         // changes made so far
+    quint64 _generacion = 0; // changes made so far
     quint64 _generacionGuardada = 0; // changes already in the last rewrite
     bool _ultimaOk = true;
     bool _programada = false;

@@ -72,7 +72,8 @@ std::optional<QString> escribirTemporal(QFile &f, QByteArrayView datos)
     const QByteArray leido = f.readAll();
     f.close();
     if (leido.size() != datos.size() || QByteArrayView(leido) != datos)
-        return u"the written file reads back different (%1 of %2 bytes)"_s.arg(leido.size()).arg(datos.size());
+        return u"the written file reads back different (%1 of %2 bytes)"_s.arg(leido.size())
+            .arg(datos.size());
     return std::nullopt;
 }
 

@@ -174,7 +174,8 @@ QNetworkRequest Api::_peticion(const QUrl &url, bool conCuerpo) const
     return peticion;
 }
 
-QCoro::Task<nlohmann::json> Api::_pedir(QByteArray metodo, QString ruta, std::optional<OJson> cuerpo, Consulta query)
+QCoro::Task<nlohmann::json> Api::_pedir(
+    QByteArray metodo, QString ruta, std::optional<OJson> cuerpo, Consulta query)
 {
     QUrl url = direccion(ruta, query);
     QByteArray datos;
@@ -224,16 +225,19 @@ QCoro::Task<nlohmann::json> Api::_pedir(QByteArray metodo, QString ruta, std::op
         }
         const QVariant estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (bl::excedida(r)) {
-            qCWarning(lcApi).noquote() << metodo << camino << "answer over" << _maximoRespuesta << "bytes: dropped";
-            throw ApiError(u"Respuesta no válida del servidor ("_s + QString::number(estado.toInt()) + u")."_s,
-                           estado.toInt(), false);
+            qCWarning(lcApi).noquote()
+                << metodo << camino << "answer over" << _maximoRespuesta << "bytes: dropped";
+            throw ApiError(
+                u"Respuesta no válida del servidor ("_s + QString::number(estado.toInt()) + u")."_s,
+                estado.toInt(), false);
         }
         if (falloDeTransporte(error, estado.isValid())) {
             qCInfo(lcApi).noquote() << metodo << camino << "failed:" << error << r->errorString();
             if (error == QNetworkReply::SslHandshakeFailedError)
-                throw ApiError(u"No se pudo establecer una conexión segura con el servidor. Revisa la red (o la "
-                               u"fecha y hora del dispositivo)."_s,
-                               0, true);
+                throw ApiError(
+                    u"No se pudo establecer una conexión segura con el servidor. Revisa la red (o la "
+                    u"fecha y hora del dispositivo)."_s,
+                    0, true);
             throw ApiError(u"Sin conexión a internet."_s, 0, true);
         }
 
@@ -242,8 +246,8 @@ QCoro::Task<nlohmann::json> Api::_pedir(QByteArray metodo, QString ruta, std::op
         // like any answer.
         const int codigo = estado.toInt();
         const QByteArray destino = r->rawHeader("Location");
-        if ((codigo == 301 || codigo == 302 || codigo == 303 || codigo == 307 || codigo == 308) && !destino.isEmpty()
-            && saltos < 5) {
+        if ((codigo == 301 || codigo == 302 || codigo == 303 || codigo == 307 || codigo == 308)
+            && !destino.isEmpty() && saltos < 5) {
             const QUrl siguiente = url.resolved(QUrl::fromEncoded(destino));
             if (siguiente.scheme() == url.scheme() && siguiente.host() == url.host()
                 && siguiente.port() == url.port()) {
@@ -272,13 +276,13 @@ QCoro::Task<HomeData> Api::home()
 
 QCoro::Task<nlohmann::json> Api::buscar(QString texto)
 {
-    Consulta q{{u"q"_s, texto}};
+    Consulta q {{u"q"_s, texto}};
     co_return co_await get(u"search"_s, std::move(q));
 }
 
 QCoro::Task<nlohmann::json> Api::buscarTipo(QString texto, QString tipo)
 {
-    Consulta q{{u"q"_s, texto}, {u"type"_s, tipo}};
+    Consulta q {{u"q"_s, texto}, {u"type"_s, tipo}};
     co_return co_await get(u"search"_s, std::move(q));
 }
 
@@ -295,7 +299,7 @@ QCoro::Task<Api::CancionesTotal> Api::canciones(qint64 limite, FiltroCanciones f
     q.append({u"page"_s, QString::number(filtro.pagina)});
     q.append({u"limit"_s, QString::number(limite)});
     const nlohmann::json o = co_await get(u"songs"_s, std::move(q));
-    co_return CancionesTotal{lista<Song>(o, "songs"), numeroTruncado(o, "total")};
+    co_return CancionesTotal {lista<Song>(o, "songs"), numeroTruncado(o, "total")};
 }
 
 QCoro::Task<QList<Song>> Api::relacionadas(qint64 cancion)
@@ -318,7 +322,7 @@ QCoro::Task<bool> Api::alternarFavorita(qint64 cancion)
 
 QCoro::Task<double> Api::valorar(qint64 cancion, int nota)
 {
-    OJson cuerpo{{"score", nota}};
+    OJson cuerpo {{"score", nota}};
     const nlohmann::json o = co_await post(u"songs/%1/rate"_s.arg(cancion), std::move(cuerpo));
     const auto media = real(o, "rating");
     if (!media)
@@ -343,7 +347,7 @@ QCoro::Task<QList<Comentario>> Api::comentarios(qint64 cancion)
 
 QCoro::Task<Comentario> Api::comentar(qint64 cancion, QString texto, std::optional<qint64> respuestaA)
 {
-    OJson cuerpo{{"body", texto.toStdString()}};
+    OJson cuerpo {{"body", texto.toStdString()}};
     if (respuestaA)
         cuerpo["parent_id"] = *respuestaA;
     const nlohmann::json o = co_await post(u"songs/%1/comments"_s.arg(cancion), std::move(cuerpo));
@@ -352,17 +356,18 @@ QCoro::Task<Comentario> Api::comentar(qint64 cancion, QString texto, std::option
 
 QCoro::Task<QString> Api::denunciarComentario(qint64 comentario, QString motivo)
 {
-    OJson cuerpo{{"reason", motivo.toStdString()}};
+    OJson cuerpo {{"reason", motivo.toStdString()}};
     const nlohmann::json o = co_await post(u"comments/%1/report"_s.arg(comentario), std::move(cuerpo));
     // The report went through; an odd "msg" is no reason to say otherwise.
     const nlohmann::json *msg = campo(o, "msg");
-    co_return msg && msg->is_string() ? aTexto(msg->get_ref<const std::string &>()) : u"Gracias por avisar."_s;
+    co_return msg && msg->is_string() ? aTexto(msg->get_ref<const std::string &>())
+                                      : u"Gracias por avisar."_s;
 }
 
 QCoro::Task<Api::AlbumCanciones> Api::album(qint64 album)
 {
     const nlohmann::json o = co_await get(u"albums/%1"_s.arg(album));
-    co_return AlbumCanciones{Album::fromJson(objetoRequerido(o, "album")), lista<Song>(o, "songs")};
+    co_return AlbumCanciones {Album::fromJson(objetoRequerido(o, "album")), lista<Song>(o, "songs")};
 }
 
 QCoro::Task<QList<Song>> Api::favoritas()
@@ -378,13 +383,13 @@ QCoro::Task<QList<Song>> Api::historial()
 QCoro::Task<Api::MisPlaylists> Api::misPlaylists()
 {
     const nlohmann::json o = co_await get(u"me/playlists"_s);
-    co_return MisPlaylists{lista<Playlist>(o, "own"), lista<Playlist>(o, "followed")};
+    co_return MisPlaylists {lista<Playlist>(o, "own"), lista<Playlist>(o, "followed")};
 }
 
 QCoro::Task<Api::Notificaciones> Api::notificaciones()
 {
     const nlohmann::json o = co_await get(u"me/notifications"_s);
-    co_return Notificaciones{lista<Notificacion>(o, "items"), numeroTruncado(o, "unread")};
+    co_return Notificaciones {lista<Notificacion>(o, "items"), numeroTruncado(o, "unread")};
 }
 
 QCoro::Task<> Api::marcarNotificacionesLeidas()
@@ -412,7 +417,7 @@ QCoro::Task<PerfilCompleto> Api::perfil(QString usuario)
 QCoro::Task<Api::PlaylistCanciones> Api::playlist(qint64 playlist)
 {
     const nlohmann::json o = co_await get(u"playlists/%1"_s.arg(playlist));
-    co_return PlaylistCanciones{Playlist::fromJson(objetoRequerido(o, "playlist")), lista<Song>(o, "songs")};
+    co_return PlaylistCanciones {Playlist::fromJson(objetoRequerido(o, "playlist")), lista<Song>(o, "songs")};
 }
 
 QCoro::Task<Playlist> Api::crearPlaylist(QString titulo, bool publica)
@@ -425,8 +430,8 @@ QCoro::Task<Playlist> Api::crearPlaylist(QString titulo, bool publica)
     co_return Playlist::fromJson(objetoRequerido(o, "playlist"));
 }
 
-QCoro::Task<Playlist> Api::editarPlaylist(qint64 playlist, QString titulo, std::optional<QString> descripcion,
-                                          bool publica, bool colaborativa)
+QCoro::Task<Playlist> Api::editarPlaylist(
+    qint64 playlist, QString titulo, std::optional<QString> descripcion, bool publica, bool colaborativa)
 {
     OJson cuerpo = OJson::object();
     cuerpo["title"] = titulo.toStdString();
@@ -453,13 +458,13 @@ QCoro::Task<> Api::ordenarPlaylist(qint64 playlist, QList<qint64> canciones)
     OJson ids = OJson::array();
     for (qint64 id : canciones)
         ids.push_back(id);
-    OJson cuerpo{{"song_ids", std::move(ids)}};
+    OJson cuerpo {{"song_ids", std::move(ids)}};
     co_await post(u"playlists/%1/order"_s.arg(playlist), std::move(cuerpo));
 }
 
 QCoro::Task<bool> Api::anadirAPlaylist(qint64 playlist, qint64 cancion)
 {
-    OJson cuerpo{{"song_id", cancion}};
+    OJson cuerpo {{"song_id", cancion}};
     const nlohmann::json o = co_await post(u"playlists/%1/songs"_s.arg(playlist), std::move(cuerpo));
     co_return bandera(o, "already");
 }
@@ -494,7 +499,7 @@ QCoro::Task<QList<Comentario>> Api::chat(qint64 despuesDe)
 
 QCoro::Task<> Api::enviarChat(QString texto)
 {
-    OJson cuerpo{{"message", texto.toStdString()}};
+    OJson cuerpo {{"message", texto.toStdString()}};
     co_await post(u"chat"_s, std::move(cuerpo));
 }
 
@@ -505,7 +510,7 @@ QCoro::Task<Api::SesionIniciada> Api::login(QString email, QString password)
     cuerpo["password"] = password.toStdString();
     cuerpo["device"] = "App Windows";
     const nlohmann::json o = co_await post(u"auth/login"_s, std::move(cuerpo));
-    co_return SesionIniciada{textoRequerido(o, "token"), User::fromJson(objetoRequerido(o, "user"))};
+    co_return SesionIniciada {textoRequerido(o, "token"), User::fromJson(objetoRequerido(o, "user"))};
 }
 
 QCoro::Task<> Api::logout()
@@ -520,7 +525,7 @@ QCoro::Task<User> Api::me()
 
 QCoro::Task<QList<Playlist>> Api::explorarPlaylists(QString orden, qint64 pagina)
 {
-    Consulta q{{u"order"_s, orden}, {u"page"_s, QString::number(pagina)}, {u"limit"_s, u"30"_s}};
+    Consulta q {{u"order"_s, orden}, {u"page"_s, QString::number(pagina)}, {u"limit"_s, u"30"_s}};
     const nlohmann::json o = co_await get(u"playlists"_s, std::move(q));
     co_return listaRequerida<Playlist>(o, "playlists");
 }

@@ -12,9 +12,8 @@
 #include <QString>
 #include <QUrl>
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
@@ -52,15 +51,13 @@ struct FiltroCanciones {
     std::optional<QString> tipo;
 };
 
-
 // The one client of the service's JSON API. Every operation is a coroutine
 // that gives the decoded result or throws ApiError; a record that fails to
 // decode throws ErrorDecodificacion instead. There is no cache, no retry and
 // no state besides the token.
 //
 //   const auto [songs, total] = co_await Api::i().canciones(20, {.obra = 3});
-class Api : public QObject
-{
+class Api : public QObject {
     Q_OBJECT
 
 public:
@@ -86,7 +83,8 @@ public:
 
     // Generic requests: the answer's JSON object.
     QCoro::Task<nlohmann::json> get(QString ruta, Consulta query = {});
-    QCoro::Task<nlohmann::json> post(QString ruta, std::optional<nlohmann::ordered_json> cuerpo = std::nullopt);
+    QCoro::Task<nlohmann::json> post(
+        QString ruta, std::optional<nlohmann::ordered_json> cuerpo = std::nullopt);
     QCoro::Task<nlohmann::json> borrar(QString ruta);
 
     using CancionesTotal = ::CancionesTotal;
@@ -111,7 +109,8 @@ public:
     // Reports a listen. Never fails: every error is swallowed, no retry.
     QCoro::Task<> contarEscucha(qint64 cancion);
     QCoro::Task<QList<Comentario>> comentarios(qint64 cancion);
-    QCoro::Task<Comentario> comentar(qint64 cancion, QString texto, std::optional<qint64> respuestaA = std::nullopt);
+    QCoro::Task<Comentario> comentar(
+        qint64 cancion, QString texto, std::optional<qint64> respuestaA = std::nullopt);
     // The service's thanks, "Gracias por avisar." when it sends none.
     QCoro::Task<QString> denunciarComentario(qint64 comentario, QString motivo);
     QCoro::Task<AlbumCanciones> album(qint64 album);
@@ -126,8 +125,8 @@ public:
     QCoro::Task<PerfilCompleto> perfil(QString usuario);
     QCoro::Task<PlaylistCanciones> playlist(qint64 playlist);
     QCoro::Task<Playlist> crearPlaylist(QString titulo, bool publica);
-    QCoro::Task<Playlist> editarPlaylist(qint64 playlist, QString titulo, std::optional<QString> descripcion,
-                                         bool publica, bool colaborativa);
+    QCoro::Task<Playlist> editarPlaylist(
+        qint64 playlist, QString titulo, std::optional<QString> descripcion, bool publica, bool colaborativa);
     QCoro::Task<> borrarPlaylist(qint64 playlist);
     // The new copy.
     QCoro::Task<Playlist> duplicarPlaylist(qint64 playlist);
@@ -156,12 +155,12 @@ public:
 private:
     explicit Api(QObject *padre = nullptr);
     [[nodiscard]] QNetworkRequest _peticion(const QUrl &url, bool conCuerpo) const;
-    QCoro::Task<nlohmann::json> _pedir(QByteArray metodo, QString ruta, std::optional<nlohmann::ordered_json> cuerpo,
-                                       Consulta query);
+    QCoro::Task<nlohmann::json> _pedir(
+        QByteArray metodo, QString ruta, std::optional<nlohmann::ordered_json> cuerpo, Consulta query);
 
     QNetworkAccessManager _red;
     std::optional<QString> _token;
     QUrl _origen;
-    std::chrono::milliseconds _limite{20'000};
+    std::chrono::milliseconds _limite {20'000};
     qint64 _maximoRespuesta = bl::maximoRespuestaApi;
 };

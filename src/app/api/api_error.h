@@ -8,8 +8,7 @@
 // The one error a request to the service raises. `mensaje` is shown to the
 // user unchanged; `codigo` is the HTTP status, 0 when no answer arrived;
 // `sinConexion` is true when no answer arrived at all.
-class ApiError : public std::exception
-{
+class ApiError : public std::exception {
 public:
     ApiError(QString mensaje, int codigo, bool sinConexion);
 

@@ -7,7 +7,9 @@
 
 using namespace Qt::StringLiterals;
 
-Portada::Portada(QObject *padre) : QObject(padre) {}
+Portada::Portada(QObject *padre) : QObject(padre)
+{
+}
 
 Portada &Portada::i()
 {

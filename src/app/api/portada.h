@@ -17,8 +17,7 @@ class QJSEngine;
 // The home feed that the start screen loads and the home screen shows:
 // the last feed that loaded and the failure of the last load. Announces
 // each change with cambiado().
-class Portada : public QObject
-{
+class Portada : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -62,7 +61,7 @@ private:
     std::optional<HomeData> _datos;
     std::exception_ptr _error;
     int _enCurso = 0;
-    quint64 _pedidas = 0;   // loads started
+    quint64 _pedidas = 0; // loads started
     quint64 _numeroDatos = 0; // the load whose feed is shown
     quint64 _numeroError = 0; // the load whose failure is shown
 };

@@ -12,7 +12,8 @@ nlohmann::json decodificarRespuesta(int estado, QByteArrayView cuerpo)
     // outside them that is not JSON.
     nlohmann::json objeto = nlohmann::json::parse(cuerpo.begin(), cuerpo.end(), nullptr, false);
     if (objeto.is_discarded() || !objeto.is_object())
-        throw ApiError(u"Respuesta no válida del servidor ("_s + QString::number(estado) + u")."_s, estado, false);
+        throw ApiError(
+            u"Respuesta no válida del servidor ("_s + QString::number(estado) + u")."_s, estado, false);
 
     const auto ok = objeto.find("ok");
     const bool okFalso = ok != objeto.end() && ok->is_boolean() && !ok->get<bool>();

@@ -17,7 +17,7 @@ const MpvDinamico *cargarBiblioteca()
 {
     static QLibrary biblioteca;
 #ifdef Q_OS_WIN
-    const QStringList nombres{u"libmpv-2"_s, u"mpv-2"_s, u"mpv-1"_s};
+    const QStringList nombres {u"libmpv-2"_s, u"mpv-2"_s, u"mpv-1"_s};
     for (const QString &n : nombres) {
         biblioteca.setFileName(n);
         if (biblioteca.load())

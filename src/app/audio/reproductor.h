@@ -11,8 +11,7 @@
 // The audio player the playback handler drives. One implementation plays
 // through libmpv; tests of the queue logic use a deterministic fake.
 // Every notification arrives on the thread that owns the player.
-class Reproductor : public QObject
-{
+class Reproductor : public QObject {
     Q_OBJECT
 
 public:
@@ -29,11 +28,12 @@ public:
     };
 
     // Why an open or a speed change failed.
-    class Error : public std::runtime_error
-    {
+    class Error : public std::runtime_error {
     public:
         explicit Error(const QString &texto, bool interrumpido = false)
-            : std::runtime_error(texto.toStdString()), _interrumpido(interrumpido) {}
+            : std::runtime_error(texto.toStdString()), _interrumpido(interrumpido)
+        {
+        }
         // A newer open replaced this one before it finished.
         [[nodiscard]] bool interrumpido() const { return _interrumpido; }
         [[nodiscard]] QString texto() const { return QString::fromStdString(what()); }

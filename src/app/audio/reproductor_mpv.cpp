@@ -42,8 +42,8 @@ void despertar(void *datos)
 Reproductor::ms aMs(double segundos)
 {
     if (!std::isfinite(segundos) || segundos < 0)
-        return Reproductor::ms{0};
-    return Reproductor::ms{static_cast<qint64>(std::llround(segundos * 1000.0))};
+        return Reproductor::ms {0};
+    return Reproductor::ms {static_cast<qint64>(std::llround(segundos * 1000.0))};
 }
 
 // Only reached once the library is loaded.
@@ -77,8 +77,7 @@ QStringList nombresDispositivos(const mpv_node &lista)
 } // namespace
 
 ReproductorMpv::ReproductorMpv(const Opciones &opciones, QObject *padre)
-    : Reproductor(padre)
-    , _opciones(opciones)
+    : Reproductor(padre), _opciones(opciones)
 {
 }
 
@@ -219,14 +218,15 @@ QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
     if (_pendiente >= 0)
         _terminarApertura(u"interrumpida"_s, true);
 
-    const QByteArray inicio = desde ? QByteArray::number(double(desde->count()) / 1000.0, 'f', 3) : QByteArray("none");
+    const QByteArray inicio =
+        desde ? QByteArray::number(double(desde->count()) / 1000.0, 'f', 3) : QByteArray("none");
     mpv()->set_property_string(_mpv, "start", inicio.constData());
     int no = 1;
     mpv()->set_property(_mpv, "pause", MPV_FORMAT_FLAG, &no);
     _pausa = true;
 
     const char *orden[] = {"loadfile", destino.constData(), "replace", nullptr};
-    mpv_node resultado{};
+    mpv_node resultado {};
     if (const int e = mpv()->command_ret(_mpv, orden, &resultado); e < 0)
         throw Error(textoError(e));
     qint64 entrada = -1;
@@ -242,8 +242,8 @@ QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
     _pendiente = entrada;
     _fase = Fase::Cargando;
     _fin = false;
-    _posicion = desde.value_or(ms{0});
-    _buffer = ms{0};
+    _posicion = desde.value_or(ms {0});
+    _buffer = ms {0};
     if (_duracion) {
         _duracion.reset();
         Q_EMIT duracionCambiada(_duracion);
@@ -301,7 +301,7 @@ void ReproductorMpv::parar()
     _fase = Fase::Vacio;
     _entrada = -1;
     _fin = false;
-    _posicion = ms{0};
+    _posicion = ms {0};
     _actualizar();
 }
 
@@ -309,7 +309,8 @@ void ReproductorMpv::buscar(ms posicion)
 {
     if (!_mpv || _fase == Fase::Vacio)
         return;
-    const QByteArray segundos = QByteArray::number(double(std::max<qint64>(0, posicion.count())) / 1000.0, 'f', 3);
+    const QByteArray segundos =
+        QByteArray::number(double(std::max<qint64>(0, posicion.count())) / 1000.0, 'f', 3);
     const char *orden[] = {"seek", segundos.constData(), "absolute+exact", nullptr};
     if (const int e = mpv()->command(_mpv, orden); e < 0) {
         qCDebug(lcAudio) << "seek failed:" << textoError(e);
@@ -444,13 +445,14 @@ void ReproductorMpv::_propiedad(quint64 cual, const void *datos)
         _buscando = bandera();
         break;
     case Cache:
-        _buffer = datos ? aMs(real()) : ms{0};
+        _buffer = datos ? aMs(real()) : ms {0};
         return;
     case Dispositivo:
         _dispositivo = datos ? QString::fromUtf8(*static_cast<char *const *>(datos)) : QString();
         return;
     case Dispositivos: {
-        const QStringList nuevos = datos ? nombresDispositivos(*static_cast<const mpv_node *>(datos)) : QStringList();
+        const QStringList nuevos =
+            datos ? nombresDispositivos(*static_cast<const mpv_node *>(datos)) : QStringList();
         const bool perdida = salidaDesaparecida(_dispositivos, nuevos, _dispositivo);
         _dispositivos = nuevos;
         if (perdida && _sonando) {

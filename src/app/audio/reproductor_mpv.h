@@ -7,14 +7,12 @@
 
 #include <optional>
 
-
 struct mpv_handle;
 struct mpv_event;
 
 // The player on libmpv: one handle, audio only. mpv's events are brought to
 // the owner's thread by its wakeup callback (a queued call) and drained there.
-class ReproductorMpv : public Reproductor
-{
+class ReproductorMpv : public Reproductor {
     Q_OBJECT
 
 public:
@@ -24,7 +22,7 @@ public:
     };
 
     explicit ReproductorMpv(const Opciones &opciones, QObject *padre = nullptr);
-    explicit ReproductorMpv(QObject *padre = nullptr) : ReproductorMpv(Opciones{}, padre) {}
+    explicit ReproductorMpv(QObject *padre = nullptr) : ReproductorMpv(Opciones {}, padre) { }
     ~ReproductorMpv() override;
 
     QCoro::Task<> abrir(Fuente fuente, std::optional<ms> desde) override;
@@ -67,14 +65,14 @@ private:
 
     Fase _fase = Fase::Vacio;
     qint64 _pendiente = -1; // playlist entry of the open being waited for
-    qint64 _entrada = -1;   // playlist entry of the loaded source
+    qint64 _entrada = -1; // playlist entry of the loaded source
     bool _pausa = true;
     bool _fin = false;
     bool _esperandoCache = false;
     bool _buscando = false;
 
-    ms _posicion{0};
-    ms _buffer{0};
+    ms _posicion {0};
+    ms _buffer {0};
     std::optional<ms> _duracion;
     bool _sonando = false;
     double _velocidad = 1.0;

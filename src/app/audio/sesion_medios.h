@@ -14,7 +14,7 @@ class MusicHandler;
 // the system's commands to it.
 namespace sesion_medios {
 
-inline constexpr std::chrono::seconds paso{10};
+inline constexpr std::chrono::seconds paso {10};
 
 // Plays one of the service's links handed over by the system ("open").
 using AbrirEnlace = std::function<QCoro::Task<bool>(MusicHandler &, QString)>;

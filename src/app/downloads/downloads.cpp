@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
-
 #include <QPointer>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -123,7 +122,8 @@ QCoro::Task<> Downloads::cargar()
     // Partial files of downloads cut short by a crash or a kill: nothing
     // resumes them, and each may be megabytes. Also the temporary copies of
     // an index or cover save that never finished.
-    const QFileInfoList restos = QDir(_dir).entryInfoList({u"*.part"_s, u"*.nuevo"_s}, QDir::Files | QDir::Hidden);
+    const QFileInfoList restos =
+        QDir(_dir).entryInfoList({u"*.part"_s, u"*.nuevo"_s}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &resto : restos) {
         if (!QFile::remove(resto.absoluteFilePath()))
             qCWarning(lcDescargas).noquote() << u"Cannot remove the leftover "_s + resto.fileName();
@@ -308,7 +308,8 @@ QCoro::Task<> Downloads::_bajarPortada(const Song &cancion)
     std::unique_ptr<QNetworkReply> r(_cliente.get(peticion));
     bl::limitarRespuesta(r.get(), bl::maximoImagen);
     co_await qCoro(r.get()).waitForFinished();
-    if (r->error() != QNetworkReply::NoError || r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+    if (r->error() != QNetworkReply::NoError
+        || r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         co_return;
     const QByteArray portada = r->readAll();
     if (const auto error = bl::escribirSeguro(_portada(cancion.id()), portada))
@@ -363,7 +364,8 @@ qint64 Downloads::espacioUsado() const
     if (_dir.isEmpty() || !dir.exists())
         throw ErrorDescarga(u"No se puede leer la carpeta de descargas"_s);
     qint64 total = 0;
-    const QFileInfoList entradas = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entradas =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &e : entradas)
         total += e.size();
     return total;
@@ -377,7 +379,8 @@ QCoro::Task<> Downloads::_guardarIndice()
     // Known good before it replaces the old index: neither a crash nor a
     // full disk leaves a truncated or empty index behind.
     const std::string texto = lista.dump();
-    if (const auto error = bl::escribirSeguro(_indice(), QByteArrayView(texto.data(), qsizetype(texto.size())))) {
+    if (const auto error =
+            bl::escribirSeguro(_indice(), QByteArrayView(texto.data(), qsizetype(texto.size())))) {
         qCWarning(lcDescargas).noquote() << u"Error saving the downloads index: "_s + *error;
         throw ErrorDescarga(u"No se pudo guardar el índice de descargas: "_s + *error);
     }
@@ -406,7 +409,10 @@ double Downloads::espacioUsadoVista() const
     }
 }
 
-QCoro::QmlTask Downloads::descargarVista(const Song &cancion) { return bl::qml::resultado(descargar(cancion)); }
+QCoro::QmlTask Downloads::descargarVista(const Song &cancion)
+{
+    return bl::qml::resultado(descargar(cancion));
+}
 
 QCoro::QmlTask Downloads::descargarVariasVista(const QVariantList &canciones)
 {
@@ -418,5 +424,11 @@ QCoro::QmlTask Downloads::descargarVariasVista(const QVariantList &canciones)
     return bl::qml::resultado(descargarVarias(std::move(l)));
 }
 
-QCoro::QmlTask Downloads::borrarVista(qint64 id) { return bl::qml::resultado(borrar(id)); }
-QCoro::QmlTask Downloads::borrarTodoVista() { return bl::qml::resultado(borrarTodo()); }
+QCoro::QmlTask Downloads::borrarVista(qint64 id)
+{
+    return bl::qml::resultado(borrar(id));
+}
+QCoro::QmlTask Downloads::borrarTodoVista()
+{
+    return bl::qml::resultado(borrarTodo());
+}

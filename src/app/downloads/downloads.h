@@ -22,18 +22,16 @@ class QQmlEngine;
 class QJSEngine;
 
 // Why a download failed ("HTTP 404", a network or file error).
-class ErrorDescarga : public std::runtime_error
-{
+class ErrorDescarga : public std::runtime_error {
 public:
-    explicit ErrorDescarga(const QString &texto) : std::runtime_error(texto.toStdString()) {}
+    explicit ErrorDescarga(const QString &texto) : std::runtime_error(texto.toStdString()) { }
     [[nodiscard]] QString texto() const { return QString::fromStdString(what()); }
 };
 
 // Songs kept on this computer for offline play: one folder with an audio
 // file and a cover per song and an index of the downloaded songs. Announces
 // every change of what is downloaded and of a download's progress.
-class Downloads : public QObject
-{
+class Downloads : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -83,7 +81,10 @@ public:
     // -1 when the song is not downloading.
     Q_INVOKABLE [[nodiscard]] double progresoDe(qint64 id) const { return progreso(id).value_or(-1.0); }
     // "" when absent.
-    Q_INVOKABLE [[nodiscard]] QString rutaPortadaDe(qint64 id) const { return rutaPortada(id).value_or(QString()); }
+    Q_INVOKABLE [[nodiscard]] QString rutaPortadaDe(qint64 id) const
+    {
+        return rutaPortada(id).value_or(QString());
+    }
     // 0 when the folder cannot be listed.
     Q_INVOKABLE [[nodiscard]] double espacioUsadoVista() const;
     Q_INVOKABLE QCoro::QmlTask descargarVista(const Song &cancion);

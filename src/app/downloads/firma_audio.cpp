@@ -8,7 +8,7 @@ bool tipoNoEsAudio(const QByteArray &contentType)
 {
     const QByteArray tipo = contentType.split(';').constFirst().trimmed().toLower();
     return tipo.startsWith("text/") || tipo == "application/json" || tipo.endsWith("+json")
-           || tipo == "application/xhtml+xml" || tipo == "application/xml" || tipo.startsWith("image/");
+        || tipo == "application/xhtml+xml" || tipo == "application/xml" || tipo.startsWith("image/");
 }
 
 bool empiezaComoAudio(QByteArrayView inicio)

@@ -5,8 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // An available newer version of the program, built by the update check.
-class Actualizacion
-{
+class Actualizacion {
     Q_GADGET
     QML_VALUE_TYPE(actualizacion)
     Q_PROPERTY(QString version READ version CONSTANT)
@@ -14,7 +13,7 @@ class Actualizacion
 
 public:
     Actualizacion() = default;
-    Actualizacion(QString version, QString url) : _version(std::move(version)), _url(std::move(url)) {}
+    Actualizacion(QString version, QString url) : _version(std::move(version)), _url(std::move(url)) { }
 
     // The newer version number.
     [[nodiscard]] const QString &version() const { return _version; }

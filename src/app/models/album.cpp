@@ -20,4 +20,7 @@ Album Album::fromJson(const nlohmann::json &o)
     return a;
 }
 
-QVariant Album::qmlYear() const { return comoVariante(_year); }
+QVariant Album::qmlYear() const
+{
+    return comoVariante(_year);
+}

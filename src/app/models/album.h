@@ -6,12 +6,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // An album of the catalogue. Immutable; built by fromJson.
-class Album
-{
+class Album {
     Q_GADGET
     QML_VALUE_TYPE(album)
     Q_PROPERTY(qint64 id READ id CONSTANT)

@@ -5,12 +5,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // An artist, known by its name (it has no id). Immutable; built by fromJson.
-class Artist
-{
+class Artist {
     Q_GADGET
     QML_VALUE_TYPE(artist)
     Q_PROPERTY(QString name READ name CONSTANT)

@@ -22,7 +22,7 @@ constexpr TipoCancion kTipos[] = {
     {u"special_theme", u"Special Theme", 0xFFD97706},
 };
 
-constexpr TipoCancion kOtro{u"other", u"Otro", 0xFF64748B};
+constexpr TipoCancion kOtro {u"other", u"Otro", 0xFF64748B};
 
 const TipoCancion &buscar(const QString &tipo)
 {
@@ -35,7 +35,9 @@ const TipoCancion &buscar(const QString &tipo)
 
 } // namespace
 
-BL::BL(QObject *padre) : QObject(padre) {}
+BL::BL(QObject *padre) : QObject(padre)
+{
+}
 
 BL &BL::i()
 {

@@ -11,8 +11,7 @@ class QJSEngine;
 
 // The song types' display names and accent colours, and the formatting
 // routines, for C++ (BL::nombreTipo) and for views (BL.nombreTipo).
-class BL : public QObject
-{
+class BL : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -30,8 +30,8 @@ Comentario Comentario::decodificar(const nlohmann::json &o, int nivel)
     if (const Json *fecha = campo(o, "createdAt"); !ausente(fecha))
         c._createdAt = leerFecha(formaTexto(fecha));
     c._mine = bandera(o, "mine");
-    c._replies = listaDe<Comentario>(arreglo(o, "replies"), "replies",
-                                     [nivel](const Json &r) { return decodificar(r, nivel + 1); });
+    c._replies = listaDe<Comentario>(
+        arreglo(o, "replies"), "replies", [nivel](const Json &r) { return decodificar(r, nivel + 1); });
     return c;
 }
 

@@ -2,20 +2,18 @@
 
 #include "perfil.h"
 
-#include <QObject>
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // A comment on a song, or a message of the community chat, with its replies.
-class Comentario
-{
+class Comentario {
     Q_GADGET
     QML_VALUE_TYPE(comentario)
     Q_PROPERTY(qint64 id READ id CONSTANT)

@@ -1,6 +1,5 @@
 #include "error_decodificacion.h"
 
-ErrorDecodificacion::ErrorDecodificacion(const QString &mensaje)
-    : std::runtime_error(mensaje.toStdString())
+ErrorDecodificacion::ErrorDecodificacion(const QString &mensaje) : std::runtime_error(mensaje.toStdString())
 {
 }

@@ -8,8 +8,7 @@
 // field is missing or a field has a type its rule does not accept. This is
 // an ordinary error, not a request failure; it reaches whoever asked for
 // the data.
-class ErrorDecodificacion : public std::runtime_error
-{
+class ErrorDecodificacion : public std::runtime_error {
 public:
     explicit ErrorDecodificacion(const QString &mensaje);
 

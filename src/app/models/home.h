@@ -5,19 +5,17 @@
 #include "song.h"
 #include "work.h"
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // A titled row of songs of the home feed.
-class HomeSection
-{
+class HomeSection {
     Q_GADGET
     QML_VALUE_TYPE(homeSection)
     Q_PROPERTY(QString id READ id CONSTANT)
@@ -41,8 +39,7 @@ private:
 };
 
 // The home feed.
-class HomeData
-{
+class HomeData {
     Q_GADGET
     QML_VALUE_TYPE(homeData)
     Q_PROPERTY(QVariant songOfWeek READ qmlSongOfWeek CONSTANT)

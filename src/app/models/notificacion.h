@@ -5,13 +5,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // One notification of the signed-in user. Its object must carry a valid
 // id, which is not kept.
-class Notificacion
-{
+class Notificacion {
     Q_GADGET
     QML_VALUE_TYPE(notificacion)
     Q_PROPERTY(QString type READ type CONSTANT)

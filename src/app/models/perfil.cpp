@@ -47,8 +47,8 @@ PerfilCompleto PerfilCompleto::fromJson(const nlohmann::json &o)
             p._stats.insert(aTexto(it.key()), entero(it.value()).value_or(0));
     }
     p._links = listaDe<EnlacePerfil>(arreglo(u, "links"), "links", [](const Json &l) {
-        return EnlacePerfil(formaTexto(campo(l, "name")), formaTexto(campo(l, "type")),
-                            formaTexto(campo(l, "value")));
+        return EnlacePerfil(
+            formaTexto(campo(l, "name")), formaTexto(campo(l, "type")), formaTexto(campo(l, "value")));
     });
     p._top = lista<Song>(o, "top");
     p._recent = lista<Song>(o, "recent");

@@ -3,21 +3,19 @@
 #include "playlist.h"
 #include "song.h"
 
-#include <QObject>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // The public face of a user: beside comments, in search results, on
 // profiles. Immutable; built by fromJson.
-class Perfil
-{
+class Perfil {
     Q_GADGET
     QML_VALUE_TYPE(perfil)
     Q_PROPERTY(qint64 id READ id CONSTANT)
@@ -55,8 +53,7 @@ private:
 };
 
 // One link on a public profile.
-class EnlacePerfil
-{
+class EnlacePerfil {
     Q_GADGET
     QML_VALUE_TYPE(enlacePerfil)
     Q_PROPERTY(QString name READ name CONSTANT)
@@ -81,8 +78,7 @@ private:
 };
 
 // A full public profile with its song and playlist lists.
-class PerfilCompleto
-{
+class PerfilCompleto {
     Q_GADGET
     QML_VALUE_TYPE(perfilCompleto)
     Q_PROPERTY(Perfil user READ user CONSTANT)

@@ -45,4 +45,7 @@ std::optional<QString> Playlist::image() const
     return std::nullopt;
 }
 
-QVariant Playlist::qmlOwnerId() const { return comoVariante(_ownerId); }
+QVariant Playlist::qmlOwnerId() const
+{
+    return comoVariante(_ownerId);
+}

@@ -7,12 +7,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // A playlist, the user's own or someone else's. Immutable; built by fromJson.
-class Playlist
-{
+class Playlist {
     Q_GADGET
     QML_VALUE_TYPE(playlist)
     Q_PROPERTY(qint64 id READ id CONSTANT)

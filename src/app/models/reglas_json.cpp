@@ -19,7 +19,7 @@ constexpr int kProfundidadMaxima = 64;
 
 bool demasiadoHondo(const Json &valor)
 {
-    std::vector<std::pair<const Json *, int>> pendientes{{&valor, 1}};
+    std::vector<std::pair<const Json *, int>> pendientes {{&valor, 1}};
     while (!pendientes.empty()) {
         const auto [v, nivel] = pendientes.back();
         pendientes.pop_back();
@@ -37,8 +37,8 @@ bool demasiadoHondo(const Json &valor)
 
 void fallar(std::string_view clave, const char *problema)
 {
-    throw ErrorDecodificacion(u"«%1» %2"_s.arg(QString::fromUtf8(clave.data(), qsizetype(clave.size())),
-                                               QString::fromUtf8(problema)));
+    throw ErrorDecodificacion(u"«%1» %2"_s.arg(
+        QString::fromUtf8(clave.data(), qsizetype(clave.size())), QString::fromUtf8(problema)));
 }
 
 void exigirObjeto(const Json &valor, std::string_view que)

@@ -9,9 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
@@ -29,7 +28,10 @@ void exigirObjeto(const Json &valor, std::string_view que);
     return it == objeto.end() ? nullptr : &*it;
 }
 
-[[nodiscard]] inline bool ausente(const Json *v) { return v == nullptr || v->is_null(); }
+[[nodiscard]] inline bool ausente(const Json *v)
+{
+    return v == nullptr || v->is_null();
+}
 
 [[nodiscard]] inline QString aTexto(const std::string &s)
 {
@@ -87,7 +89,7 @@ void exigirObjeto(const Json &valor, std::string_view que);
 // The array under `clave`: nullptr when missing or null; another type fails.
 [[nodiscard]] const Json *arreglo(const Json &objeto, std::string_view clave);
 
-template <typename R, typename F>
+template<typename R, typename F>
 [[nodiscard]] QList<R> listaDe(const Json *valores, std::string_view clave, F &&decodificar)
 {
     QList<R> lista;
@@ -104,14 +106,14 @@ template <typename R, typename F>
 
 // A list of records: missing or null is empty; not an array, or an item
 // that is not an object, fails.
-template <typename R>
+template<typename R>
 [[nodiscard]] QList<R> lista(const Json &objeto, std::string_view clave)
 {
     return listaDe<R>(arreglo(objeto, clave), clave, [](const Json &item) { return R::fromJson(item); });
 }
 
 // A required array of records.
-template <typename R>
+template<typename R>
 [[nodiscard]] QList<R> listaRequerida(const Json &objeto, std::string_view clave)
 {
     const Json *v = campo(objeto, clave);

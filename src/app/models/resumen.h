@@ -2,19 +2,17 @@
 
 #include "song.h"
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // A most-played song of a summary.
-class CancionResumen
-{
+class CancionResumen {
     Q_GADGET
     QML_VALUE_TYPE(cancionResumen)
     Q_PROPERTY(Song song READ song CONSTANT)
@@ -22,7 +20,7 @@ class CancionResumen
 
 public:
     CancionResumen() = default;
-    CancionResumen(Song song, qint64 times) : _song(std::move(song)), _times(times) {}
+    CancionResumen(Song song, qint64 times) : _song(std::move(song)), _times(times) { }
     [[nodiscard]] const Song &song() const { return _song; }
     [[nodiscard]] qint64 times() const { return _times; }
 
@@ -32,8 +30,7 @@ private:
 };
 
 // A most-played artist of a summary.
-class ArtistaResumen
-{
+class ArtistaResumen {
     Q_GADGET
     QML_VALUE_TYPE(artistaResumen)
     Q_PROPERTY(QString name READ name CONSTANT)
@@ -41,7 +38,7 @@ class ArtistaResumen
 
 public:
     ArtistaResumen() = default;
-    ArtistaResumen(QString name, qint64 times) : _name(std::move(name)), _times(times) {}
+    ArtistaResumen(QString name, qint64 times) : _name(std::move(name)), _times(times) { }
     [[nodiscard]] const QString &name() const { return _name; }
     [[nodiscard]] qint64 times() const { return _times; }
 
@@ -51,8 +48,7 @@ private:
 };
 
 // A most-played work of a summary.
-class ObraResumen
-{
+class ObraResumen {
     Q_GADGET
     QML_VALUE_TYPE(obraResumen)
     Q_PROPERTY(QString color READ color CONSTANT)
@@ -76,8 +72,7 @@ private:
 };
 
 // The song type listened to most.
-class TipoResumen
-{
+class TipoResumen {
     Q_GADGET
     QML_VALUE_TYPE(tipoResumen)
     Q_PROPERTY(qint64 times READ times CONSTANT)
@@ -85,7 +80,7 @@ class TipoResumen
 
 public:
     TipoResumen() = default;
-    TipoResumen(qint64 times, QString type) : _times(times), _type(std::move(type)) {}
+    TipoResumen(qint64 times, QString type) : _times(times), _type(std::move(type)) { }
     [[nodiscard]] qint64 times() const { return _times; }
     [[nodiscard]] const QString &type() const { return _type; }
 
@@ -95,8 +90,7 @@ private:
 };
 
 // The month with most listening.
-class MesResumen
-{
+class MesResumen {
     Q_GADGET
     QML_VALUE_TYPE(mesResumen)
     Q_PROPERTY(qint64 month READ month CONSTANT)
@@ -105,7 +99,7 @@ class MesResumen
 
 public:
     MesResumen() = default;
-    MesResumen(qint64 month, qint64 times, qint64 year) : _month(month), _times(times), _year(year) {}
+    MesResumen(qint64 month, qint64 times, qint64 year) : _month(month), _times(times), _year(year) { }
     [[nodiscard]] qint64 month() const { return _month; }
     [[nodiscard]] qint64 times() const { return _times; }
     [[nodiscard]] qint64 year() const { return _year; }
@@ -117,8 +111,7 @@ private:
 };
 
 // A yearly listening summary.
-class Resumen
-{
+class Resumen {
     Q_GADGET
     QML_VALUE_TYPE(resumen)
     Q_PROPERTY(QVariantList years READ qmlYears CONSTANT)

@@ -72,11 +72,26 @@ QString Song::subtitle() const
     return _work.value_or(QString());
 }
 
-QVariant Song::qmlDuration() const { return comoVariante(_duration); }
-QVariant Song::qmlYear() const { return comoVariante(_year); }
-QVariant Song::qmlWorkId() const { return comoVariante(_workId); }
-QVariant Song::qmlAlbumId() const { return comoVariante(_albumId); }
-QVariant Song::qmlScore() const { return comoVariante(_score); }
+QVariant Song::qmlDuration() const
+{
+    return comoVariante(_duration);
+}
+QVariant Song::qmlYear() const
+{
+    return comoVariante(_year);
+}
+QVariant Song::qmlWorkId() const
+{
+    return comoVariante(_workId);
+}
+QVariant Song::qmlAlbumId() const
+{
+    return comoVariante(_albumId);
+}
+QVariant Song::qmlScore() const
+{
+    return comoVariante(_score);
+}
 
 QList<Song> songsFrom(const nlohmann::json &valor)
 {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QObject>
 #include <QHash>
 #include <QList>
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 // One playable song. Immutable; built by fromJson. Two songs are equal when
@@ -18,8 +17,7 @@
 //
 // From QML the optional texts read as "" when absent and the optional
 // numbers as undefined.
-class Song
-{
+class Song {
     Q_GADGET
     QML_VALUE_TYPE(song)
     Q_PROPERTY(qint64 id READ id CONSTANT)
@@ -108,9 +106,9 @@ private:
     return qHash(cancion.id(), semilla);
 }
 
-template <>
+template<>
 struct std::hash<Song> {
-    size_t operator()(const Song &cancion) const noexcept { return std::hash<qint64>{}(cancion.id()); }
+    size_t operator()(const Song &cancion) const noexcept { return std::hash<qint64> {}(cancion.id()); }
 };
 
 // A list of songs from any JSON value: null gives an empty list, an array
@@ -119,7 +117,7 @@ struct std::hash<Song> {
 [[nodiscard]] QList<Song> songsFrom(const nlohmann::json &valor);
 
 // For QML properties that carry lists of records.
-template <typename R>
+template<typename R>
 [[nodiscard]] QVariantList comoVariantes(const QList<R> &lista)
 {
     QVariantList v;
@@ -130,7 +128,7 @@ template <typename R>
 }
 
 // Optional values as QML sees them: undefined when absent.
-template <typename T>
+template<typename T>
 [[nodiscard]] QVariant comoVariante(const std::optional<T> &valor)
 {
     return valor ? QVariant::fromValue(*valor) : QVariant();

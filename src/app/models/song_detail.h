@@ -2,19 +2,17 @@
 
 #include "song.h"
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // The lyrics of a song in one language.
-class Letra
-{
+class Letra {
     Q_GADGET
     QML_VALUE_TYPE(letra)
     Q_PROPERTY(QString idioma READ idioma CONSTANT)
@@ -22,7 +20,7 @@ class Letra
 
 public:
     Letra() = default;
-    Letra(QString idioma, QString texto) : _idioma(std::move(idioma)), _texto(std::move(texto)) {}
+    Letra(QString idioma, QString texto) : _idioma(std::move(idioma)), _texto(std::move(texto)) { }
 
     // "ja", "romaji", "es" or "en".
     [[nodiscard]] const QString &idioma() const { return _idioma; }
@@ -37,8 +35,7 @@ private:
 
 // Everything the song screen shows, decoded from one object that is at the
 // same time a song.
-class SongDetail
-{
+class SongDetail {
     Q_GADGET
     QML_VALUE_TYPE(songDetail)
     Q_PROPERTY(Song song READ song CONSTANT)

@@ -5,12 +5,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // The signed-in account. Immutable; built by fromJson, stored with toJson.
-class User
-{
+class User {
     Q_GADGET
     QML_VALUE_TYPE(user)
     Q_PROPERTY(qint64 id READ id CONSTANT)

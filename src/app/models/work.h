@@ -5,12 +5,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // A series or film that songs belong to. Immutable; built by fromJson.
-class Work
-{
+class Work {
     Q_GADGET
     QML_VALUE_TYPE(work)
     Q_PROPERTY(qint64 id READ id CONSTANT)

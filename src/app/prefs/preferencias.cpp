@@ -6,10 +6,9 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -50,13 +49,13 @@ QString escribirHistorial(const QList<Song> &historial)
     nlohmann::ordered_json lista = nlohmann::ordered_json::array();
     for (const Song &s : historial)
         lista.push_back(s.toJson());
-    return QString::fromStdString(lista.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    return QString::fromStdString(
+        lista.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 } // namespace
 
-Preferencias::Preferencias(QObject *padre)
-    : QObject(padre)
+Preferencias::Preferencias(QObject *padre) : QObject(padre)
 {
 }
 
@@ -182,9 +181,8 @@ void Preferencias::marcarVersionVista(const QString &version)
 
 bool Preferencias::sigueA(const QString &nombre) const
 {
-    return std::any_of(_artistas.cbegin(), _artistas.cend(), [&](const QString &a) {
-        return a.compare(nombre, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(_artistas.cbegin(), _artistas.cend(),
+        [&](const QString &a) { return a.compare(nombre, Qt::CaseInsensitive) == 0; });
 }
 
 bool Preferencias::alternarArtista(const QString &nombre)

@@ -20,8 +20,7 @@ class QJSEngine;
 // value lives in memory and is written through to the key-value store; each
 // change is announced with cambiado(). Views reach it as the singleton
 // Preferencias.
-class Preferencias : public QObject
-{
+class Preferencias : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

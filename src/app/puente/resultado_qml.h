@@ -19,25 +19,25 @@ namespace bl::qml {
 
 [[nodiscard]] inline QVariant exito(const QVariant &valor = {})
 {
-    return QVariantMap{{QStringLiteral("ok"), true}, {QStringLiteral("valor"), valor}};
+    return QVariantMap {{QStringLiteral("ok"), true}, {QStringLiteral("valor"), valor}};
 }
 
 [[nodiscard]] inline QVariant fallo(const ApiError &e)
 {
-    return QVariantMap{{QStringLiteral("ok"), false}, {QStringLiteral("mensaje"), e.mensaje},
+    return QVariantMap {{QStringLiteral("ok"), false}, {QStringLiteral("mensaje"), e.mensaje},
         {QStringLiteral("codigo"), e.codigo}, {QStringLiteral("sinConexion"), e.sinConexion}};
 }
 
 [[nodiscard]] inline QVariant fallo(const QString &mensaje)
 {
-    return QVariantMap{{QStringLiteral("ok"), false}, {QStringLiteral("mensaje"), mensaje},
+    return QVariantMap {{QStringLiteral("ok"), false}, {QStringLiteral("mensaje"), mensaje},
         {QStringLiteral("codigo"), 0}, {QStringLiteral("sinConexion"), false}};
 }
 
 // Runs an operation for a view: its value (as a QVariant) or its failure
 // as a result. Request failures carry the service's message; the store's
 // and the decoders' errors carry their own text.
-template <typename T>
+template<typename T>
 QCoro::Task<QVariant> resultado(QCoro::Task<T> tarea)
 {
     try {

@@ -3,12 +3,11 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
-
 #include <qt6keychain/keychain.h>
-#include <sodium.h>
 
 #include <coroutine>
 #include <memory>
+#include <sodium.h>
 
 Q_LOGGING_CATEGORY(lcSesion, "brisalumen.session")
 
@@ -29,11 +28,9 @@ struct Respuesta {
 
 // Starts a secret-store job and waits for it, at most `limite`. Absent on
 // time-out; the job then finishes (and deletes itself) whenever it can.
-class EsperaTrabajo
-{
+class EsperaTrabajo {
 public:
-    EsperaTrabajo(QKeychain::Job *trabajo, std::chrono::milliseconds limite)
-        : _e(std::make_unique<Estado>())
+    EsperaTrabajo(QKeychain::Job *trabajo, std::chrono::milliseconds limite) : _e(std::make_unique<Estado>())
     {
         _e->trabajo = trabajo;
         _e->limite = limite;
@@ -48,7 +45,7 @@ public:
         e->reloj.setSingleShot(true);
         QObject::connect(&e->reloj, &QTimer::timeout, &e->reloj, [e] { e->terminar(std::nullopt); });
         QObject::connect(e->trabajo, &QKeychain::Job::finished, &e->reloj, [e](QKeychain::Job *t) {
-            Respuesta r{t->error(), t->errorString(), {}};
+            Respuesta r {t->error(), t->errorString(), {}};
             if (auto *lectura = qobject_cast<QKeychain::ReadPasswordJob *>(t))
                 r.datos = lectura->binaryData();
             e->terminar(std::move(r));
@@ -62,7 +59,7 @@ public:
 private:
     struct Estado {
         QPointer<QKeychain::Job> trabajo;
-        std::chrono::milliseconds limite{};
+        std::chrono::milliseconds limite {};
         QTimer reloj;
         std::coroutine_handle<> continuar;
         std::optional<Respuesta> respuesta;
@@ -79,7 +76,8 @@ private:
             respuesta = std::move(r);
             // Go on from the event loop, not from inside the job's signal.
             const std::coroutine_handle<> h = continuar;
-            QMetaObject::invokeMethod(qApp, [h] { h.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [h] { h.resume(); }, Qt::QueuedConnection);
         }
     };
     std::unique_ptr<Estado> _e;
@@ -93,8 +91,7 @@ bool iniciarSodium()
 
 } // namespace
 
-ProteccionToken::ProteccionToken(std::chrono::milliseconds limite)
-    : _limite(limite)
+ProteccionToken::ProteccionToken(std::chrono::milliseconds limite) : _limite(limite)
 {
 }
 
@@ -110,11 +107,13 @@ QString ProteccionToken::cifrar(const QByteArray &clave, const QString &token)
     if (!iniciarSodium() || clave.size() != tamanoClave)
         return {};
     QByteArray claro = token.toUtf8();
-    QByteArray caja(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + claro.size(), Qt::Uninitialized);
+    QByteArray caja(
+        crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + claro.size(), Qt::Uninitialized);
     auto *nonce = reinterpret_cast<unsigned char *>(caja.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char *>(claro.constData()),
-                          quint64(claro.size()), nonce, reinterpret_cast<const unsigned char *>(clave.constData()));
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+        reinterpret_cast<const unsigned char *>(claro.constData()), quint64(claro.size()), nonce,
+        reinterpret_cast<const unsigned char *>(clave.constData()));
     sodium_memzero(claro.data(), size_t(claro.size()));
     return formato + QString::fromLatin1(caja.toBase64());
 }
@@ -123,8 +122,8 @@ std::optional<QString> ProteccionToken::descifrar(const QByteArray &clave, const
 {
     if (!iniciarSodium() || clave.size() != tamanoClave || !guardado.startsWith(formato))
         return std::nullopt;
-    const auto decodificado = QByteArray::fromBase64Encoding(guardado.mid(formato.size()).toLatin1(),
-                                                             QByteArray::AbortOnBase64DecodingErrors);
+    const auto decodificado = QByteArray::fromBase64Encoding(
+        guardado.mid(formato.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decodificado)
         return std::nullopt;
     const QByteArray &caja = *decodificado;
@@ -133,9 +132,9 @@ std::optional<QString> ProteccionToken::descifrar(const QByteArray &clave, const
         return std::nullopt;
     const auto *nonce = reinterpret_cast<const unsigned char *>(caja.constData());
     QByteArray claro(caja.size() - minimo, Qt::Uninitialized);
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(claro.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                   quint64(caja.size() - crypto_secretbox_NONCEBYTES), nonce,
-                                   reinterpret_cast<const unsigned char *>(clave.constData()))
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(claro.data()),
+            nonce + crypto_secretbox_NONCEBYTES, quint64(caja.size() - crypto_secretbox_NONCEBYTES), nonce,
+            reinterpret_cast<const unsigned char *>(clave.constData()))
         != 0)
         return std::nullopt;
     QString token = QString::fromUtf8(claro);
@@ -152,8 +151,8 @@ QCoro::Task<std::optional<QByteArray>> ProteccionToken::_clave(bool crear)
 
     const auto fallo = [this](const QString &que) {
         _sinAlmacen = true;
-        qCWarning(lcSesion).noquote() << u"Secret store unavailable ("_s + que
-                + u"); the sign-in is kept for this run only"_s;
+        qCWarning(lcSesion).noquote()
+            << u"Secret store unavailable ("_s + que + u"); the sign-in is kept for this run only"_s;
     };
 
     auto *lectura = new QKeychain::ReadPasswordJob(servicio);

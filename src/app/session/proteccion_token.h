@@ -17,10 +17,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcSesion)
 // pending forever; after a failure or a time-out the store counts as absent
 // for the rest of the run and nothing is protected (the caller keeps the
 // token in memory only).
-class ProteccionToken
-{
+class ProteccionToken {
 public:
-    static constexpr std::chrono::milliseconds limitePorDefecto{8000};
+    static constexpr std::chrono::milliseconds limitePorDefecto {8000};
 
     explicit ProteccionToken(std::chrono::milliseconds limite = limitePorDefecto);
     // The instance the session uses.

@@ -9,12 +9,11 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <utility>
 #include <exception>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -39,8 +38,7 @@ std::optional<User> leerUsuario(const QString &texto)
 
 } // namespace
 
-Session::Session(QObject *padre)
-    : QObject(padre)
+Session::Session(QObject *padre) : QObject(padre)
 {
 }
 
@@ -117,7 +115,8 @@ QCoro::Task<> Session::_guardarToken(const QString &token)
 void Session::_guardarUsuario(const User &usuario)
 {
     _user = usuario;
-    const std::string texto = usuario.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string texto =
+        usuario.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (_prefs)
         (void)_prefs->ponerTexto(kUser, QString::fromStdString(texto));
     else
@@ -195,8 +194,8 @@ QCoro::Task<> Session::logout()
     co_await _olvidar();
 }
 
-const QString Session::avisoSinLlavero
-    = u"No se pudo abrir el llavero del sistema; la sesión se guardará solo mientras la app esté abierta."_s;
+const QString Session::avisoSinLlavero =
+    u"No se pudo abrir el llavero del sistema; la sesión se guardará solo mientras la app esté abierta."_s;
 
 void Session::_avisar(const QString &texto)
 {
@@ -353,4 +352,7 @@ QCoro::QmlTask Session::iniciarSesion(const QString &email, const QString &passw
     return bl::qml::resultado(login(email, password));
 }
 
-QCoro::QmlTask Session::cerrarSesion() { return bl::qml::resultado(logout()); }
+QCoro::QmlTask Session::cerrarSesion()
+{
+    return bl::qml::resultado(logout());
+}

@@ -26,8 +26,7 @@ class QJSEngine;
 // "user" and "favs" of the key-value store. Signed in means `user` is
 // present; a token without a readable user is the in-between state that
 // the next refresh settles. Every change is announced with cambiado().
-class Session : public QObject
-{
+class Session : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

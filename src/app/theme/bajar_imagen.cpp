@@ -2,16 +2,15 @@
 
 #include "limite_respuesta.h"
 
+#include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 
-#include <QCoroNetworkReply>
-
 namespace bl {
 
-QCoro::Task<std::optional<QByteArray>> bajarImagen(QNetworkAccessManager *red, QUrl url,
-    std::chrono::milliseconds limite)
+QCoro::Task<std::optional<QByteArray>> bajarImagen(
+    QNetworkAccessManager *red, QUrl url, std::chrono::milliseconds limite)
 {
     if (!red)
         co_return std::nullopt;

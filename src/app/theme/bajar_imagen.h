@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QUrl>
-
 #include <QCoroTask>
+#include <QUrl>
 
 #include <chrono>
 #include <optional>
@@ -15,7 +14,7 @@ namespace bl {
 // The bytes of a picture fetched through `red` (the engine's network, with
 // its "Referer" and disk cache), bounded by the picture cap and by `limite`;
 // nothing when the request fails, times out or brings too much.
-QCoro::Task<std::optional<QByteArray>> bajarImagen(QNetworkAccessManager *red, QUrl url,
-    std::chrono::milliseconds limite);
+QCoro::Task<std::optional<QByteArray>> bajarImagen(
+    QNetworkAccessManager *red, QUrl url, std::chrono::milliseconds limite);
 
 } // namespace bl

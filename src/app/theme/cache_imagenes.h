@@ -11,8 +11,7 @@ class QJSEngine;
 // go of the pictures on screen: the picture views drop their source while
 // `suspendida` is set, the engine then frees every picture nobody holds,
 // and the views load theirs again (from the disk cache or the network).
-class CacheImagenes : public QObject
-{
+class CacheImagenes : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -7,8 +7,7 @@
 
 namespace bl {
 
-ColorDeCancion::ColorDeCancion(QObject *padre)
-    : QObject(padre)
+ColorDeCancion::ColorDeCancion(QObject *padre) : QObject(padre)
 {
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
-
-#include <QCoroTask>
 
 namespace bl {
 
@@ -12,8 +11,7 @@ namespace bl {
 // playing without a song; the song's own colour (or that tint) while the
 // cover colour is being derived; the cover colour once it has answered.
 // Answers for a song that is no longer current are dropped.
-class ColorDeCancion : public QObject
-{
+class ColorDeCancion : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hayCancion READ hayCancion WRITE setHayCancion NOTIFY entradaCambiada)

@@ -1,13 +1,13 @@
 #include "color_portada.h"
 
-#include "limite_respuesta.h"
-
 #include "color/color_dinamico.h"
 #include "formato.h"
-#include "song.h"
+#include "limite_respuesta.h"
 #include "red_imagenes.h"
+#include "song.h"
 
 #include <QBuffer>
+#include <QCoroSignal>
 #include <QDeadlineTimer>
 #include <QFutureWatcher>
 #include <QImage>
@@ -16,8 +16,6 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QtConcurrent>
-
-#include <QCoroSignal>
 
 #include <memory>
 
@@ -46,8 +44,7 @@ QImage decodificarReducida(const QByteArray &datos)
 
 } // namespace
 
-ColorPortada::ColorPortada()
-    : _origen(origenServicio())
+ColorPortada::ColorPortada() : _origen(origenServicio())
 {
 }
 
@@ -94,7 +91,8 @@ QCoro::Task<QColor> ColorPortada::colorDePortada(std::optional<QString> portada,
 QCoro::QmlTask ColorPortada::calcular(const QString &portada, const QColor &propio)
 {
     return [](ColorPortada *yo, QString portada, QColor propio) -> QCoro::Task<QColor> {
-        co_return co_await yo->colorDePortada(portada, propio.isValid() ? std::optional(propio) : std::nullopt);
+        co_return co_await yo->colorDePortada(
+            portada, propio.isValid() ? std::optional(propio) : std::nullopt);
     }(this, portada, propio);
 }
 
@@ -110,8 +108,8 @@ QCoro::Task<std::optional<QColor>> ColorPortada::derivar(QString portada)
     std::unique_ptr<QNetworkReply> respuesta(_red.get(peticion));
     bl::limitarRespuesta(respuesta.get(), bl::maximoImagen);
     if (!respuesta->isFinished()) {
-        const auto listo = co_await qCoro(respuesta.get(), &QNetworkReply::finished,
-                                          std::chrono::milliseconds(plazo.remainingTime()));
+        const auto listo = co_await qCoro(
+            respuesta.get(), &QNetworkReply::finished, std::chrono::milliseconds(plazo.remainingTime()));
         if (!listo) {
             respuesta->abort();
             qCDebug(lcTema).noquote() << "Color de portada: tiempo agotado para" << portada;
@@ -127,12 +125,11 @@ QCoro::Task<std::optional<QColor>> ColorPortada::derivar(QString portada)
 
     // Decoding and quantizing take a while on large pictures: off the UI thread.
     auto trabajo = std::make_unique<QFutureWatcher<std::optional<QColor>>>();
-    trabajo->setFuture(QtConcurrent::run([datos] {
-        return color::derivarColorDePortada(decodificarReducida(datos));
-    }));
+    trabajo->setFuture(
+        QtConcurrent::run([datos] { return color::derivarColorDePortada(decodificarReducida(datos)); }));
     if (!trabajo->isFinished()) {
         const auto hecho = co_await qCoro(trabajo.get(), &QFutureWatcherBase::finished,
-                                          std::chrono::milliseconds(std::max<qint64>(plazo.remainingTime(), 0)));
+            std::chrono::milliseconds(std::max<qint64>(plazo.remainingTime(), 0)));
         if (!hecho) {
             qCDebug(lcTema).noquote() << "Color de portada: tiempo agotado al derivar" << portada;
             co_return std::nullopt;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QCoroQmlTask>
+#include <QCoroTask>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QQmlEngine>
 #include <QUrl>
-
-#include <QCoroQmlTask>
-#include <QCoroTask>
 
 #include <chrono>
 #include <optional>
@@ -21,15 +20,14 @@ namespace bl {
 // scheme of the picture, brought to a fixed lightness, remembered per cover
 // address for the whole run. Never fails: a cover that cannot be loaded or
 // read in time gives the fallback, which is not remembered.
-class ColorPortada : public QObject
-{
+class ColorPortada : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
     static constexpr QRgb kRespaldo = 0xff4d7cff;
-    static constexpr std::chrono::milliseconds kLimite{6000};
+    static constexpr std::chrono::milliseconds kLimite {6000};
 
     static ColorPortada &i();
     static ColorPortada *create(QQmlEngine *, QJSEngine *);

@@ -16,14 +16,9 @@ namespace {
 constexpr qint64 kTamanoCache = 200LL * 1024 * 1024;
 
 // Adds the Referer on the way out; everything else is the stock manager.
-class RedConReferer : public QNetworkAccessManager
-{
+class RedConReferer : public QNetworkAccessManager {
 public:
-    RedConReferer(QUrl origen, QObject *padre)
-        : QNetworkAccessManager(padre)
-        , _origen(std::move(origen))
-    {
-    }
+    RedConReferer(QUrl origen, QObject *padre) : QNetworkAccessManager(padre), _origen(std::move(origen)) { }
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *datos) override
@@ -51,28 +46,27 @@ bool esDelOrigen(const QUrl &direccion, const QUrl &origen)
 {
     const auto puerto = [](const QUrl &u) { return u.port(u.scheme() == u"https"_s ? 443 : 80); };
     return direccion.scheme() == origen.scheme()
-           && direccion.host().compare(origen.host(), Qt::CaseInsensitive) == 0
-           && puerto(direccion) == puerto(origen);
+        && direccion.host().compare(origen.host(), Qt::CaseInsensitive) == 0
+        && puerto(direccion) == puerto(origen);
 }
 
 void ponerReferer(QNetworkRequest &peticion, const QUrl &origen)
 {
     if (!esDelOrigen(peticion.url(), origen))
         return;
-    QString base = origen.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
-                                   | QUrl::RemoveUserInfo);
+    QString base =
+        origen.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
     peticion.setRawHeader("Referer", (base + u'/').toUtf8());
 }
 
-FabricaRedImagenes::FabricaRedImagenes(QUrl origen)
-    : _origen(std::move(origen))
+FabricaRedImagenes::FabricaRedImagenes(QUrl origen) : _origen(std::move(origen))
 {
 }
 
 QString FabricaRedImagenes::carpetaCache(int n)
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/imagenes/"_s
-           + QString::number(n);
+        + QString::number(n);
 }
 
 QNetworkAccessManager *FabricaRedImagenes::create(QObject *padre)

@@ -20,8 +20,7 @@ void ponerReferer(QNetworkRequest &peticion, const QUrl &origen);
 // The network of the QML engine (pictures of covers and avatars): adds the
 // "Referer" to requests to the origin and keeps an on-disk cache in the
 // user's cache folder. The engine keeps decoded pictures in memory itself.
-class FabricaRedImagenes : public QQmlNetworkAccessManagerFactory
-{
+class FabricaRedImagenes : public QQmlNetworkAccessManagerFactory {
 public:
     explicit FabricaRedImagenes(QUrl origen = origenServicio());
     QNetworkAccessManager *create(QObject *padre) override;
@@ -31,7 +30,7 @@ public:
 
 private:
     QUrl _origen;
-    std::atomic<int> _creadas{0};
+    std::atomic<int> _creadas {0};
 };
 
 } // namespace bl

@@ -10,8 +10,7 @@
 
 using namespace std::chrono_literals;
 
-GestorVentana::GestorVentana(QObject *padre)
-    : QObject(padre)
+GestorVentana::GestorVentana(QObject *padre) : QObject(padre)
 {
 }
 

@@ -4,9 +4,9 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRect>
 #include <QSize>
-#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -16,8 +16,7 @@ class QScreen;
 // The window manager: the one place that sizes, moves, maximizes, shows and
 // focuses the top-level window. Views reach it as the singleton
 // GestorVentana; C++ reaches it through i().
-class GestorVentana : public QObject
-{
+class GestorVentana : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -33,9 +32,9 @@ public:
     [[nodiscard]] QQuickWindow *ventana() const { return _ventana; }
 
     struct Opciones {
-        QSize tamano{1280, 820};
-        QSize minimo{380, 600};
-        QColor fondo{0xFF07080D};
+        QSize tamano {1280, 820};
+        QSize minimo {380, 600};
+        QColor fondo {0xFF07080D};
         QString titulo;
     };
     // Leaves full screen, un-maximizes and restores the window, then sizes

@@ -41,7 +41,7 @@ bool esRasterizadorSoftware(QStringView renderizador)
     if (r.isEmpty())
         return true;
     static const QStringList software = {u"llvmpipe"_s, u"softpipe"_s, u"swrast"_s, u"software rasterizer"_s,
-                                         u"gdi generic"_s, u"microsoft basic render"_s, u"swiftshader"_s};
+        u"gdi generic"_s, u"microsoft basic render"_s, u"swiftshader"_s};
     for (const QString &s : software) {
         if (r.contains(s))
             return true;
@@ -120,14 +120,15 @@ QProcess *revisarEnSegundoPlano(const QString &programa)
     proceso->setArguments({u"--sondear-gl"_s});
     proceso->setProcessChannelMode(QProcess::SeparateChannels);
     proceso->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(proceso, &QProcess::finished, proceso, [proceso](int codigo, QProcess::ExitStatus estado) {
-        proceso->deleteLater();
-        if (estado != QProcess::NormalExit || codigo != 0)
-            return;
-        const QString renderizador = QString::fromUtf8(proceso->readAllStandardOutput()).trimmed();
-        qCInfo(lcGrafo) << "OpenGL renderer (background check):" << renderizador;
-        recordar(recordable(renderizador));
-    });
+    QObject::connect(
+        proceso, &QProcess::finished, proceso, [proceso](int codigo, QProcess::ExitStatus estado) {
+            proceso->deleteLater();
+            if (estado != QProcess::NormalExit || codigo != 0)
+                return;
+            const QString renderizador = QString::fromUtf8(proceso->readAllStandardOutput()).trimmed();
+            qCInfo(lcGrafo) << "OpenGL renderer (background check):" << renderizador;
+            recordar(recordable(renderizador));
+        });
     QObject::connect(proceso, &QProcess::errorOccurred, proceso, [proceso](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             proceso->deleteLater();

@@ -22,9 +22,9 @@ enum class Grafo {
 };
 
 struct Entorno {
-    QString qtQuickBackend;   // QT_QUICK_BACKEND as set, empty when not
-    QString qsgRhiBackend;    // QSG_RHI_BACKEND as set, empty when not
-    QString recordado;        // what an earlier run found: "hardware", "software" or empty
+    QString qtQuickBackend; // QT_QUICK_BACKEND as set, empty when not
+    QString qsgRhiBackend; // QSG_RHI_BACKEND as set, empty when not
+    QString recordado; // what an earlier run found: "hardware", "software" or empty
     bool glSoftwareForzado = false; // LIBGL_ALWAYS_SOFTWARE asks Mesa for its rasterizer
     // Whether the machine has a GPU render node at all; unknown off Linux.
     std::optional<bool> hayNodoRender;

@@ -15,8 +15,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The top-level window through the window manager.
-class VentanaGestor final : public VentanaMini
-{
+class VentanaGestor final : public VentanaMini {
 public:
     bool pantallaCompleta() const override { return GestorVentana::i().pantallaCompleta(); }
     void salirDePantallaCompleta() override { GestorVentana::i().ponerPantallaCompleta(false); }
@@ -37,7 +36,10 @@ public:
         temporizador.start(t);
         co_await temporizador;
     }
-    QCoro::Task<> esperarMaximizada(bool deseado) override { return GestorVentana::i().esperarMaximizada(deseado); }
+    QCoro::Task<> esperarMaximizada(bool deseado) override
+    {
+        return GestorVentana::i().esperarMaximizada(deseado);
+    }
 };
 
 } // namespace
@@ -57,8 +59,8 @@ ModoMini *ModoMini::create(QQmlEngine *, QJSEngine *)
     return &i();
 }
 
-ModoMini::ModoMini(VentanaMini &ventana, std::function<bool()> modo, std::function<void(bool)> ponerModo,
-                   QObject *padre)
+ModoMini::ModoMini(
+    VentanaMini &ventana, std::function<bool()> modo, std::function<void(bool)> ponerModo, QObject *padre)
     : QObject(padre), _ventana(ventana), _modo(std::move(modo)), _ponerModo(std::move(ponerModo))
 {
 }
@@ -124,7 +126,8 @@ QCoro::Task<> ModoMini::_pasosSalir()
 {
     _ventana.siempreEncima(false);
     _ventana.ponerMinimo(kMinimoNormal);
-    if (_limites && _limites->width() >= kMinimoNormal.width() && _limites->height() >= kMinimoNormal.height()) {
+    if (_limites && _limites->width() >= kMinimoNormal.width()
+        && _limites->height() >= kMinimoNormal.height()) {
         _ventana.ponerLimites(*_limites);
     } else {
         _ventana.ponerTamano(kTamanoPorDefecto);

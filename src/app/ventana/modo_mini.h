@@ -16,8 +16,7 @@ class QJSEngine;
 
 // What the mini mode's transitions ask of the window. The program's is the
 // window manager's; tests give one of their own.
-class VentanaMini
-{
+class VentanaMini {
 public:
     virtual ~VentanaMini() = default;
     [[nodiscard]] virtual bool pantallaCompleta() const = 0;
@@ -39,25 +38,24 @@ public:
 // The mini mode: the main window shrinks to the small always-on-top player
 // and later grows back to the bounds (and maximized state) it had. While a
 // transition runs, a second request for either does nothing.
-class ModoMini : public QObject
-{
+class ModoMini : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool enTransicion READ enTransicion NOTIFY enTransicionCambiado)
 
 public:
-    static constexpr QSize kMinimoMini{320, 150};
-    static constexpr QSize kTamanoMini{380, 190};
-    static constexpr QSize kMinimoNormal{380, 600};
-    static constexpr QSize kTamanoPorDefecto{1280, 820};
+    static constexpr QSize kMinimoMini {320, 150};
+    static constexpr QSize kTamanoMini {380, 190};
+    static constexpr QSize kMinimoNormal {380, 600};
+    static constexpr QSize kTamanoPorDefecto {1280, 820};
 
     // The program's: the window manager and AppNav.modoMini.
     static ModoMini &i();
     static ModoMini *create(QQmlEngine *, QJSEngine *);
 
     ModoMini(VentanaMini &ventana, std::function<bool()> modo, std::function<void(bool)> ponerModo,
-             QObject *padre = nullptr);
+        QObject *padre = nullptr);
 
     QCoro::Task<> entrar();
     QCoro::Task<> salir();

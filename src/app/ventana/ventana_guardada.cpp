@@ -14,7 +14,7 @@ const QString kAncho = u"ventana_w"_s;
 const QString kAlto = u"ventana_h"_s;
 const QString kMaximizada = u"ventana_max"_s;
 
-constexpr QSizeF kMinimo{380, 600};
+constexpr QSizeF kMinimo {380, 600};
 constexpr double kMaximo = 10000;
 
 bool dentro(double v, double minimo)
@@ -47,8 +47,7 @@ void VentanaGuardada::guardarPronto()
     GuardadoVentana::i().programar();
 }
 
-GuardadoVentana::GuardadoVentana(QObject *padre)
-    : QObject(padre)
+GuardadoVentana::GuardadoVentana(QObject *padre) : QObject(padre)
 {
     _temporizador.setSingleShot(true);
     _temporizador.setInterval(600ms);

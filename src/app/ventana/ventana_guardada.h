@@ -10,9 +10,8 @@
 
 // The main window's last normal size and maximized state, kept in the
 // preferences store and read once at start-up.
-struct VentanaGuardada
-{
-    QSizeF tamano{1280, 820};
+struct VentanaGuardada {
+    QSizeF tamano {1280, 820};
     bool maximizada = false;
 
     // Reads the saved geometry; a missing or out-of-range size gives 1280 × 820.
@@ -26,8 +25,7 @@ struct VentanaGuardada
 };
 
 // The pending save behind VentanaGuardada::guardarPronto.
-class GuardadoVentana : public QObject
-{
+class GuardadoVentana : public QObject {
     Q_OBJECT
 
 public:

@@ -1,10 +1,9 @@
 #include "consola.h"
 
-#include <windows.h>
-#include <objbase.h>
-
 #include <cstdio>
 #include <iostream>
+#include <objbase.h>
+#include <windows.h>
 
 namespace host::windows {
 

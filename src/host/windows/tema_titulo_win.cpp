@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QWindow>
 
-#include <windows.h>
 #include <dwmapi.h>
+#include <windows.h>
 
 namespace host::windows {
 
@@ -20,9 +20,9 @@ std::optional<std::uint32_t> leerAppsUseLightTheme()
 {
     DWORD valor = 0;
     DWORD tamano = sizeof(valor);
-    const LSTATUS r = RegGetValueW(HKEY_CURRENT_USER,
-                                   L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                                   L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &valor, &tamano);
+    const LSTATUS r =
+        RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+            L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &valor, &tamano);
     if (r != ERROR_SUCCESS)
         return std::nullopt;
     return valor;
@@ -34,13 +34,13 @@ void aplicar(QWindow *ventana)
     if (tema == TemaTitulo::SinCambio)
         return;
     const BOOL oscuro = tema == TemaTitulo::Oscuro ? TRUE : FALSE;
-    DwmSetWindowAttribute(reinterpret_cast<HWND>(ventana->winId()), kModoOscuroInmersivo, &oscuro, sizeof(oscuro));
+    DwmSetWindowAttribute(
+        reinterpret_cast<HWND>(ventana->winId()), kModoOscuroInmersivo, &oscuro, sizeof(oscuro));
 }
 
-class FiltroColor final : public QAbstractNativeEventFilter
-{
+class FiltroColor final : public QAbstractNativeEventFilter {
 public:
-    explicit FiltroColor(QWindow *v) : _ventana(v) {}
+    explicit FiltroColor(QWindow *v) : _ventana(v) { }
     bool nativeEventFilter(const QByteArray &, void *mensaje, qintptr *) override
     {
         const MSG *m = static_cast<const MSG *>(mensaje);

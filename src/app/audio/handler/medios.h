@@ -30,8 +30,8 @@ enum class ModoRepetir { Ninguno, Todo, Uno };
 struct EstadoPublicado {
     Reproductor::Estado proceso = Reproductor::Estado::Inactivo;
     bool sonando = false;
-    std::chrono::milliseconds posicion{0};
-    std::chrono::milliseconds buffer{0};
+    std::chrono::milliseconds posicion {0};
+    std::chrono::milliseconds buffer {0};
     double velocidad = 1.0;
     std::optional<int> indiceCola;
     bool aleatorio = false;

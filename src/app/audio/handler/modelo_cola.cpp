@@ -40,7 +40,9 @@ QString ModeloCola::clave(qint64 id, int posicion)
     return u"cola-"_s + QString::number(id) + u'-' + QString::number(posicion);
 }
 
-ModeloCola::ModeloCola(QObject *padre) : QAbstractListModel(padre) {}
+ModeloCola::ModeloCola(QObject *padre) : QAbstractListModel(padre)
+{
+}
 
 void ModeloCola::quitarFila(int fila)
 {

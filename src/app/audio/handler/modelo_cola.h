@@ -13,8 +13,7 @@
 //
 // Roles: cancion (the Song), posicion (its place in the whole queue),
 // clave ("cola-" + id + "-" + position: a song queued twice is two rows).
-class ModeloCola : public QAbstractListModel
-{
+class ModeloCola : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The handler owns the queue's rows")
@@ -27,9 +26,9 @@ public:
     struct Cambio {
         enum Tipo { Nada, Insertar, Quitar, Mover, Reiniciar };
         Tipo tipo = Nada;
-        int desde = 0;   // first row inserted or removed; the row moved
+        int desde = 0; // first row inserted or removed; the row moved
         int cuantos = 0; // rows inserted or removed
-        int hasta = 0;   // where the moved row ends up (after the move)
+        int hasta = 0; // where the moved row ends up (after the move)
         bool operator==(const Cambio &) const = default;
     };
     [[nodiscard]] static Cambio cambioEntre(const QList<qint64> &antes, const QList<qint64> &despues);

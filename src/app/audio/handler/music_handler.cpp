@@ -4,7 +4,6 @@
 #include "downloads.h"
 #include "reproductor_mpv.h"
 
-
 #include <QPointer>
 #include <QQmlEngine>
 #include <QRandomGenerator>
@@ -27,8 +26,9 @@ void barajar(QList<Song> &l, qsizetype desde = 0)
 } // namespace
 
 MusicHandler::MusicHandler(Downloads &descargas, std::unique_ptr<Reproductor> reproductor, Reloj &reloj,
-                           Servicio servicio, QObject *padre)
-    : QObject(padre), _descargas(descargas), _p(std::move(reproductor)), _reloj(reloj), _servicio(std::move(servicio))
+    Servicio servicio, QObject *padre)
+    : QObject(padre), _descargas(descargas), _p(std::move(reproductor)), _reloj(reloj),
+      _servicio(std::move(servicio))
 {
     if (!instancia)
         instancia = this;
@@ -341,8 +341,8 @@ QCoro::Task<> MusicHandler::_cargar(int i, std::optional<ms> desde, bool reprodu
 
 // ---------------------------------------------------------------- queue
 
-QCoro::Task<> MusicHandler::reproducirLista(QList<Song> canciones, std::optional<QString> origen,
-                                            std::optional<int> inicio, bool mezclar)
+QCoro::Task<> MusicHandler::reproducirLista(
+    QList<Song> canciones, std::optional<QString> origen, std::optional<int> inicio, bool mezclar)
 {
     if (canciones.isEmpty())
         co_return;
@@ -560,9 +560,9 @@ QCoro::Task<> MusicHandler::saltar(ms desplazamiento)
 {
     if (!actual())
         co_return;
-    ms destino = std::max(_p->posicion() + desplazamiento, ms{0});
+    ms destino = std::max(_p->posicion() + desplazamiento, ms {0});
     if (const auto d = _p->duracion(); d && destino > *d)
-        destino = std::max(*d - 300ms, ms{0});
+        destino = std::max(*d - 300ms, ms {0});
     co_await seek(destino);
 }
 

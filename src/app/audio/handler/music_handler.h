@@ -28,8 +28,7 @@ class QJSEngine;
 // queue and the position in it, shuffle and repeat, volume, fades, speed,
 // the sleep timer, and what is published to the system's media session.
 // Views follow its properties; each notifies only on a real change.
-class MusicHandler : public QObject
-{
+class MusicHandler : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -68,7 +67,7 @@ public:
 
     // Without a player, one on libmpv is created.
     explicit MusicHandler(Downloads &descargas, std::unique_ptr<Reproductor> reproductor = {},
-                          Reloj &reloj = Reloj::sistema(), Servicio servicio = {}, QObject *padre = nullptr);
+        Reloj &reloj = Reloj::sistema(), Servicio servicio = {}, QObject *padre = nullptr);
     ~MusicHandler() override;
 
     // The one created by start-up.
@@ -81,7 +80,7 @@ public:
 
     // --- queue
     QCoro::Task<> reproducirLista(QList<Song> canciones, std::optional<QString> origen = std::nullopt,
-                                  std::optional<int> inicio = std::nullopt, bool mezclar = false);
+        std::optional<int> inicio = std::nullopt, bool mezclar = false);
     QCoro::Task<> reproducirCancion(Song cancion, std::optional<QString> desde = std::nullopt);
     Q_INVOKABLE void anadirSiguiente(const Song &cancion);
     Q_INVOKABLE void anadirAlFinal(const Song &cancion);
@@ -118,8 +117,8 @@ public:
 
     // --- the same operations as QML calls them. Positions and offsets are
     // milliseconds; `origen` "" means no label and `inicio` may be undefined.
-    Q_INVOKABLE QCoro::QmlTask reproducirLista(const QVariantList &canciones, const QString &origen = QString(),
-                                               const QVariant &inicio = QVariant(), bool mezclar = false);
+    Q_INVOKABLE QCoro::QmlTask reproducirLista(const QVariantList &canciones,
+        const QString &origen = QString(), const QVariant &inicio = QVariant(), bool mezclar = false);
     Q_INVOKABLE QCoro::QmlTask seek(qint64 posicion);
     Q_INVOKABLE QCoro::QmlTask saltar(qint64 desplazamiento);
     // 0 none, 1 all, 2 one.
@@ -146,37 +145,94 @@ public:
 #endif
 
     // --- values
-    [[nodiscard]] const QList<Song> &cola() const { return _cola; }
-    [[nodiscard]] int indice() const { return _indice; }
+    [[nodiscard]] const QList<Song> &cola() const
+    {
+        return _cola;
+    }
+    [[nodiscard]] int indice() const
+    {
+        return _indice;
+    }
     [[nodiscard]] std::optional<Song> actual() const;
-    [[nodiscard]] bool aleatorio() const { return _aleatorio; }
-    [[nodiscard]] ModoRepetir modoRepetir() const { return _modoRepetir; }
-    [[nodiscard]] const std::optional<QString> &origen() const { return _origen; }
-    [[nodiscard]] double volumen() const { return _volumen; }
-    [[nodiscard]] const std::optional<QDateTime> &finTemporizador() const { return _finTemporizador; }
-    [[nodiscard]] bool pararAlAcabar() const { return _pararAlAcabar; }
-    [[nodiscard]] int fundido() const { return _fundido; }
-    [[nodiscard]] bool autoplay() const { return _autoplay; }
-    [[nodiscard]] double velocidad() const { return _velocidad; }
-    [[nodiscard]] const QList<Song> &ordenOriginal() const { return _ordenOriginal; }
+    [[nodiscard]] bool aleatorio() const
+    {
+        return _aleatorio;
+    }
+    [[nodiscard]] ModoRepetir modoRepetir() const
+    {
+        return _modoRepetir;
+    }
+    [[nodiscard]] const std::optional<QString> &origen() const
+    {
+        return _origen;
+    }
+    [[nodiscard]] double volumen() const
+    {
+        return _volumen;
+    }
+    [[nodiscard]] const std::optional<QDateTime> &finTemporizador() const
+    {
+        return _finTemporizador;
+    }
+    [[nodiscard]] bool pararAlAcabar() const
+    {
+        return _pararAlAcabar;
+    }
+    [[nodiscard]] int fundido() const
+    {
+        return _fundido;
+    }
+    [[nodiscard]] bool autoplay() const
+    {
+        return _autoplay;
+    }
+    [[nodiscard]] double velocidad() const
+    {
+        return _velocidad;
+    }
+    [[nodiscard]] const QList<Song> &ordenOriginal() const
+    {
+        return _ordenOriginal;
+    }
     [[nodiscard]] bool sonando() const;
     [[nodiscard]] Reproductor::Estado estadoProceso() const;
     [[nodiscard]] ms posicion() const;
-    [[nodiscard]] std::optional<ms> duracion() const { return _duracion; }
+    [[nodiscard]] std::optional<ms> duracion() const
+    {
+        return _duracion;
+    }
     [[nodiscard]] int segundosRestantesCola() const;
     [[nodiscard]] bool cargando() const;
-    [[nodiscard]] double factorRampa() const { return _factorRampa; }
-    [[nodiscard]] ModeloCola *siguientes() const { return _siguientes; }
+    [[nodiscard]] double factorRampa() const
+    {
+        return _factorRampa;
+    }
+    [[nodiscard]] ModeloCola *siguientes() const
+    {
+        return _siguientes;
+    }
 
     // Run when a listen is counted; start-up points it at the local history.
     std::function<void(const Song &)> alEscuchar;
 
     // --- what the media session reads
-    [[nodiscard]] const std::optional<ItemMedio> &itemActual() const { return _itemActual; }
-    [[nodiscard]] const QList<ItemMedio> &colaPublicada() const { return _colaPublicada; }
-    [[nodiscard]] const EstadoPublicado &estadoPublicado() const { return _estadoPublicado; }
+    [[nodiscard]] const std::optional<ItemMedio> &itemActual() const
+    {
+        return _itemActual;
+    }
+    [[nodiscard]] const QList<ItemMedio> &colaPublicada() const
+    {
+        return _colaPublicada;
+    }
+    [[nodiscard]] const EstadoPublicado &estadoPublicado() const
+    {
+        return _estadoPublicado;
+    }
     [[nodiscard]] ItemMedio item(const Song &cancion) const;
-    [[nodiscard]] Reproductor &reproductor() { return *_p; }
+    [[nodiscard]] Reproductor &reproductor()
+    {
+        return *_p;
+    }
 
 Q_SIGNALS:
     void colaCambiada();
@@ -232,11 +288,26 @@ private:
     // For QML.
     [[nodiscard]] QVariantList colaQml() const;
     [[nodiscard]] QVariant actualQml() const;
-    [[nodiscard]] int modoRepetirQml() const { return int(_modoRepetir); }
-    [[nodiscard]] QString origenQml() const { return _origen.value_or(QString()); }
-    [[nodiscard]] QVariant finTemporizadorQml() const { return _finTemporizador ? QVariant(*_finTemporizador) : QVariant(); }
-    [[nodiscard]] int estadoProcesoQml() const { return int(estadoProceso()); }
-    [[nodiscard]] qint64 posicionMs() const { return posicion().count(); }
+    [[nodiscard]] int modoRepetirQml() const
+    {
+        return int(_modoRepetir);
+    }
+    [[nodiscard]] QString origenQml() const
+    {
+        return _origen.value_or(QString());
+    }
+    [[nodiscard]] QVariant finTemporizadorQml() const
+    {
+        return _finTemporizador ? QVariant(*_finTemporizador) : QVariant();
+    }
+    [[nodiscard]] int estadoProcesoQml() const
+    {
+        return int(estadoProceso());
+    }
+    [[nodiscard]] qint64 posicionMs() const
+    {
+        return posicion().count();
+    }
     [[nodiscard]] QVariant duracionQml() const;
 
     Downloads &_descargas;

@@ -1,17 +1,15 @@
 // Saving and restoring the queue, autoplay, failed songs and listening
 // reports.
-#include "music_handler.h"
-
 #include "almacen.h"
 #include "audio_log.h"
+#include "music_handler.h"
 
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -165,7 +163,8 @@ void MusicHandler::_alFallar(const QString &error)
     qCDebug(lcAudio).noquote() << u"Error de audio: "_s + error;
     ++_fallos;
     const auto a = actual();
-    Q_EMIT mensajes(a ? u"No se pudo reproducir «"_s + a->title() + u"»."_s : u"No se pudo reproducir la canción."_s);
+    Q_EMIT mensajes(
+        a ? u"No se pudo reproducir «"_s + a->title() + u"»."_s : u"No se pudo reproducir la canción."_s);
     if (_fallos < maxFallos && _indice < _cola.size() - 1) {
         _cargar(_indice + 1);
         return;
@@ -184,7 +183,9 @@ void MusicHandler::_cadaPosicion(ms p)
     }
     // The listening report, once per load.
     const auto d = _p->duracion();
-    const ms umbral = (!d || *d >= 60s) ? ms(30s) : std::max<ms>(5s, std::chrono::duration_cast<std::chrono::seconds>(*d / 2));
+    const ms umbral = (!d || *d >= 60s)
+        ? ms(30s)
+        : std::max<ms>(5s, std::chrono::duration_cast<std::chrono::seconds>(*d / 2));
     if (_escuchaContada != a->id() && p >= umbral) {
         _escuchaContada = a->id();
         if (_servicio.contarEscucha)

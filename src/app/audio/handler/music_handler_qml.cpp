@@ -3,8 +3,8 @@
 
 using ms = std::chrono::milliseconds;
 
-QCoro::QmlTask MusicHandler::reproducirLista(const QVariantList &canciones, const QString &origen,
-                                             const QVariant &inicio, bool mezclar)
+QCoro::QmlTask MusicHandler::reproducirLista(
+    const QVariantList &canciones, const QString &origen, const QVariant &inicio, bool mezclar)
 {
     QList<Song> l;
     for (const QVariant &v : canciones) {
@@ -20,8 +20,14 @@ QCoro::QmlTask MusicHandler::reproducirLista(const QVariantList &canciones, cons
     return reproducirLista(std::move(l), std::move(etiqueta), desde, mezclar);
 }
 
-QCoro::QmlTask MusicHandler::seek(qint64 posicion) { return seek(ms(posicion)); }
-QCoro::QmlTask MusicHandler::saltar(qint64 desplazamiento) { return saltar(ms(desplazamiento)); }
+QCoro::QmlTask MusicHandler::seek(qint64 posicion)
+{
+    return seek(ms(posicion));
+}
+QCoro::QmlTask MusicHandler::saltar(qint64 desplazamiento)
+{
+    return saltar(ms(desplazamiento));
+}
 
 void MusicHandler::setRepeatMode(int modo)
 {

@@ -1,7 +1,6 @@
 // Volume, fades, speed and the sleep timer.
-#include "music_handler.h"
-
 #include "almacen.h"
+#include "music_handler.h"
 
 #include <QPointer>
 

@@ -4,8 +4,7 @@
 
 namespace {
 
-class TemporizadorQt final : public Temporizador
-{
+class TemporizadorQt final : public Temporizador {
 public:
     explicit TemporizadorQt(QObject *padre) : Temporizador(padre)
     {
@@ -24,8 +23,7 @@ private:
     QTimer _t;
 };
 
-class RelojSistema final : public Reloj
-{
+class RelojSistema final : public Reloj {
 public:
     [[nodiscard]] QDateTime ahora() const override { return QDateTime::currentDateTime(); }
     [[nodiscard]] Temporizador *crear(QObject *padre) override { return new TemporizadorQt(padre); }

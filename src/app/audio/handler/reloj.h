@@ -6,8 +6,7 @@
 #include <chrono>
 
 // A timer the handler starts and stops; fires disparado() on its thread.
-class Temporizador : public QObject
-{
+class Temporizador : public QObject {
     Q_OBJECT
 
 public:
@@ -22,8 +21,7 @@ Q_SIGNALS:
 
 // Where the handler's time comes from: the present local time and its
 // timers. The system clock in the program, a hand-driven one in tests.
-class Reloj
-{
+class Reloj {
 public:
     virtual ~Reloj() = default;
     [[nodiscard]] virtual QDateTime ahora() const = 0;

@@ -52,7 +52,9 @@ bool SesionMpris::registrar()
 
 // ---------------------------------------------------------------- root
 
-MprisRaiz::MprisRaiz(SesionMpris *sesion) : QDBusAbstractAdaptor(sesion) {}
+MprisRaiz::MprisRaiz(SesionMpris *sesion) : QDBusAbstractAdaptor(sesion)
+{
+}
 
 QString MprisRaiz::identity() const
 {
@@ -82,11 +84,11 @@ MprisReproductor::MprisReproductor(SesionMpris *sesion)
 {
     _desde.start();
     _enviadas = _propiedades();
-    for (auto senal : {&MusicHandler::itemPublicado, &MusicHandler::estadoPublicadoCambiado, &MusicHandler::colaCambiada,
-                       &MusicHandler::indiceCambiado, &MusicHandler::sonandoCambiado,
-                       &MusicHandler::estadoProcesoCambiado, &MusicHandler::velocidadCambiada,
-                       &MusicHandler::aleatorioCambiado, &MusicHandler::modoRepetirCambiado,
-                       &MusicHandler::volumenCambiado, &MusicHandler::duracionCambiada})
+    for (auto senal : {&MusicHandler::itemPublicado, &MusicHandler::estadoPublicadoCambiado,
+             &MusicHandler::colaCambiada, &MusicHandler::indiceCambiado, &MusicHandler::sonandoCambiado,
+             &MusicHandler::estadoProcesoCambiado, &MusicHandler::velocidadCambiada,
+             &MusicHandler::aleatorioCambiado, &MusicHandler::modoRepetirCambiado,
+             &MusicHandler::volumenCambiado, &MusicHandler::duracionCambiada})
         connect(&_h, senal, this, &MprisReproductor::_revisar);
     connect(&_h, &MusicHandler::posicionCambiada, this, &MprisReproductor::_alMoverse);
 }
@@ -160,7 +162,7 @@ QVariantMap MprisReproductor::metadata() const
     m.insert(u"mpris:trackid"_s, QVariant::fromValue(_pistaActual()));
     m.insert(u"xesam:title"_s, item->titulo);
     m.insert(u"xesam:album"_s, item->album);
-    m.insert(u"xesam:artist"_s, QStringList{item->artista});
+    m.insert(u"xesam:artist"_s, QStringList {item->artista});
     if (item->duracion)
         m.insert(u"mpris:length"_s, qlonglong(us(*item->duracion)));
     if (!item->arte.isEmpty())
@@ -244,7 +246,7 @@ void MprisReproductor::Seek(qlonglong Offset)
     if (!_h.actual())
         return;
     std::chrono::milliseconds destino = _h.posicion() + std::chrono::milliseconds(Offset / 1000);
-    destino = std::max(destino, std::chrono::milliseconds{0});
+    destino = std::max(destino, std::chrono::milliseconds {0});
     if (const auto &item = _h.itemActual(); item && item->duracion)
         destino = std::min(destino, *item->duracion);
     _h.seek(destino);
@@ -300,8 +302,8 @@ void MprisReproductor::_revisar()
     if (cambiadas.isEmpty())
         return;
     _enviadas = ahora;
-    QDBusMessage senal = QDBusMessage::createSignal(QString::fromLatin1(SesionMpris::ruta),
-                                                    u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s);
+    QDBusMessage senal = QDBusMessage::createSignal(
+        QString::fromLatin1(SesionMpris::ruta), u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s);
     senal << interfazReproductor << cambiadas << QStringList();
     QDBusConnection::sessionBus().send(senal);
 }

@@ -14,8 +14,7 @@ class MusicHandler;
 
 // The MPRIS 2 service on the session bus: publishes what the handler plays
 // and brings the desktop's media commands back to it.
-class SesionMpris : public QObject
-{
+class SesionMpris : public QObject {
     Q_OBJECT
 
 public:
@@ -39,8 +38,7 @@ private:
 };
 
 // org.mpris.MediaPlayer2
-class MprisRaiz : public QDBusAbstractAdaptor
-{
+class MprisRaiz : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2")
     Q_PROPERTY(bool CanQuit READ canQuit)
@@ -64,12 +62,11 @@ public:
 
 public Q_SLOTS:
     void Raise();
-    void Quit() {}
+    void Quit() { }
 };
 
 // org.mpris.MediaPlayer2.Player
-class MprisReproductor : public QDBusAbstractAdaptor
-{
+class MprisReproductor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
     Q_PROPERTY(QString PlaybackStatus READ playbackStatus)

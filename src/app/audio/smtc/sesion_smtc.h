@@ -8,8 +8,7 @@ class MusicHandler;
 
 // Windows: the System Media Transport Controls. Not written yet: on
 // Windows the program runs without media keys or the system's overlay.
-class SesionSmtc : public QObject
-{
+class SesionSmtc : public QObject {
     Q_OBJECT
 
 public:

@@ -22,8 +22,7 @@ constexpr int indice(int r, int g, int b)
     return r * kLados * kLados + g * kLados + b;
 }
 
-class Wu
-{
+class Wu {
 public:
     explicit Wu(const std::vector<Argb> &pixeles)
         : _pesos(kTotal, 0), _mr(kTotal, 0), _mg(kTotal, 0), _mb(kTotal, 0), _m2(kTotal, 0.0)
@@ -49,8 +48,10 @@ public:
         int siguiente = 0;
         for (int i = 1; i < maximo; ++i) {
             if (cortar(cajas[std::size_t(siguiente)], cajas[std::size_t(i)])) {
-                varianza[std::size_t(siguiente)] = cajas[std::size_t(siguiente)].vol > 1 ? varianzaDe(cajas[std::size_t(siguiente)]) : 0.0;
-                varianza[std::size_t(i)] = cajas[std::size_t(i)].vol > 1 ? varianzaDe(cajas[std::size_t(i)]) : 0.0;
+                varianza[std::size_t(siguiente)] =
+                    cajas[std::size_t(siguiente)].vol > 1 ? varianzaDe(cajas[std::size_t(siguiente)]) : 0.0;
+                varianza[std::size_t(i)] =
+                    cajas[std::size_t(i)].vol > 1 ? varianzaDe(cajas[std::size_t(i)]) : 0.0;
             } else {
                 varianza[std::size_t(siguiente)] = 0.0;
                 --i;
@@ -74,8 +75,8 @@ public:
             const std::int64_t peso = volumen(c, _pesos);
             if (peso > 0) {
                 // Integer means, truncated.
-                resultado.push_back(argbDe(int(volumen(c, _mr) / peso), int(volumen(c, _mg) / peso),
-                                           int(volumen(c, _mb) / peso)));
+                resultado.push_back(argbDe(
+                    int(volumen(c, _mr) / peso), int(volumen(c, _mg) / peso), int(volumen(c, _mb) / peso)));
             }
         }
         return resultado;
@@ -85,8 +86,8 @@ private:
     void acumular()
     {
         for (int r = 1; r < kLados; ++r) {
-            std::array<std::int64_t, kLados> area{}, areaR{}, areaG{}, areaB{};
-            std::array<double, kLados> area2{};
+            std::array<std::int64_t, kLados> area {}, areaR {}, areaG {}, areaB {};
+            std::array<double, kLados> area2 {};
             for (int g = 1; g < kLados; ++g) {
                 std::int64_t linea = 0, lineaR = 0, lineaG = 0, lineaB = 0;
                 double linea2 = 0.0;
@@ -117,8 +118,8 @@ private:
     static T volumen(const Caja &c, const std::vector<T> &m)
     {
         return m[indice(c.r1, c.g1, c.b1)] - m[indice(c.r1, c.g1, c.b0)] - m[indice(c.r1, c.g0, c.b1)]
-               + m[indice(c.r1, c.g0, c.b0)] - m[indice(c.r0, c.g1, c.b1)] + m[indice(c.r0, c.g1, c.b0)]
-               + m[indice(c.r0, c.g0, c.b1)] - m[indice(c.r0, c.g0, c.b0)];
+            + m[indice(c.r1, c.g0, c.b0)] - m[indice(c.r0, c.g1, c.b1)] + m[indice(c.r0, c.g1, c.b0)]
+            + m[indice(c.r0, c.g0, c.b1)] - m[indice(c.r0, c.g0, c.b0)];
     }
 
     // The part of the box's volume that lies below its lower face on an axis.
@@ -128,15 +129,15 @@ private:
         switch (eje) {
         case Eje::Rojo:
             return -m[indice(c.r0, c.g1, c.b1)] + m[indice(c.r0, c.g1, c.b0)] + m[indice(c.r0, c.g0, c.b1)]
-                   - m[indice(c.r0, c.g0, c.b0)];
+                - m[indice(c.r0, c.g0, c.b0)];
         case Eje::Verde:
             return -m[indice(c.r1, c.g0, c.b1)] + m[indice(c.r1, c.g0, c.b0)] + m[indice(c.r0, c.g0, c.b1)]
-                   - m[indice(c.r0, c.g0, c.b0)];
+                - m[indice(c.r0, c.g0, c.b0)];
         case Eje::Azul:
             return -m[indice(c.r1, c.g1, c.b0)] + m[indice(c.r1, c.g0, c.b0)] + m[indice(c.r0, c.g1, c.b0)]
-                   - m[indice(c.r0, c.g0, c.b0)];
+                - m[indice(c.r0, c.g0, c.b0)];
         }
-        return T{};
+        return T {};
     }
 
     // The part of the box's volume up to `pos` on an axis, from its upper faces.
@@ -146,15 +147,15 @@ private:
         switch (eje) {
         case Eje::Rojo:
             return m[indice(pos, c.g1, c.b1)] - m[indice(pos, c.g1, c.b0)] - m[indice(pos, c.g0, c.b1)]
-                   + m[indice(pos, c.g0, c.b0)];
+                + m[indice(pos, c.g0, c.b0)];
         case Eje::Verde:
             return m[indice(c.r1, pos, c.b1)] - m[indice(c.r1, pos, c.b0)] - m[indice(c.r0, pos, c.b1)]
-                   + m[indice(c.r0, pos, c.b0)];
+                + m[indice(c.r0, pos, c.b0)];
         case Eje::Azul:
             return m[indice(c.r1, c.g1, pos)] - m[indice(c.r1, c.g0, pos)] - m[indice(c.r0, c.g1, pos)]
-                   + m[indice(c.r0, c.g0, pos)];
+                + m[indice(c.r0, c.g0, pos)];
         }
-        return T{};
+        return T {};
     }
 
     double varianzaDe(const Caja &c) const
@@ -173,8 +174,8 @@ private:
         double valor = 0.0;
     };
 
-    Maximo maximizar(const Caja &c, Eje eje, int primero, int ultimo, double tr, double tg, double tb,
-                     double tw) const
+    Maximo maximizar(
+        const Caja &c, Eje eje, int primero, int ultimo, double tr, double tg, double tb, double tw) const
     {
         const double fr = double(fondo(c, eje, _mr));
         const double fg = double(fondo(c, eje, _mg));

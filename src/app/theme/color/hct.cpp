@@ -36,16 +36,15 @@ constexpr Matriz kXyzACam16 = {{
 Vec por(const Matriz &m, const Vec &v)
 {
     return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
-            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
-            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+        m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2], m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
 }
 
 Matriz inversa(const Matriz &m)
 {
     const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
-                       - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
-                       + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    Matriz r{};
+        - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+        + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    Matriz r {};
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
@@ -61,7 +60,10 @@ const Matriz &cam16AXyz()
     return m;
 }
 
-double signo(double x) { return x < 0 ? -1.0 : (x > 0 ? 1.0 : 0.0); }
+double signo(double x)
+{
+    return x < 0 ? -1.0 : (x > 0 ? 1.0 : 0.0);
+}
 
 double labF(double t)
 {
@@ -83,7 +85,7 @@ struct Vision {
     static const Vision &estandar()
     {
         static const Vision v = [] {
-            Vision r{};
+            Vision r {};
             const double la = 200.0 / kPi * yDesdeLstar(50.0) / 100.0;
             const double fondoY = yDesdeLstar(50.0);
             const double envolvente = 2.0;
@@ -105,7 +107,7 @@ struct Vision {
             r.z = 1.48 + std::sqrt(r.n);
             r.nbb = 0.725 / std::pow(r.n, 0.2);
             r.ncb = r.nbb;
-            Vec a{};
+            Vec a {};
             for (int i = 0; i < 3; ++i) {
                 const double fct = std::pow(r.fl * r.rgbD[i] * rgbW[i] / 100.0, 0.42);
                 a[i] = 400.0 * fct / (fct + 27.13);
@@ -125,7 +127,7 @@ Cam16 cam16DeXyz(const Vec &xyz)
 {
     const Vision &v = Vision::estandar();
     const Vec conos = por(kXyzACam16, xyz);
-    Vec a{};
+    Vec a {};
     for (int i = 0; i < 3; ++i) {
         const double d = v.rgbD[i] * conos[i];
         const double af = std::pow(v.fl * std::abs(d) / 100.0, 0.42);
@@ -162,9 +164,8 @@ Vec linealDeCam16(double j, double chroma, double hue)
     const double gamma = 23.0 * (p2 + 0.305) * t / (23.0 * p1 + 11.0 * t * hc + 108.0 * t * hs);
     const double ca = gamma * hc, cb = gamma * hs;
     const Vec a = {(460.0 * p2 + 451.0 * ca + 288.0 * cb) / 1403.0,
-                   (460.0 * p2 - 891.0 * ca - 261.0 * cb) / 1403.0,
-                   (460.0 * p2 - 220.0 * ca - 6300.0 * cb) / 1403.0};
-    Vec conos{};
+        (460.0 * p2 - 891.0 * ca - 261.0 * cb) / 1403.0, (460.0 * p2 - 220.0 * ca - 6300.0 * cb) / 1403.0};
+    Vec conos {};
     for (int i = 0; i < 3; ++i) {
         const double base = std::max(0.0, 27.13 * std::abs(a[i]) / (400.0 - std::abs(a[i])));
         conos[i] = signo(a[i]) * (100.0 / v.fl) * std::pow(base, 1.0 / 0.42) / v.rgbD[i];
@@ -195,7 +196,7 @@ Vec resolverJ(double hue, double chroma, double y)
     // J can exceed 100 for very bright chromatic colours near white.
     while (luminancia(linealDeCam16(alto, chroma, hue)) < y && alto < 1000.0)
         alto *= 1.5;
-    Vec lineal{};
+    Vec lineal {};
     for (int i = 0; i < 60; ++i) {
         const double medio = (bajo + alto) / 2.0;
         lineal = linealDeCam16(medio, chroma, hue);

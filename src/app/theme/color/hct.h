@@ -22,10 +22,22 @@ struct Hct {
     double hue = 0, chroma = 0, tone = 0;
 };
 
-[[nodiscard]] constexpr int rojo(Argb c) { return int((c >> 16) & 0xff); }
-[[nodiscard]] constexpr int verde(Argb c) { return int((c >> 8) & 0xff); }
-[[nodiscard]] constexpr int azul(Argb c) { return int(c & 0xff); }
-[[nodiscard]] constexpr int alfa(Argb c) { return int(c >> 24); }
+[[nodiscard]] constexpr int rojo(Argb c)
+{
+    return int((c >> 16) & 0xff);
+}
+[[nodiscard]] constexpr int verde(Argb c)
+{
+    return int((c >> 8) & 0xff);
+}
+[[nodiscard]] constexpr int azul(Argb c)
+{
+    return int(c & 0xff);
+}
+[[nodiscard]] constexpr int alfa(Argb c)
+{
+    return int(c >> 24);
+}
 [[nodiscard]] constexpr Argb argbDe(int r, int g, int b)
 {
     return 0xff000000u | (Argb(r & 0xff) << 16) | (Argb(g & 0xff) << 8) | Argb(b & 0xff);

@@ -44,8 +44,8 @@ int GeneradorAditivo::siguiente()
     return int(v >> 1);
 }
 
-std::map<Argb, int> kMediasPonderadas(const std::vector<Argb> &entrada, const std::vector<Argb> &iniciales,
-                                      int maximo)
+std::map<Argb, int> kMediasPonderadas(
+    const std::vector<Argb> &entrada, const std::vector<Argb> &iniciales, int maximo)
 {
     if (maximo <= 0 || entrada.empty())
         return {};
@@ -126,7 +126,7 @@ std::map<Argb, int> kMediasPonderadas(const std::vector<Argb> &entrada, const st
         }
         for (std::size_t c = 0; c < std::size_t(k); ++c) {
             const int n = poblacion[c];
-            centros[c] = n == 0 ? Lab{} : Lab{sl[c] / n, sa[c] / n, sb[c] / n};
+            centros[c] = n == 0 ? Lab {} : Lab {sl[c] / n, sa[c] / n, sb[c] / n};
         }
     }
 

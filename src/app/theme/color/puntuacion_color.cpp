@@ -26,7 +26,7 @@ struct Puntuado {
 std::vector<Argb> puntuarColores(const std::map<Argb, int> &poblacion, int cuantos)
 {
     std::vector<std::pair<Argb, Hct>> colores;
-    std::array<double, 360> porTono{};
+    std::array<double, 360> porTono {};
     double total = 0.0;
     for (const auto &[argb, n] : poblacion) {
         const Hct h = hctDe(argb);
@@ -35,7 +35,7 @@ std::vector<Argb> puntuarColores(const std::map<Argb, int> &poblacion, int cuant
         total += n;
     }
 
-    std::array<double, 360> excitada{};
+    std::array<double, 360> excitada {};
     if (total > 0) {
         for (int tono = 0; tono < 360; ++tono) {
             const double proporcion = porTono[std::size_t(tono)] / total;
@@ -55,16 +55,15 @@ std::vector<Argb> puntuarColores(const std::map<Argb, int> &poblacion, int cuant
         puntuados.push_back({h, argb, pProporcion + pCroma});
     }
     std::stable_sort(puntuados.begin(), puntuados.end(),
-                     [](const Puntuado &a, const Puntuado &b) { return a.puntos > b.puntos; });
+        [](const Puntuado &a, const Puntuado &b) { return a.puntos > b.puntos; });
 
     // Widest hue spread first: 90° apart, then less, down to 15°.
     std::vector<const Puntuado *> elegidos;
     for (int separacion = 90; separacion >= 15; --separacion) {
         elegidos.clear();
         for (const Puntuado &p : puntuados) {
-            const bool cerca = std::ranges::any_of(elegidos, [&](const Puntuado *e) {
-                return diferenciaGrados(p.hct.hue, e->hct.hue) < separacion;
-            });
+            const bool cerca = std::ranges::any_of(elegidos,
+                [&](const Puntuado *e) { return diferenciaGrados(p.hct.hue, e->hct.hue) < separacion; });
             if (!cerca)
                 elegidos.push_back(&p);
             if (int(elegidos.size()) >= cuantos)

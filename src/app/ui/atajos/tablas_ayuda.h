@@ -51,14 +51,13 @@ struct DecisionNovedades {
     bool mostrar = false;
     bool operator==(const DecisionNovedades &) const = default;
 };
-[[nodiscard]] DecisionNovedades decidirNovedades(const QString &version, const std::optional<QString> &vista,
-                                                 bool primeraVez);
+[[nodiscard]] DecisionNovedades decidirNovedades(
+    const QString &version, const std::optional<QString> &vista, bool primeraVez);
 
 } // namespace bl::ayuda
 
 // The help tables for the dialogs.
-class TablasAyuda : public QObject
-{
+class TablasAyuda : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

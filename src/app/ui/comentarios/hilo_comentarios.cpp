@@ -8,8 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-HiloComentarios::HiloComentarios(QObject *padre)
-    : QAbstractListModel(padre)
+HiloComentarios::HiloComentarios(QObject *padre) : QAbstractListModel(padre)
 {
 }
 

@@ -17,8 +17,7 @@
 //   respuesta     true for a reply (drawn indented)
 //   conResponder  the row offers "Responder"
 //   conDenunciar  the row offers "Denunciar"
-class HiloComentarios : public QAbstractListModel
-{
+class HiloComentarios : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qint64 cancion READ cancion WRITE setCancion NOTIFY cancionChanged)

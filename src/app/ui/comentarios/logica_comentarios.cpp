@@ -16,7 +16,8 @@ std::optional<QString> textoAEnviar(const QString &texto)
     return limpio;
 }
 
-std::optional<std::pair<qsizetype, qsizetype>> sobrante(const QString &texto, qsizetype cursor, qsizetype maximo)
+std::optional<std::pair<qsizetype, qsizetype>> sobrante(
+    const QString &texto, qsizetype cursor, qsizetype maximo)
 {
     const qsizetype largo = texto.size();
     if (largo <= maximo)
@@ -29,9 +30,10 @@ std::optional<std::pair<qsizetype, qsizetype>> sobrante(const QString &texto, qs
     qsizetype hasta = cursor >= exceso ? cursor : largo;
     if (desde > 0 && texto.at(desde - 1).isHighSurrogate() && texto.at(desde).isLowSurrogate())
         --desde;
-    if (hasta < largo && hasta > 0 && texto.at(hasta - 1).isHighSurrogate() && texto.at(hasta).isLowSurrogate())
+    if (hasta < largo && hasta > 0 && texto.at(hasta - 1).isHighSurrogate()
+        && texto.at(hasta).isLowSurrogate())
         ++hasta;
-    return std::pair{desde, hasta};
+    return std::pair {desde, hasta};
 }
 
 namespace {
@@ -128,5 +130,6 @@ QString LogicaComentarios::tituloHoja(const QString &titulo)
 
 QStringList LogicaComentarios::motivosDenuncia()
 {
-    return {u"Spam"_s, u"Insultos o acoso"_s, u"Spoilers sin avisar"_s, u"Contenido inapropiado"_s, u"Otro"_s};
+    return {
+        u"Spam"_s, u"Insultos o acoso"_s, u"Spoilers sin avisar"_s, u"Contenido inapropiado"_s, u"Otro"_s};
 }

@@ -31,12 +31,11 @@ inline constexpr qsizetype kLargoMinimo = 2;
 // `cursor`: the span [desde, hasta) to remove so the text fits, taken from
 // what was just inserted (just before the cursor), never splitting a
 // surrogate pair. Nothing when the text fits.
-[[nodiscard]] std::optional<std::pair<qsizetype, qsizetype>> sobrante(const QString &texto, qsizetype cursor,
-                                                                      qsizetype maximo = kLargoMaximo);
+[[nodiscard]] std::optional<std::pair<qsizetype, qsizetype>> sobrante(
+    const QString &texto, qsizetype cursor, qsizetype maximo = kLargoMaximo);
 
 // One row of a thread as shown.
-struct Fila
-{
+struct Fila {
     Comentario comentario;
     // Drawn indented under its comment.
     bool respuesta = false;
@@ -55,8 +54,7 @@ struct Fila
 } // namespace bl::comentarios
 
 // The same for the views, with the texts the thread shows.
-class LogicaComentarios : public QObject
-{
+class LogicaComentarios : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

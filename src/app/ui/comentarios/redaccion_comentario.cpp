@@ -8,8 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-RedaccionComentario::RedaccionComentario(QObject *padre)
-    : QObject(padre)
+RedaccionComentario::RedaccionComentario(QObject *padre) : QObject(padre)
 {
 }
 
@@ -96,7 +95,8 @@ QCoro::Task<QVariant> RedaccionComentario::_enviar()
     yo->_pendiente.reset();
     // Only a reply that went out ends the reply; answering another comment
     // meanwhile is kept.
-    if (r.toMap().value(u"ok"_s).toBool() && yo->_respondiendoA && padre && yo->_respondiendoA->id() == *padre)
+    if (r.toMap().value(u"ok"_s).toBool() && yo->_respondiendoA && padre
+        && yo->_respondiendoA->id() == *padre)
         yo->dejarDeResponder();
     yo->ponerEnviando(false);
     co_return r;

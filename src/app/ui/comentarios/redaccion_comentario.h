@@ -16,8 +16,7 @@
 // for a sign-in in between: `empezar` takes the text (and refuses a short
 // one, or any while a send is under way), `enviar` posts it, or `abandonar`
 // drops it. One send at a time: a second press changes nothing.
-class RedaccionComentario : public QObject
-{
+class RedaccionComentario : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qint64 cancion READ cancion WRITE setCancion NOTIFY cancionChanged)

@@ -12,7 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-AbanicoMix::AbanicoMix(QQuickItem *padre) : ImagenDibujada(padre) {}
+AbanicoMix::AbanicoMix(QQuickItem *padre) : ImagenDibujada(padre)
+{
+}
 
 void AbanicoMix::_cambiar()
 {
@@ -87,7 +89,7 @@ ImagenDibujada::Dibujo AbanicoMix::dibujar(double escala)
     const int lado = int(std::lround(kLadoPortada * escala));
     const QSize tamanoFotos(lado, lado);
     const QVector4D radios(float(kRadioPortada * escala), float(kRadioPortada * escala),
-                           float(kRadioPortada * escala), float(kRadioPortada * escala));
+        float(kRadioPortada * escala), float(kRadioPortada * escala));
     if (tamanoFotos != _tamanoFotos || _fotos.size() != n) {
         // New covers or a new pixel ratio: ask for each (most are made already).
         _tamanoFotos = tamanoFotos;
@@ -101,19 +103,20 @@ ImagenDibujada::Dibujo AbanicoMix::dibujar(double escala)
                 ++_recibidas;
                 continue;
             }
-            FotoRedondeada::pedir(qmlEngine(this), url, tamanoFotos, radios, this, [this, i, turno](const QImage &f) {
-                if (turno != _turno)
-                    return;
-                _fotos[i] = f;
-                ++_recibidas;
-                Q_EMIT recibidasChanged();
-                redibujar();
-            });
+            FotoRedondeada::pedir(
+                qmlEngine(this), url, tamanoFotos, radios, this, [this, i, turno](const QImage &f) {
+                    if (turno != _turno)
+                        return;
+                    _fotos[i] = f;
+                    ++_recibidas;
+                    Q_EMIT recibidasChanged();
+                    redibujar();
+                });
         }
         Q_EMIT recibidasChanged();
     }
-    QString clave = u"mix|"_s + QString::number(width() * escala) + u'x' + QString::number(height() * escala) + u'|'
-                    + QString::number(_radio);
+    QString clave = u"mix|"_s + QString::number(width() * escala) + u'x' + QString::number(height() * escala)
+        + u'|' + QString::number(_radio);
     for (const QColor &c : _colores)
         clave += u'|' + c.name(QColor::HexArgb);
     for (int i = 0; i < n; ++i)
@@ -145,12 +148,13 @@ QImage AbanicoMix::_componer(double escala) const
     const double lado = kLadoPortada * escala;
     const int iLado = int(std::lround(lado));
     const QVector4D radios(float(kRadioPortada * escala), float(kRadioPortada * escala),
-                           float(kRadioPortada * escala), float(kRadioPortada * escala));
+        float(kRadioPortada * escala), float(kRadioPortada * escala));
     // The shadow of each cover, as the cover views' glow draws it.
     const double glow = 8;
     const double esquina = kRadioPortada + glow;
     const double ancho = Resplandor::anchoDe(glow, 0, esquina) * escala;
-    const QImage sombra = bl::pintura::resplandor({iLado, iLado}, (esquina - glow) * escala, ancho, QColor(0, 0, 0, 0x80));
+    const QImage sombra =
+        bl::pintura::resplandor({iLado, iLado}, (esquina - glow) * escala, ancho, QColor(0, 0, 0, 0x80));
     const int fueraSombra = bl::pintura::alcanceResplandor(ancho) + bl::pintura::kBorde;
 
     bl::pintura::Degradado relleno;
@@ -179,7 +183,7 @@ QImage AbanicoMix::_componer(double escala) const
             p.drawImage(QPointF(-bl::pintura::kBorde, -bl::pintura::kBorde), foto);
         } else {
             p.drawImage(QPointF(-bl::pintura::kBorde, -bl::pintura::kBorde),
-                        bl::pintura::rellenoRedondeado({iLado, iLado}, radios, relleno));
+                bl::pintura::rellenoRedondeado({iLado, iLado}, radios, relleno));
             if (!_fuenteIconos.isEmpty()) {
                 QFont f(_fuenteIconos);
                 f.setPixelSize(std::max(1, int(std::lround(std::round(kLadoPortada * 0.42) * escala))));
@@ -198,8 +202,8 @@ QImage AbanicoMix::_componer(double escala) const
     for (int yy = 0; yy < img.height(); ++yy) {
         auto *fila = reinterpret_cast<QRgb *>(img.scanLine(yy));
         for (int xx = 0; xx < img.width(); ++xx) {
-            const float k = bl::pintura::cobertura({xx - bl::pintura::kBorde + 0.5, yy - bl::pintura::kBorde + 0.5},
-                                                   t2, esquinas);
+            const float k = bl::pintura::cobertura(
+                {xx - bl::pintura::kBorde + 0.5, yy - bl::pintura::kBorde + 0.5}, t2, esquinas);
             if (k >= 1.0f)
                 continue;
             const QRgb c = fila[xx];

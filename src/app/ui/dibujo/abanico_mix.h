@@ -14,8 +14,7 @@
 // corners (the fanned covers reach past the edges). Composed once per mix
 // and size, and again as each cover arrives; a cover not loaded (or that
 // fails) shows the cover views' placeholder.
-class AbanicoMix : public ImagenDibujada
-{
+class AbanicoMix : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
     // Two or three colours, corner to corner (the middle one at half way).

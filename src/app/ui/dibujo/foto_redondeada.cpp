@@ -1,11 +1,12 @@
 #include "foto_redondeada.h"
 
 #include "bajar_imagen.h"
-
 #include "limite_respuesta.h"
 #include "pintura.h"
 
 #include <QCache>
+#include <QCoroNetworkReply>
+#include <QCoroSignal>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QHash>
@@ -14,9 +15,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QtConcurrent>
-
-#include <QCoroNetworkReply>
-#include <QCoroSignal>
 
 #include <atomic>
 #include <cmath>
@@ -27,7 +25,7 @@ namespace {
 
 constexpr auto kLimiteBajada = std::chrono::seconds(20);
 
-std::atomic<int> lecturas{0};
+std::atomic<int> lecturas {0};
 
 // Rounded pictures by source, size and corners.
 QCache<QString, QImage> &hechas()
@@ -53,9 +51,10 @@ QHash<QString, QList<Espera>> &esperas()
 
 QString FotoRedondeada::Pedido::clave() const
 {
-    return fuente.toString() + u'|' + QString::number(tamano.width()) + u'x' + QString::number(tamano.height()) + u'|'
-           + QString::number(radios.x()) + u',' + QString::number(radios.y()) + u',' + QString::number(radios.z())
-           + u',' + QString::number(radios.w());
+    return fuente.toString() + u'|' + QString::number(tamano.width()) + u'x'
+        + QString::number(tamano.height()) + u'|' + QString::number(radios.x()) + u','
+        + QString::number(radios.y()) + u',' + QString::number(radios.z()) + u','
+        + QString::number(radios.w());
 }
 
 FotoRedondeada::FotoRedondeada(QQuickItem *padre) : ImagenDibujada(padre)
@@ -143,11 +142,12 @@ ImagenDibujada::Dibujo FotoRedondeada::dibujar(double escala)
         _claveEsperada.clear();
         _ponerEstado(Lista);
         const double b = bl::pintura::kBorde / escala;
-        return {*lista, QRectF(-b, -b, p.tamano.width() / escala + 2 * b, p.tamano.height() / escala + 2 * b)};
+        return {
+            *lista, QRectF(-b, -b, p.tamano.width() / escala + 2 * b, p.tamano.height() / escala + 2 * b)};
     }
     _claveEsperada = clave;
     pedir(qmlEngine(this), p.fuente, p.tamano, p.radios, this,
-          [this, clave](const QImage &imagen) { _recibir(clave, imagen, this->escala()); });
+        [this, clave](const QImage &imagen) { _recibir(clave, imagen, this->escala()); });
     if (_claveMostrada.isEmpty() || _fuente.toString() != _claveMostrada.section(u'|', 0, 0)) {
         // Another picture is not shown while this one loads.
         _claveMostrada.clear();
@@ -172,15 +172,15 @@ void FotoRedondeada::_recibir(const QString &clave, const QImage &imagen, double
     _claveMostrada = clave;
     const double b = bl::pintura::kBorde / escalaPedida;
     const QSizeF tamano((imagen.width() - 2 * bl::pintura::kBorde) / escalaPedida,
-                        (imagen.height() - 2 * bl::pintura::kBorde) / escalaPedida);
+        (imagen.height() - 2 * bl::pintura::kBorde) / escalaPedida);
     mostrar({imagen, QRectF(QPointF(-b, -b), tamano + QSizeF(2 * b, 2 * b))});
     _ponerEstado(Lista);
 }
 
 void FotoRedondeada::pedir(QQmlEngine *motor, const QUrl &fuente, QSize tamano, const QVector4D &radios,
-                           QObject *contexto, Entrega entrega)
+    QObject *contexto, Entrega entrega)
 {
-    const Pedido p{fuente, tamano, radios};
+    const Pedido p {fuente, tamano, radios};
     const QString clave = p.clave();
     if (const QImage *lista = hechas().object(clave)) {
         entrega(*lista);
@@ -195,7 +195,7 @@ void FotoRedondeada::pedir(QQmlEngine *motor, const QUrl &fuente, QSize tamano, 
 
 std::optional<QImage> FotoRedondeada::hecha(const QUrl &fuente, QSize tamano, const QVector4D &radios)
 {
-    if (const QImage *lista = hechas().object(Pedido{fuente, tamano, radios}.clave()))
+    if (const QImage *lista = hechas().object(Pedido {fuente, tamano, radios}.clave()))
         return *lista;
     return std::nullopt;
 }
@@ -245,5 +245,6 @@ QCoro::Task<> FotoRedondeada::_cargar(Pedido p, QPointer<QQmlEngine> motor)
 QCoro::Task<std::optional<QByteArray>> FotoRedondeada::_bajar(QUrl url, QPointer<QQmlEngine> motor)
 {
     QNetworkAccessManager *red = motor ? motor->networkAccessManager() : nullptr;
-    co_return co_await bl::bajarImagen(red, std::move(url), std::chrono::duration_cast<std::chrono::milliseconds>(kLimiteBajada));
+    co_return co_await bl::bajarImagen(
+        red, std::move(url), std::chrono::duration_cast<std::chrono::milliseconds>(kLimiteBajada));
 }

@@ -2,14 +2,13 @@
 
 #include "imagen_dibujada.h"
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QSize>
 #include <QTimer>
 #include <QUrl>
 #include <QVector4D>
 #include <QtQml/qqmlregistration.h>
-
-#include <QCoroTask>
 
 #include <optional>
 
@@ -21,8 +20,7 @@
 // (the service's "Referer", the disk cache), bounded in bytes.
 class QQmlEngine;
 
-class FotoRedondeada : public ImagenDibujada
-{
+class FotoRedondeada : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl fuente READ fuente WRITE setFuente NOTIFY fuenteChanged)
@@ -55,9 +53,10 @@ public:
     // load per picture and size, however many ask.
     using Entrega = std::function<void(const QImage &)>;
     static void pedir(QQmlEngine *motor, const QUrl &fuente, QSize tamano, const QVector4D &radios,
-                      QObject *contexto, Entrega entrega);
+        QObject *contexto, Entrega entrega);
     // The picture if it was made already.
-    [[nodiscard]] static std::optional<QImage> hecha(const QUrl &fuente, QSize tamano, const QVector4D &radios);
+    [[nodiscard]] static std::optional<QImage> hecha(
+        const QUrl &fuente, QSize tamano, const QVector4D &radios);
 
 Q_SIGNALS:
     void fuenteChanged();

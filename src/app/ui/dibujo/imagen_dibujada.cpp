@@ -18,7 +18,7 @@ QCache<QString, QImage> &compartidas()
     return c;
 }
 
-std::atomic<int> hechos{0};
+std::atomic<int> hechos {0};
 
 } // namespace
 

@@ -15,8 +15,7 @@ class QSGTexture;
 // drawn again only when something it depends on changes (its inputs, the
 // item's size, the screen's pixel ratio), never per frame; equal pictures
 // are shared through `compartida` (one copy for every item that shows it).
-class ImagenDibujada : public QQuickItem
-{
+class ImagenDibujada : public QQuickItem {
     Q_OBJECT
 
 public:

@@ -7,7 +7,9 @@
 
 #include <cmath>
 
-OndaRecortada::OndaRecortada(QQuickItem *padre) : ImagenDibujada(padre) {}
+OndaRecortada::OndaRecortada(QQuickItem *padre) : ImagenDibujada(padre)
+{
+}
 
 void OndaRecortada::_poner(double &campo, double v)
 {
@@ -18,10 +20,22 @@ void OndaRecortada::_poner(double &campo, double v)
     redibujar();
 }
 
-void OndaRecortada::setCx(double v) { _poner(_cx, v); }
-void OndaRecortada::setCy(double v) { _poner(_cy, v); }
-void OndaRecortada::setR(double v) { _poner(_r, v); }
-void OndaRecortada::setRadio(double v) { _poner(_radio, v); }
+void OndaRecortada::setCx(double v)
+{
+    _poner(_cx, v);
+}
+void OndaRecortada::setCy(double v)
+{
+    _poner(_cy, v);
+}
+void OndaRecortada::setR(double v)
+{
+    _poner(_r, v);
+}
+void OndaRecortada::setRadio(double v)
+{
+    _poner(_radio, v);
+}
 
 void OndaRecortada::setColor(const QColor &c)
 {

@@ -8,8 +8,7 @@
 // A control's ripple: a disc of radius `r` centred at (cx, cy), clipped to
 // the item's rounded rectangle. It changes every frame while it spreads,
 // so it is painted each time, at the control's size and no larger.
-class OndaRecortada : public ImagenDibujada
-{
+class OndaRecortada : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double cx READ cx WRITE setCx NOTIFY cambiado)

@@ -49,8 +49,8 @@ struct Paradas {
 
     explicit Paradas(const Degradado &d)
         : c0(aRgba(d.inicio)), c1(aRgba(d.fin)), c2(d.posicionMedio >= 0 ? aRgba(d.medio) : aRgba(d.fin)),
-          medio(d.posicionMedio >= 0 ? float(std::min(d.posicionMedio, 1.0)) : 1.0f), dx(float(d.direccion.x())),
-          dy(float(d.direccion.y())), largo2(std::max(dx * dx + dy * dy, 1.0f))
+          medio(d.posicionMedio >= 0 ? float(std::min(d.posicionMedio, 1.0)) : 1.0f),
+          dx(float(d.direccion.x())), dy(float(d.direccion.y())), largo2(std::max(dx * dx + dy * dy, 1.0f))
     {
     }
 
@@ -74,7 +74,8 @@ float distancia(float px, float py, float cx, float cy, float r)
 
 QImage vacia(QSize tamano)
 {
-    QImage img(tamano.width() + 2 * kBorde, tamano.height() + 2 * kBorde, QImage::Format_ARGB32_Premultiplied);
+    QImage img(
+        tamano.width() + 2 * kBorde, tamano.height() + 2 * kBorde, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
@@ -96,9 +97,9 @@ QRect recorte(QSize origen, QSize tamano)
 
 QString Degradado::clave() const
 {
-    return inicio.name(QColor::HexArgb) + u',' + medio.name(QColor::HexArgb) + u',' + fin.name(QColor::HexArgb)
-           + u',' + QString::number(posicionMedio) + u',' + QString::number(direccion.x()) + u','
-           + QString::number(direccion.y());
+    return inicio.name(QColor::HexArgb) + u',' + medio.name(QColor::HexArgb) + u','
+        + fin.name(QColor::HexArgb) + u',' + QString::number(posicionMedio) + u','
+        + QString::number(direccion.x()) + u',' + QString::number(direccion.y());
 }
 
 float cobertura(QPointF p, QSizeF tamano, const Radios &radios)

@@ -59,8 +59,8 @@ using Radios = QVector4D;
 // Text painted in the gradient (its direction in device pixels across the
 // text's box), on one line with the font's letter spacing, `escala` device
 // pixels per item pixel; the image is the text's box plus the border.
-[[nodiscard]] QImage textoDegradado(const QString &texto, const QFont &fuente, double escala,
-                                    const Degradado &degradado);
+[[nodiscard]] QImage textoDegradado(
+    const QString &texto, const QFont &fuente, double escala, const Degradado &degradado);
 // The box of that text in item pixels: its advance (spacing included) and
 // the font's line height.
 [[nodiscard]] QSizeF tamanoTexto(const QString &texto, const QFont &fuente);

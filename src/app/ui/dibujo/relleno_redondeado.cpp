@@ -6,7 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-RellenoRedondeado::RellenoRedondeado(QQuickItem *padre) : ImagenDibujada(padre) {}
+RellenoRedondeado::RellenoRedondeado(QQuickItem *padre) : ImagenDibujada(padre)
+{
+}
 
 void RellenoRedondeado::_cambiar()
 {
@@ -81,9 +83,10 @@ ImagenDibujada::Dibujo RellenoRedondeado::dibujar(double escala)
     d.medio = _medio;
     d.posicionMedio = _posicionMedio;
     d.direccion = fin() * escala;
-    const QString clave = u"relleno|"_s + QString::number(tamano.width()) + u'x' + QString::number(tamano.height())
-                          + u'|' + QString::number(radios.x()) + u',' + QString::number(radios.y()) + u','
-                          + QString::number(radios.z()) + u',' + QString::number(radios.w()) + u'|' + d.clave();
+    const QString clave = u"relleno|"_s + QString::number(tamano.width()) + u'x'
+        + QString::number(tamano.height()) + u'|' + QString::number(radios.x()) + u','
+        + QString::number(radios.y()) + u',' + QString::number(radios.z()) + u','
+        + QString::number(radios.w()) + u'|' + d.clave();
     Dibujo dibujo;
     dibujo.imagen = compartida(clave, [&] { return bl::pintura::rellenoRedondeado(tamano, radios, d); });
     const double b = bl::pintura::kBorde / escala;

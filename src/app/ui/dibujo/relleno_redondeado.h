@@ -10,8 +10,7 @@
 // A linear gradient clipped to rounded corners (one radius per corner),
 // drawn once per size and colours: the placeholder of covers, the avatars'
 // discs and rings, the library's squares, the collections' backgrounds.
-class RellenoRedondeado : public ImagenDibujada
-{
+class RellenoRedondeado : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
     // Top-left, top-right, bottom-right, bottom-left.

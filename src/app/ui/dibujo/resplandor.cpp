@@ -7,7 +7,9 @@
 
 using namespace Qt::StringLiterals;
 
-Resplandor::Resplandor(QQuickItem *padre) : ImagenDibujada(padre) {}
+Resplandor::Resplandor(QQuickItem *padre) : ImagenDibujada(padre)
+{
+}
 
 void Resplandor::_cambiar()
 {
@@ -65,9 +67,9 @@ ImagenDibujada::Dibujo Resplandor::dibujar(double escala)
         return {};
     const double radio = radioDe(_glow, cornerRadius(), size()) * escala;
     const double ancho = anchoDe(_glow, _spread, cornerRadius()) * escala;
-    const QString clave = u"resplandor|"_s + QString::number(tamano.width()) + u'x' + QString::number(tamano.height())
-                          + u'|' + QString::number(radio) + u'|' + QString::number(ancho) + u'|'
-                          + _color.name(QColor::HexArgb);
+    const QString clave = u"resplandor|"_s + QString::number(tamano.width()) + u'x'
+        + QString::number(tamano.height()) + u'|' + QString::number(radio) + u'|' + QString::number(ancho)
+        + u'|' + _color.name(QColor::HexArgb);
     Dibujo dibujo;
     dibujo.imagen = compartida(clave, [&] { return bl::pintura::resplandor(tamano, radio, ancho, _color); });
     const double fuera = (bl::pintura::alcanceResplandor(ancho) + bl::pintura::kBorde) / escala;

@@ -8,8 +8,7 @@
 // A soft shadow or glow around a rounded rectangle (the item's own area),
 // fading out over glowRadius and the corners' curve beyond its edges.
 // Drawn once per size and colour, shared by the items that look alike.
-class Resplandor : public ImagenDibujada
-{
+class Resplandor : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double glowRadius READ glowRadius WRITE setGlowRadius NOTIFY cambiado)

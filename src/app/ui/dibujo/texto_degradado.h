@@ -11,8 +11,7 @@
 // bottom-right one (with an optional middle stop): the brand's "MUSIC".
 // Its implicit size is the text's box, as a Text item's would be. The
 // picture is made again only when the text, the font or the colours change.
-class TextoDegradado : public ImagenDibujada
-{
+class TextoDegradado : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY cambiado)

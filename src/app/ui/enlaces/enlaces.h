@@ -11,8 +11,7 @@ class QJSEngine;
 
 // Links of the service: what a link opens inside the program, what goes to
 // the system browser, and the share links copied to the clipboard.
-class Enlaces : public QObject
-{
+class Enlaces : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -4,10 +4,10 @@
 #include "enlaces.h"
 
 #include <QJSValue>
-#include <QPointer>
-#include <QQuickItem>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include <cmath>
 
@@ -164,18 +164,34 @@ QCoro::QmlTask Pantallas::abrirTipo(const QVariant &tipo)
 
 QCoro::QmlTask Pantallas::abrirLista(const QString &titulo, const QVariant &canciones, const QVariant &color)
 {
-    return _abrir(u"PantallaLista"_s, {{u"titulo"_s, titulo}, {u"canciones"_s, canciones}, {u"color"_s, color}});
+    return _abrir(
+        u"PantallaLista"_s, {{u"titulo"_s, titulo}, {u"canciones"_s, canciones}, {u"color"_s, color}});
 }
 
 QCoro::QmlTask Pantallas::abrirPerfil(const QVariant &usuario)
 {
     return _abrir(u"PantallaPerfil"_s, {{u"usuario"_s, textoDe(usuario, {u"username"_s, u"name"_s})}});
 }
-QCoro::QmlTask Pantallas::abrirFavoritas() { return _abrir(u"PantallaFavoritas"_s); }
-QCoro::QmlTask Pantallas::abrirHistorial() { return _abrir(u"PantallaHistorial"_s); }
-QCoro::QmlTask Pantallas::abrirDescargas() { return _abrir(u"PantallaDescargas"_s); }
-QCoro::QmlTask Pantallas::abrirNotificaciones() { return _abrir(u"PantallaNotificaciones"_s); }
-QCoro::QmlTask Pantallas::abrirExplorarPlaylists() { return _abrir(u"PantallaExplorarPlaylists"_s); }
+QCoro::QmlTask Pantallas::abrirFavoritas()
+{
+    return _abrir(u"PantallaFavoritas"_s);
+}
+QCoro::QmlTask Pantallas::abrirHistorial()
+{
+    return _abrir(u"PantallaHistorial"_s);
+}
+QCoro::QmlTask Pantallas::abrirDescargas()
+{
+    return _abrir(u"PantallaDescargas"_s);
+}
+QCoro::QmlTask Pantallas::abrirNotificaciones()
+{
+    return _abrir(u"PantallaNotificaciones"_s);
+}
+QCoro::QmlTask Pantallas::abrirExplorarPlaylists()
+{
+    return _abrir(u"PantallaExplorarPlaylists"_s);
+}
 
 QCoro::QmlTask Pantallas::abrirEnlace(const QString &enlace)
 {

@@ -16,8 +16,7 @@ class QJSEngine;
 // closes. A screen that is not part of this build is skipped with a
 // warning and settles at once. (C++ rather than a QML singleton: one that
 // imports its own module makes Qt report a cyclic dependency.)
-class Pantallas : public QObject
-{
+class Pantallas : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -39,7 +38,8 @@ public:
     // A Work, its id, or its name.
     Q_INVOKABLE QCoro::QmlTask abrirObra(const QVariant &obra);
     Q_INVOKABLE QCoro::QmlTask abrirTipo(const QVariant &tipo);
-    Q_INVOKABLE QCoro::QmlTask abrirLista(const QString &titulo, const QVariant &canciones, const QVariant &color);
+    Q_INVOKABLE QCoro::QmlTask abrirLista(
+        const QString &titulo, const QVariant &canciones, const QVariant &color);
     Q_INVOKABLE QCoro::QmlTask abrirPerfil(const QVariant &usuario);
     Q_INVOKABLE QCoro::QmlTask abrirFavoritas();
     Q_INVOKABLE QCoro::QmlTask abrirHistorial();

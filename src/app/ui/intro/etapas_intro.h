@@ -6,8 +6,7 @@
 
 // The five stages of the start screen's entrance, each mapped from its part
 // of the entrance clock with its own curve.
-class EtapasIntro : public QObject
-{
+class EtapasIntro : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal entrada READ entrada WRITE setEntrada NOTIFY cambiado)

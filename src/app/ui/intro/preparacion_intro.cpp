@@ -23,7 +23,7 @@ namespace {
 
 std::function<PreparacionIntro::Pasos()> &fabricaPasos()
 {
-    static std::function<PreparacionIntro::Pasos()> f = [] { return PreparacionIntro::Pasos{}; };
+    static std::function<PreparacionIntro::Pasos()> f = [] { return PreparacionIntro::Pasos {}; };
     return f;
 }
 
@@ -51,11 +51,10 @@ void apuntarFallo(std::exception_ptr e)
 
 // Counts the parallel steps of the second phase down to zero. Not owned by
 // the screen: a step may finish long after the screen is gone.
-class Reunion : public QObject
-{
+class Reunion : public QObject {
     Q_OBJECT
 public:
-    explicit Reunion(int n) : _pendientes(n) {}
+    explicit Reunion(int n) : _pendientes(n) { }
     void uno()
     {
         if (--_pendientes == 0)
@@ -98,7 +97,7 @@ PreparacionIntro::PreparacionIntro(QObject *padre)
 
 void PreparacionIntro::setPasosPorDefecto(std::function<Pasos()> fabrica)
 {
-    fabricaPasos() = fabrica ? std::move(fabrica) : [] { return Pasos{}; };
+    fabricaPasos() = fabrica ? std::move(fabrica) : [] { return Pasos {}; };
 }
 
 void PreparacionIntro::setTiemposPorDefecto(Tiempos t)

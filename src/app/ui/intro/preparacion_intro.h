@@ -18,8 +18,7 @@
 class Downloads;
 class MusicHandler;
 
-class PreparacionIntro : public QObject
-{
+class PreparacionIntro : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString textoEstado READ textoEstado NOTIFY textoEstadoChanged)
@@ -42,8 +41,8 @@ public:
     };
 
     struct Tiempos {
-        std::chrono::milliseconds minimo{2300};
-        std::chrono::milliseconds tope{12000};
+        std::chrono::milliseconds minimo {2300};
+        std::chrono::milliseconds tope {12000};
     };
 
     explicit PreparacionIntro(QObject *padre = nullptr);
@@ -68,7 +67,8 @@ public:
     Q_INVOKABLE void empezar();
 
     static inline const QString textoInicial = QStringLiteral("Preparando tu música…");
-    static inline const QString textoSinConexion = QStringLiteral("Sin conexión: tus descargas siguen disponibles");
+    static inline const QString textoSinConexion =
+        QStringLiteral("Sin conexión: tus descargas siguen disponibles");
     [[nodiscard]] static QString saludo(const QString &nombre);
 
 Q_SIGNALS:

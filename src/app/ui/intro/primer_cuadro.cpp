@@ -16,7 +16,8 @@ void PrimerCuadro::setVentana(QQuickWindow *v)
     // frameSwapped comes from the render thread; the queued connection
     // brings it to this object's thread.
     if (v && !_hecho)
-        _conexion = connect(v, &QQuickWindow::frameSwapped, this, &PrimerCuadro::_marcar, Qt::QueuedConnection);
+        _conexion =
+            connect(v, &QQuickWindow::frameSwapped, this, &PrimerCuadro::_marcar, Qt::QueuedConnection);
     Q_EMIT ventanaChanged();
 }
 

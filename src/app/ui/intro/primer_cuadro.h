@@ -9,8 +9,7 @@
 // it was given, so work the first frame does not need can start after it.
 // A window that draws nothing (never exposed) does not hold that work up
 // for long: `hecho` is also set once `limite` milliseconds have passed.
-class PrimerCuadro : public QObject
-{
+class PrimerCuadro : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickWindow *ventana READ ventana WRITE setVentana NOTIFY ventanaChanged)

@@ -34,7 +34,8 @@ void ViniloIntro::paint(QPainter *p)
     // The sheen: a sweep over a full turn, clockwise from the right as a
     // sweep gradient runs (Qt's conical gradient runs the other way).
     QConicalGradient brillo(c, 0);
-    const auto parada = [&brillo](qreal s, QRgb color) { brillo.setColorAt(1.0 - s, QColor::fromRgba(color)); };
+    const auto parada = [&brillo](
+                            qreal s, QRgb color) { brillo.setColorAt(1.0 - s, QColor::fromRgba(color)); };
     parada(0.0, 0x00FFFFFF);
     parada(0.08, 0x22FFFFFF);
     parada(0.18, 0x00FFFFFF);

@@ -1,6 +1,5 @@
 #include "acciones_cancion.h"
 
-
 #include "entradas_menu.h"
 #include "error_decodificacion.h"
 #include "formato.h"
@@ -23,7 +22,8 @@ AccionesCancion *AccionesCancion::create(QQmlEngine *, QJSEngine *)
     return &i();
 }
 
-QVariantList AccionesCancion::entradas(const Song &c, bool favorita, const QString &descarga, bool conContexto)
+QVariantList AccionesCancion::entradas(
+    const Song &c, bool favorita, const QString &descarga, bool conContexto)
 {
     bl::menu::Estado e;
     e.favorita = favorita;
@@ -35,8 +35,8 @@ QVariantList AccionesCancion::entradas(const Song &c, bool favorita, const QStri
     e.quitableDePlaylist = conContexto && c.canRemove();
     QVariantList r;
     for (const auto &x : bl::menu::entradas(e))
-        r.append(QVariantMap{{u"clave"_s, x.clave}, {u"icono"_s, x.icono}, {u"texto"_s, x.texto},
-            {u"color"_s, x.color}});
+        r.append(QVariantMap {
+            {u"clave"_s, x.clave}, {u"icono"_s, x.icono}, {u"texto"_s, x.texto}, {u"color"_s, x.color}});
     return r;
 }
 

@@ -13,8 +13,7 @@ class QJSEngine;
 
 // The song menu's C++ side: which entries it offers for a song and its
 // header line. Its service requests are PeticionesCancion's.
-class AccionesCancion : public QObject
-{
+class AccionesCancion : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -25,8 +24,8 @@ public:
 
     // [{clave, icono, texto, color}] in the menu's order. `descarga` is
     // "descargada", "bajando" or "".
-    Q_INVOKABLE [[nodiscard]] static QVariantList entradas(const Song &cancion, bool favorita,
-        const QString &descarga, bool conContexto);
+    Q_INVOKABLE [[nodiscard]] static QVariantList entradas(
+        const Song &cancion, bool favorita, const QString &descarga, bool conContexto);
     Q_INVOKABLE [[nodiscard]] static QString lineaCabecera(const Song &cancion);
 
     // The session's favourite toggle and library refresh for the views:

@@ -36,7 +36,7 @@ QCoro::Task<QVariant> PeticionesCancion::_radio(Song cancion)
     } catch (const ErrorDecodificacion &e) {
         co_return bl::qml::fallo(e.mensaje());
     }
-    QList<Song> cola{cancion};
+    QList<Song> cola {cancion};
     cola += relacionadas;
     co_await MusicHandler::i().reproducirLista(cola, u"Radio de «"_s + cancion.title() + u"»"_s);
     co_return bl::qml::exito();

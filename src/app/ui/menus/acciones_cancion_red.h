@@ -13,8 +13,7 @@ class QJSEngine;
 // The service requests of the song menu and the playlist dialogs. Each
 // gives a QmlTask that settles with {ok, valor, mensaje}: a failed request
 // is an ordinary result there, with the service's message.
-class PeticionesCancion : public QObject
-{
+class PeticionesCancion : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -3,12 +3,12 @@
 #include "foco.h"
 
 #include <QCoroSignal>
-
-#include <algorithm>
 #include <QFile>
 #include <QJSEngine>
 #include <QLoggingCategory>
 #include <QQmlEngine>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,8 +36,7 @@ QJSValue llamar(QObject *objeto, const QString &metodo, const QJSValueList &argu
 }
 
 // Watches a stack until a page pushed at a given depth leaves it.
-class EsperaPagina : public QObject
-{
+class EsperaPagina : public QObject {
     Q_OBJECT
 public:
     EsperaPagina(QQuickItem *pila, QQuickItem *pagina, int profundidad)
@@ -72,7 +71,9 @@ private:
 
 } // namespace
 
-AppNav::AppNav(QObject *padre) : QObject(padre) {}
+AppNav::AppNav(QObject *padre) : QObject(padre)
+{
+}
 
 AppNav &AppNav::i()
 {
@@ -245,8 +246,8 @@ int AppNav::profundidad(QQuickItem *pila)
     return pila ? pila->property("depth").toInt() : 0;
 }
 
-QQuickItem *AppNav::apilar(QQuickItem *pila, const QJSValue &pantalla, const QVariantMap &propiedades,
-                           const QString &operacion)
+QQuickItem *AppNav::apilar(
+    QQuickItem *pila, const QJSValue &pantalla, const QVariantMap &propiedades, const QString &operacion)
 {
     QJSEngine *motor = pila ? qjsEngine(pila) : nullptr;
     if (!motor)
@@ -255,7 +256,7 @@ QQuickItem *AppNav::apilar(QQuickItem *pila, const QJSValue &pantalla, const QVa
     // A bare URL string or QUrl reaches us as a string value; StackView takes both.
     if (pantalla.isVariant() && pantalla.toVariant().metaType() == QMetaType::fromType<QUrl>())
         destino = QJSValue(pantalla.toVariant().toUrl().toString());
-    QJSValueList args{destino};
+    QJSValueList args {destino};
     if (!propiedades.isEmpty() || !operacion.isEmpty())
         args.append(motor->toScriptValue(propiedades));
     if (!operacion.isEmpty()) {

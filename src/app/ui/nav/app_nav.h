@@ -18,8 +18,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // Where and with which kind of device the last pointer-down happened.
-class PunteroNav
-{
+class PunteroNav {
     Q_GADGET
     QML_VALUE_TYPE(punteroNav)
     Q_PROPERTY(bool valido MEMBER valido)
@@ -37,8 +36,7 @@ public:
 // The navigation state of the whole run: the selected tab, the page stacks
 // of the five tabs and the root stack above the shell. Screens open pages
 // only through abrir, so they land in the current tab.
-class AppNav : public QObject
-{
+class AppNav : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -47,7 +45,7 @@ class AppNav : public QObject
     Q_PROPERTY(QQuickItem *raiz READ raiz WRITE setRaiz NOTIFY raizChanged)
     Q_PROPERTY(bool modoMini READ modoMini WRITE setModoMini NOTIFY modoMiniChanged)
     Q_PROPERTY(bool reproductorAbierto READ reproductorAbierto WRITE setReproductorAbierto NOTIFY
-                   reproductorAbiertoChanged)
+            reproductorAbiertoChanged)
     Q_PROPERTY(PunteroNav ultimoPuntero READ ultimoPuntero WRITE setUltimoPuntero NOTIFY ultimoPunteroChanged)
     Q_PROPERTY(QObject *teclaGlobal READ teclaGlobal WRITE setTeclaGlobal NOTIFY teclaGlobalChanged)
 
@@ -101,7 +99,7 @@ public:
     // `operacion` names a StackView operation ("ReplaceTransition": pushed
     // with the stack's replace transitions); empty for the usual push.
     static QQuickItem *apilar(QQuickItem *pila, const QJSValue &pantalla, const QVariantMap &propiedades,
-                              const QString &operacion = {});
+        const QString &operacion = {});
     // Settles with the page's `resultado` once it has left the stack,
     // however it left.
     static QCoro::Task<QVariant> esperarSalida(QQuickItem *pila, QQuickItem *pagina);

@@ -25,7 +25,7 @@ bool conservable(const QQuickItem *i)
 {
     const Qt::FocusReason m = motivoDe(i);
     return m == Qt::TabFocusReason || m == Qt::BacktabFocusReason || m == Qt::ShortcutFocusReason
-           || esCampoTexto(i);
+        || esCampoTexto(i);
 }
 
 // Inside a pop-up that is open (a sheet the closing menu opened, say): that
@@ -151,8 +151,8 @@ void Foco::entrarEn(const Recuerdo &antes, QQuickItem *pagina)
     // A control the keyboard had focused (not the window's root, which
     // tells no reason at all).
     const bool teclado = antes.item && antes.item->activeFocusOnTab()
-                         && (antes.motivo == Qt::TabFocusReason || antes.motivo == Qt::BacktabFocusReason
-                             || antes.motivo == Qt::ShortcutFocusReason);
+        && (antes.motivo == Qt::TabFocusReason || antes.motivo == Qt::BacktabFocusReason
+            || antes.motivo == Qt::ShortcutFocusReason);
     if (!teclado || !pagina)
         return;
     QPointer<QQuickItem> p = pagina;
@@ -174,7 +174,7 @@ void Foco::entrarEn(const Recuerdo &antes, QQuickItem *pagina)
         // back button hid), or still on what opened it move in; anything
         // else (a menu opened from the page, another control) took them.
         const bool sueltas = !ahora || ahora == w->contentItem() || !ahora->isVisible() || dentro(ahora, p)
-                             || (origen && dentro(ahora, origen));
+            || (origen && dentro(ahora, origen));
         if (!sueltas)
             return false;
         QQuickItem *primero = p->nextItemInFocusChain(true);
@@ -208,8 +208,8 @@ void Foco::_devolver(const Recuerdo &r, QQuickItem *saliente)
     // Qt may also give them back to a control the mouse had focused: that
     // one only takes Space from the shortcuts.
     const bool perdido = !ahora || !ahora->isVisible() || dentro(ahora, saliente)
-                         || (!ahora->activeFocusOnTab() && !esCampoTexto(ahora) && !enEmergente(ahora))
-                         || (ahora == r.item && !r.conservar);
+        || (!ahora->activeFocusOnTab() && !esCampoTexto(ahora) && !enEmergente(ahora))
+        || (ahora == r.item && !r.conservar);
     if (!perdido)
         return;
     QQuickItem *antes = r.item;
@@ -221,7 +221,8 @@ void Foco::_devolver(const Recuerdo &r, QQuickItem *saliente)
     // What had them is still open under the leaving view (a sheet under the
     // dialog it opened): the keys go back there, never to the shell behind
     // a modal sheet, where Esc would no longer close it.
-    if (antes && antes->window() == w && antes->isVisible() && enEmergente(antes) && !dentro(antes, saliente)) {
+    if (antes && antes->window() == w && antes->isVisible() && enEmergente(antes)
+        && !dentro(antes, saliente)) {
         antes->forceActiveFocus(Qt::PopupFocusReason);
         return;
     }

@@ -16,8 +16,7 @@ class QQuickWindow;
 // text field) had them and it can still take them, else to the shell's
 // scope, which passes unused keys to the shortcuts. Nothing is moved when
 // something else took the keys meanwhile (a page opened by the dialog).
-class Foco : public QObject
-{
+class Foco : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -24,7 +24,8 @@ QString LogicaReproductor::_tiempo(double ms)
     if (!std::isfinite(ms) || ms < 0)
         ms = 0;
     const auto segundos = static_cast<qint64>(ms / 1000.0);
-    return QString::number(segundos / 60) + u':' + QStringLiteral("%1").arg(segundos % 60, 2, 10, QChar(u'0'));
+    return QString::number(segundos / 60) + u':'
+        + QStringLiteral("%1").arg(segundos % 60, 2, 10, QChar(u'0'));
 }
 
 QString LogicaReproductor::textoVelocidad(double velocidad)

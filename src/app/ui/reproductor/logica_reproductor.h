@@ -11,8 +11,7 @@ class QJSEngine;
 // The small decisions of the player views: the texts they print, the slider
 // rounding, the wheel steps and which buttons the right part of the bar has
 // room for. The views bind to these and keep no logic of their own.
-class LogicaReproductor : public QObject
-{
+class LogicaReproductor : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

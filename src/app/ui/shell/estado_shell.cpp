@@ -124,7 +124,8 @@ bool EstadoShell::eventFilter(QObject *objeto, QEvent *evento)
         // F1 opens the help from anywhere: a page or a dialog above the
         // shell keeps the keys from it otherwise.
         auto *e = static_cast<QKeyEvent *>(evento);
-        if (e->key() == Qt::Key_F1 && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)))
+        if (e->key() == Qt::Key_F1
+            && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)))
             return tecla(e->key(), int(e->modifiers()), e->isAutoRepeat());
         break;
     }
@@ -135,8 +136,8 @@ bool EstadoShell::eventFilter(QObject *objeto, QEvent *evento)
         if (!e->points().isEmpty()) {
             const auto tipo = e->device() ? int(e->device()->type()) : int(QInputDevice::DeviceType::Mouse);
             const int botones = evento->type() == QEvent::MouseButtonPress
-                                    ? int(static_cast<QMouseEvent *>(evento)->buttons())
-                                    : 0;
+                ? int(static_cast<QMouseEvent *>(evento)->buttons())
+                : 0;
             puntero(e->points().first().scenePosition(), tipo, botones);
         }
         break;
@@ -179,8 +180,8 @@ void EstadoShell::setVista(QQuickItem *v)
         _conexionesVentana << connect(w, &QWindow::widthChanged, this, &EstadoShell::_alCambiarVentana);
         _conexionesVentana << connect(w, &QWindow::heightChanged, this, &EstadoShell::_alCambiarVentana);
         _conexionesVentana << connect(w, &QWindow::windowStateChanged, this, &EstadoShell::_alCambiarVentana);
-        _conexionesVentana << connect(&GestorVentana::i(), &GestorVentana::estadoCambiado, this,
-                                      &EstadoShell::_alCambiarVentana);
+        _conexionesVentana << connect(
+            &GestorVentana::i(), &GestorVentana::estadoCambiado, this, &EstadoShell::_alCambiarVentana);
         // What's new waits for the shell's first frame.
         auto unaVez = std::make_shared<QMetaObject::Connection>();
         *unaVez = connect(w, &QQuickWindow::frameSwapped, this, [this, unaVez] {
@@ -360,7 +361,8 @@ void EstadoShell::puntero(QPointF posicion, int dispositivo, int botones)
     nav.setUltimoPuntero(p);
     if (botones & botonAtras)
         atras();
-    if ((botones & botonAdelante) && !nav.reproductorAbierto() && _vista && _vista->isVisible() && hayCancion())
+    if ((botones & botonAdelante) && !nav.reproductorAbierto() && _vista && _vista->isVisible()
+        && hayCancion())
         Q_EMIT pedirReproductor();
 }
 
@@ -411,7 +413,8 @@ void EstadoShell::titularVentana()
         return;
     const MusicHandler *h = handler();
     const std::optional<Song> actual = h ? h->actual() : std::nullopt;
-    w->setTitle(actual ? tituloVentana(true, actual->title(), actual->subtitle()) : tituloVentana(false, {}, {}));
+    w->setTitle(
+        actual ? tituloVentana(true, actual->title(), actual->subtitle()) : tituloVentana(false, {}, {}));
 }
 
 void EstadoShell::_alCambiarVentana()

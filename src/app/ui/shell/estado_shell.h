@@ -2,6 +2,7 @@
 
 #include "tecla_shell.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -9,10 +10,7 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-#include <QCoroTask>
-
 #include <chrono>
-
 #include <optional>
 
 // The state and the private operations of the shell while it is shown: the
@@ -20,8 +18,7 @@
 // the window title. The QML shell creates one and binds to it.
 class MusicHandler;
 
-class EstadoShell : public QObject
-{
+class EstadoShell : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString panel READ panel WRITE setPanel NOTIFY panelChanged)
@@ -72,7 +69,8 @@ public:
 
     // "Brisalumen Music" with nothing playing, else
     // title[ · subtitle] — Brisalumen Music.
-    [[nodiscard]] static QString tituloVentana(bool hayCancion, const QString &titulo, const QString &subtitulo);
+    [[nodiscard]] static QString tituloVentana(
+        bool hayCancion, const QString &titulo, const QString &subtitulo);
     Q_INVOKABLE void titularVentana();
     // The update check, which the shell runs once, a moment after it shows;
     // its result arrives as hayActualizacion, then actualizacionComprobada.

@@ -4,10 +4,10 @@ namespace teclas {
 
 namespace {
 
-constexpr Decision noConsumida{};
+constexpr Decision noConsumida {};
 constexpr Decision consumida(Accion a = Accion::Ninguna)
 {
-    return Decision{a, true, -1};
+    return Decision {a, true, -1};
 }
 
 Decision sinModificador(const Hechos &h)
@@ -47,7 +47,7 @@ Decision conControl(const Hechos &h)
 {
     const bool teclado = !(h.modificadores & Qt::KeypadModifier);
     if (teclado && h.tecla >= Qt::Key_1 && h.tecla <= Qt::Key_5)
-        return Decision{Accion::Pestana, true, h.tecla - Qt::Key_1};
+        return Decision {Accion::Pestana, true, h.tecla - Qt::Key_1};
     switch (h.tecla) {
     case Qt::Key_Right:
         return h.escribiendo ? noConsumida : consumida(Accion::Siguiente);

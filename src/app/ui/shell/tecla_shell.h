@@ -39,10 +39,10 @@ struct Hechos {
     Qt::KeyboardModifiers modificadores;
     bool repeticion = false;
     bool soltada = false;
-    bool escribiendo = false;       // focus is in a text field
+    bool escribiendo = false; // focus is in a text field
     bool reproductorAbierto = false; // full-screen player on the root stack
-    bool panelAbierto = false;      // lyrics or queue side panel shown
-    bool hayCancion = false;        // the handler has a current song
+    bool panelAbierto = false; // lyrics or queue side panel shown
+    bool hayCancion = false; // the handler has a current song
 };
 
 struct Decision {

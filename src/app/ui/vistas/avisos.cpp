@@ -32,9 +32,10 @@ void Avisos::aviso(QObject *vista, const QString &texto)
 {
     auto *item = qobject_cast<QQuickItem *>(vista);
     QQuickWindow *ventana = item ? item->window() : nullptr;
-    const bool conArea = std::any_of(_areas.cbegin(), _areas.cend(), [ventana](const QPointer<QQuickItem> &a) {
-        return a && a->window() && (!ventana || a->window() == ventana);
-    });
+    const bool conArea =
+        std::any_of(_areas.cbegin(), _areas.cend(), [ventana](const QPointer<QQuickItem> &a) {
+            return a && a->window() && (!ventana || a->window() == ventana);
+        });
     if (conArea)
         aviso(texto);
 }

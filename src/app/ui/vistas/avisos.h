@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QObject>
-#include <QQmlEngine>
-#include <QString>
 #include <QList>
+#include <QObject>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QString>
 #include <QTimer>
 
 // The brief notice at the bottom of the window. `aviso` hides the notice
 // shown (if any) and shows the new text for 2 seconds; the shell's notice
 // area (AreaAvisos) draws it. A notice may carry one action, for notices
 // such as an available update.
-class Avisos : public QObject
-{
+class Avisos : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace bl::vistas {
 
-std::optional<double> posicionParaMostrar(double desde, double hasta, double posicion, double visible, double minimo,
-                                          double maximo, double margen)
+std::optional<double> posicionParaMostrar(
+    double desde, double hasta, double posicion, double visible, double minimo, double maximo, double margen)
 {
     if (visible <= 0 || maximo < minimo)
         return std::nullopt;
@@ -59,8 +59,8 @@ bool haySiguientes(double posicion, double maximo)
 
 double destinoFlecha(double posicion, double visible, double maximo, int sentido)
 {
-    return std::clamp(posicion + (sentido < 0 ? -1.0 : 1.0) * kFraccionFlecha * visible, 0.0,
-                      std::max(0.0, maximo));
+    return std::clamp(
+        posicion + (sentido < 0 ? -1.0 : 1.0) * kFraccionFlecha * visible, 0.0, std::max(0.0, maximo));
 }
 
 QColor colorAvatar(std::optional<qint64> id, const QString &inicial)
@@ -91,10 +91,11 @@ QPointF esquinaMenu(QPointF punto, QSizeF menu, QSizeF ventana, double margen)
 
 QString nombreFilaCancion(const Song &cancion, bool conTipo, bool esActual, bool sonando)
 {
-    QStringList partes{cancion.title()};
+    QStringList partes {cancion.title()};
     const QString subtitulo = cancion.subtitle();
     if (conTipo)
-        partes << (subtitulo.isEmpty() ? BL::nombreTipo(cancion.type()) : BL::nombreTipo(cancion.type()) + u" · "_s + subtitulo);
+        partes << (subtitulo.isEmpty() ? BL::nombreTipo(cancion.type())
+                                       : BL::nombreTipo(cancion.type()) + u" · "_s + subtitulo);
     else if (!subtitulo.isEmpty())
         partes << subtitulo;
     if (cancion.work() && !cancion.work()->isEmpty())
@@ -159,13 +160,16 @@ void LogicaVistas::mostrarEntero(QQuickItem *item)
         const auto eje = [&](double desde, double hasta, const char *pos, const char *tam, const char *origen,
                              const char *antes, const char *despues, double visible) {
             const double minimo = p->property(origen).toDouble() - p->property(antes).toDouble();
-            const double maximo = std::max(minimo, p->property(origen).toDouble() + p->property(tam).toDouble()
-                                                       + p->property(despues).toDouble() - visible);
-            if (const auto d = bl::vistas::posicionParaMostrar(desde, hasta, p->property(pos).toDouble(), visible,
-                                                               minimo, maximo, margen))
+            const double maximo = std::max(minimo,
+                p->property(origen).toDouble() + p->property(tam).toDouble() + p->property(despues).toDouble()
+                    - visible);
+            if (const auto d = bl::vistas::posicionParaMostrar(
+                    desde, hasta, p->property(pos).toDouble(), visible, minimo, maximo, margen))
                 p->setProperty(pos, *d);
         };
-        eje(r.left(), r.right(), "contentX", "contentWidth", "originX", "leftMargin", "rightMargin", p->width());
-        eje(r.top(), r.bottom(), "contentY", "contentHeight", "originY", "topMargin", "bottomMargin", p->height());
+        eje(r.left(), r.right(), "contentX", "contentWidth", "originX", "leftMargin", "rightMargin",
+            p->width());
+        eje(r.top(), r.bottom(), "contentY", "contentHeight", "originY", "topMargin", "bottomMargin",
+            p->height());
     }
 }

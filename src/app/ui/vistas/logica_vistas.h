@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QObject>
 #include <QPointF>
-#include <QSizeF>
 #include <QQmlEngine>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -21,8 +21,8 @@ namespace bl::vistas {
 // Where a wheel event moves a horizontal strip: the horizontal delta, or
 // the vertical one while Shift is held; nothing (event left to the page)
 // when there is no amount or the strip would not move.
-[[nodiscard]] std::optional<double> objetivoRueda(double dx, double dy, bool mayusculas, double posicion,
-                                                  double maximo);
+[[nodiscard]] std::optional<double> objetivoRueda(
+    double dx, double dy, bool mayusculas, double posicion, double maximo);
 
 // Whether a strip has more to show before / after its position (4-pixel
 // tolerance), and where an arrow takes it: 0.8 of the visible width.
@@ -34,8 +34,8 @@ namespace bl::vistas {
 // (content coordinates) shows whole with `margen` around it: the nearest
 // position that does, within [minimo, maximo]; nothing when it shows already.
 // A span longer than the view shows from its start.
-[[nodiscard]] std::optional<double> posicionParaMostrar(double desde, double hasta, double posicion, double visible,
-                                                        double minimo, double maximo, double margen);
+[[nodiscard]] std::optional<double> posicionParaMostrar(
+    double desde, double hasta, double posicion, double visible, double minimo, double maximo, double margen);
 
 // One of five colours for a user picture: by the profile's id, else by a
 // stable hash of the initial text.
@@ -58,8 +58,7 @@ namespace bl::vistas {
 
 class QQuickItem;
 
-class LogicaVistas : public QObject
-{
+class LogicaVistas : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -68,7 +67,8 @@ public:
     static LogicaVistas *create(QQmlEngine *, QJSEngine *);
 
     // NaN when the event is not claimed.
-    Q_INVOKABLE static double objetivoRueda(double dx, double dy, bool mayusculas, double posicion, double maximo);
+    Q_INVOKABLE static double objetivoRueda(
+        double dx, double dy, bool mayusculas, double posicion, double maximo);
     Q_INVOKABLE static bool hayAnteriores(double posicion) { return bl::vistas::hayAnteriores(posicion); }
     Q_INVOKABLE static bool haySiguientes(double posicion, double maximo)
     {
@@ -81,7 +81,8 @@ public:
     // `id` undefined or null for no profile.
     Q_INVOKABLE static QColor colorAvatar(const QVariant &id, const QString &inicial);
     Q_INVOKABLE static QString textoInsignia(int n) { return bl::vistas::textoInsignia(n); }
-    Q_INVOKABLE static QString nombreFilaCancion(const Song &cancion, bool conTipo, bool esActual, bool sonando)
+    Q_INVOKABLE static QString nombreFilaCancion(
+        const Song &cancion, bool conTipo, bool esActual, bool sonando)
     {
         return bl::vistas::nombreFilaCancion(cancion, conTipo, esActual, sonando);
     }

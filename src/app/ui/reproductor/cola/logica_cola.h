@@ -14,8 +14,7 @@ class QJSEngine;
 
 // The queue panel's arithmetic and texts, and the requests that save the
 // queue as a playlist.
-class LogicaCola : public QObject
-{
+class LogicaCola : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

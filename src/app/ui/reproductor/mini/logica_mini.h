@@ -9,8 +9,7 @@ class QJSEngine;
 
 // The small players' arithmetic: the mini player's progress line and
 // second line, and how the mini window's controls fit its width.
-class LogicaMini : public QObject
-{
+class LogicaMini : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -41,7 +41,8 @@ QCoro::Task<> AccionesReproductor::abrir()
     nav.setReproductorAbierto(true);
     const Foco::Recuerdo foco = Foco::tomar(raiz->window());
     // The root stack's replace transitions are the rise from below.
-    QPointer<QQuickItem> pagina = AppNav::apilar(raiz, QJSValue(vista.toString()), {}, u"ReplaceTransition"_s);
+    QPointer<QQuickItem> pagina =
+        AppNav::apilar(raiz, QJSValue(vista.toString()), {}, u"ReplaceTransition"_s);
     if (!pagina) {
         nav.setReproductorAbierto(false);
         co_return;

@@ -11,8 +11,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // Opening the full-screen player and the requests of its views.
-class AccionesReproductor : public QObject
-{
+class AccionesReproductor : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -10,8 +10,7 @@
 // It steps on a timer of its own a few times a second (the picture is a
 // blur, so small steps do not show) and only while `activo`; a pause keeps
 // the phase.
-class CicloFondo : public QObject
-{
+class CicloFondo : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool activo READ activo WRITE setActivo NOTIFY activoChanged)

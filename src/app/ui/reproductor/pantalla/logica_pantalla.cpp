@@ -98,5 +98,5 @@ QColor LogicaPantalla::tonoMedio(const QColor &c)
     const QColor negro(0xFF07080D);
     auto mezcla = [](float x, float y) { return x * 0.3f + y * 0.7f; };
     return QColor::fromRgbF(mezcla(a.redF(), negro.redF()), mezcla(a.greenF(), negro.greenF()),
-                            mezcla(a.blueF(), negro.blueF()), 0.9f);
+        mezcla(a.blueF(), negro.blueF()), 0.9f);
 }

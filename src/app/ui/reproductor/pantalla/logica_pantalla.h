@@ -12,8 +12,7 @@ class QJSEngine;
 // The arithmetic and the choices of the full-screen player and its lyrics:
 // the layout by window size, the cover's side, where the lyrics scroll to
 // as the song goes on, which language they open in and the scale steps.
-class LogicaPantalla : public QObject
-{
+class LogicaPantalla : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

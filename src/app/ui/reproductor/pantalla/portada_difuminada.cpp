@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QCache>
+#include <QCoroNetworkReply>
+#include <QCoroSignal>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QImageReader>
@@ -16,9 +18,6 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QtConcurrent>
-
-#include <QCoroNetworkReply>
-#include <QCoroSignal>
 
 #include <algorithm>
 #include <atomic>
@@ -67,7 +66,7 @@ std::vector<float> nucleo(double sigma, int &radio)
     return k;
 }
 
-std::atomic<int> hechos{0};
+std::atomic<int> hechos {0};
 
 int alPaso(double lado)
 {
@@ -86,7 +85,7 @@ QSizeF margenDe(double sigmaX, double sigmaY)
 QString PortadaDifuminada::Pedido::clave() const
 {
     return fuente + u'|' + tinte.name(QColor::HexArgb) + u'|' + QString::number(ancho) + u'x'
-           + QString::number(alto) + u'|' + QString::number(sigma);
+        + QString::number(alto) + u'|' + QString::number(sigma);
 }
 
 PortadaDifuminada::PortadaDifuminada(QQuickItem *padre) : QQuickItem(padre)
@@ -149,7 +148,8 @@ void PortadaDifuminada::geometryChange(const QRectF &nueva, const QRectF &antigu
         return;
     // The picture keeps its share of the item: redraw it at the new size.
     update();
-    if (alPaso(nueva.width()) != alPaso(antigua.width()) || alPaso(nueva.height()) != alPaso(antigua.height()))
+    if (alPaso(nueva.width()) != alPaso(antigua.width())
+        || alPaso(nueva.height()) != alPaso(antigua.height()))
         _programar();
 }
 
@@ -220,7 +220,7 @@ QCoro::Task<> PortadaDifuminada::_cargar(Pedido p, int turno)
         if (cuadrada.isNull())
             cuadrada = relleno(tinte, kLado);
         ++hechos;
-        return std::pair{leida, difuminar(cuadrada, sigmaX, sigmaY)};
+        return std::pair {leida, difuminar(cuadrada, sigmaX, sigmaY)};
     }));
     if (!trabajo->isFinished())
         co_await qCoro(trabajo.get(), &QFutureWatcherBase::finished);
@@ -246,7 +246,8 @@ QCoro::Task<std::optional<QByteArray>> PortadaDifuminada::_bajar(QString direcci
     // the covers shown beside this one are in its disk cache already.
     QQmlEngine *motor = qmlEngine(this);
     QNetworkAccessManager *red = motor ? motor->networkAccessManager() : nullptr;
-    co_return co_await bl::bajarImagen(red, url, std::chrono::duration_cast<std::chrono::milliseconds>(kLimiteBajada));
+    co_return co_await bl::bajarImagen(
+        red, url, std::chrono::duration_cast<std::chrono::milliseconds>(kLimiteBajada));
 }
 
 void PortadaDifuminada::_poner(const QImage &imagen, const QSizeF &margen)

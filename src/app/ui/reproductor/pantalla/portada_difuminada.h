@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QCoroTask>
 #include <QImage>
 #include <QQuickItem>
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
-
-#include <QCoroTask>
 
 #include <optional>
 
@@ -18,8 +17,7 @@
 // for the run; every frame then draws one plain picture, which any scene
 // graph does cheaply. A cover that cannot be loaded gives the blurred
 // placeholder of the cover views: the tint's diagonal gradient.
-class PortadaDifuminada : public QQuickItem
-{
+class PortadaDifuminada : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString direccion READ direccion WRITE setDireccion NOTIFY direccionChanged)
@@ -74,10 +72,10 @@ protected:
 
 private:
     struct Pedido {
-        QString fuente;     // the file or the address
+        QString fuente; // the file or the address
         bool esArchivo = false;
         QColor tinte;
-        int ancho = 0;      // the page size the blur is measured in, in steps
+        int ancho = 0; // the page size the blur is measured in, in steps
         int alto = 0;
         double sigma = 0;
         [[nodiscard]] QString clave() const;
@@ -94,7 +92,7 @@ private:
     QColor _tinte;
     double _sigma = 50;
     QImage _imagen;
-    QSizeF _margen;          // what the picture reaches past each side, as a share of the side
+    QSizeF _margen; // what the picture reaches past each side, as a share of the side
     bool _imagenNueva = false;
     QString _claveMostrada;
     int _turno = 0;

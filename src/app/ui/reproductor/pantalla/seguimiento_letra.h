@@ -9,8 +9,7 @@
 // glide from the present offset to the target. It announces only whole
 // pixels, so a slow glide redraws the text when it really moves and not
 // on every tick.
-class SeguimientoLetra : public QObject
-{
+class SeguimientoLetra : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double desplazamiento READ desplazamiento NOTIFY desplazamientoChanged)

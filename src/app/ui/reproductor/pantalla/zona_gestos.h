@@ -10,8 +10,7 @@
 // judged by how fast it ends, from the events' own timestamps over the
 // last tenth of a second: only one faster than its direction's threshold
 // counts; a slower one does nothing, and a press that hardly moved is a tap.
-class ZonaGestos : public QQuickItem
-{
+class ZonaGestos : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     // Pixels per second a sideways / an upward or downward swipe must end at.

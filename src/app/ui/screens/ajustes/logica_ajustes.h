@@ -13,13 +13,11 @@
 class QQmlEngine;
 class QJSEngine;
 
-
 // The settings screen's texts and the few operations it runs itself: the
 // update check with its notices, clearing the recent searches and emptying
 // the picture cache. Every value it shows belongs to another object (the
 // preferences, the playback handler, the session, the downloads).
-class LogicaAjustes : public QObject
-{
+class LogicaAjustes : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -13,14 +13,13 @@ QVariantList comoLista(const QList<biblioteca::Opcion> &opciones)
 {
     QVariantList r;
     for (const auto &o : opciones)
-        r << QVariantMap{{u"clave"_s, o.clave}, {u"texto"_s, o.texto}};
+        r << QVariantMap {{u"clave"_s, o.clave}, {u"texto"_s, o.texto}};
     return r;
 }
 
 } // namespace
 
-EstadoBiblioteca::EstadoBiblioteca(QObject *padre)
-    : QObject(padre)
+EstadoBiblioteca::EstadoBiblioteca(QObject *padre) : QObject(padre)
 {
     connect(&Session::i(), &Session::cambiado, this, &EstadoBiblioteca::_releer);
     connect(&Preferencias::i(), &Preferencias::cambiado, this, &EstadoBiblioteca::_releer);
@@ -54,7 +53,8 @@ QString EstadoBiblioteca::filtroEfectivo() const
 QVariantList EstadoBiblioteca::entradas() const
 {
     QVariantList r;
-    for (const auto &e : biblioteca::entradas(_datos, _filtro, Preferencias::i().ordenBiblioteca(), _busqueda))
+    for (const auto &e :
+        biblioteca::entradas(_datos, _filtro, Preferencias::i().ordenBiblioteca(), _busqueda))
         r << e.comoMapa();
     return r;
 }

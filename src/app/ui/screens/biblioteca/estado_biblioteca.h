@@ -11,8 +11,7 @@
 // The library screen's state: the chosen filter and the search text, and
 // the entries built again from the session, the downloads and the
 // preferences whenever one of them announces a change.
-class EstadoBiblioteca : public QObject
-{
+class EstadoBiblioteca : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString filtro READ filtro WRITE setFiltro NOTIFY filtroChanged)

@@ -58,15 +58,15 @@ Entrada fija(QString tipo, QString titulo, QString subtitulo, QStringList colore
 
 QVariantMap Entrada::comoMapa() const
 {
-    QVariantMap m{{u"tipo"_s, tipo}, {u"titulo"_s, titulo}, {u"subtitulo"_s, subtitulo}, {u"redonda"_s, redonda},
-        {u"colores"_s, colores}, {u"icono"_s, icono}, {u"inicial"_s, inicial}};
+    QVariantMap m {{u"tipo"_s, tipo}, {u"titulo"_s, titulo}, {u"subtitulo"_s, subtitulo},
+        {u"redonda"_s, redonda}, {u"colores"_s, colores}, {u"icono"_s, icono}, {u"inicial"_s, inicial}};
     m[u"playlist"_s] = playlist ? QVariant::fromValue(*playlist) : QVariant();
     return m;
 }
 
 QList<Opcion> chips(const Datos &d)
 {
-    QList<Opcion> r{{u"todo"_s, u"Todo"_s}};
+    QList<Opcion> r {{u"todo"_s, u"Todo"_s}};
     if (d.usuario) {
         r.append({u"mias"_s, u"Creadas por ti"_s});
         r.append({u"seguidas"_s, u"Seguidas"_s});
@@ -78,13 +78,14 @@ QList<Opcion> chips(const Datos &d)
 
 QString filtroEfectivo(const QString &filtro, const QList<Opcion> &chips)
 {
-    const bool ofrecido = std::any_of(chips.cbegin(), chips.cend(), [&](const Opcion &o) { return o.clave == filtro; });
+    const bool ofrecido =
+        std::any_of(chips.cbegin(), chips.cend(), [&](const Opcion &o) { return o.clave == filtro; });
     return ofrecido ? filtro : u"todo"_s;
 }
 
 const QList<Opcion> &ordenes()
 {
-    static const QList<Opcion> lista{
+    static const QList<Opcion> lista {
         {u"recientes"_s, u"Recientes"_s},
         {u"nombre"_s, u"Nombre (A-Z)"_s},
         {u"canciones"_s, u"Número de canciones"_s},
@@ -101,7 +102,8 @@ QString textoOrden(const QString &orden)
     return ordenes().constFirst().texto;
 }
 
-QList<Entrada> entradas(const Datos &d, const QString &filtroPedido, const QString &orden, const QString &busqueda)
+QList<Entrada> entradas(
+    const Datos &d, const QString &filtroPedido, const QString &orden, const QString &busqueda)
 {
     const QString filtro = filtroEfectivo(filtroPedido, chips(d));
     const bool todo = filtro == u"todo";
@@ -109,14 +111,15 @@ QList<Entrada> entradas(const Datos &d, const QString &filtroPedido, const QStri
 
     if (todo) {
         if (d.usuario) {
-            r.append(fija(u"favoritas"_s, u"Tus favoritas"_s, u"Playlist · "_s + canciones(d.usuario->favorites()),
-                {u"#FF3D5A"_s, u"#B44DFF"_s}, u"favorite"_s));
+            r.append(
+                fija(u"favoritas"_s, u"Tus favoritas"_s, u"Playlist · "_s + canciones(d.usuario->favorites()),
+                    {u"#FF3D5A"_s, u"#B44DFF"_s}, u"favorite"_s));
             r.append(fija(u"resumen"_s, u"Tu resumen"_s, u"Tus minutos, artistas y canción número 1"_s,
                 {u"#FF3D5A"_s, u"#B44DFF"_s, u"#4D7CFF"_s}, u"auto_awesome"_s));
         }
         if (d.usuario || d.historial > 0) {
-            const QString sub = d.usuario ? u"Tu historial"_s
-                                          : canciones(d.historial) + u" en este dispositivo"_s;
+            const QString sub =
+                d.usuario ? u"Tu historial"_s : canciones(d.historial) + u" en este dispositivo"_s;
             r.append(fija(u"historial"_s, u"Escuchado recientemente"_s, sub, {u"#4D7CFF"_s, u"#B44DFF"_s},
                 u"history"_s));
         }

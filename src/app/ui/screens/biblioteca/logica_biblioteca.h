@@ -58,8 +58,8 @@ struct Opcion {
 // The entries for the (effective) filter, in order: the fixed ones under
 // "todo", the playlists, the artists; sorted by `orden` within each group
 // and kept when their title holds the search text, case aside.
-[[nodiscard]] QList<Entrada> entradas(const Datos &d, const QString &filtro, const QString &orden,
-    const QString &busqueda);
+[[nodiscard]] QList<Entrada> entradas(
+    const Datos &d, const QString &filtro, const QString &orden, const QString &busqueda);
 // What shows when there are no entries.
 [[nodiscard]] QString textoVacio(const QString &busqueda);
 

@@ -16,16 +16,15 @@ namespace {
 
 const QString kBusquedas = u"busquedas"_s;
 
-void reproducirConHandler(const QList<Song> &canciones, const QString &origen, std::optional<int> inicio, bool mezclar)
+void reproducirConHandler(
+    const QList<Song> &canciones, const QString &origen, std::optional<int> inicio, bool mezclar)
 {
     (void)MusicHandler::i().reproducirLista(canciones, origen, inicio, mezclar);
 }
 
 } // namespace
 
-EstadoBuscar::EstadoBuscar(QObject *padre)
-    : QObject(padre)
-    , _reproducir(reproducirConHandler)
+EstadoBuscar::EstadoBuscar(QObject *padre) : QObject(padre), _reproducir(reproducirConHandler)
 {
     // A precise timer: a coarse one may fire up to 5 % early.
     _retraso.setSingleShot(true);
@@ -43,7 +42,7 @@ QVariant EstadoBuscar::error() const
 {
     if (!_error)
         return {};
-    return QVariantMap{{u"mensaje"_s, _error->mensaje}, {u"codigo"_s, _error->codigo},
+    return QVariantMap {{u"mensaje"_s, _error->mensaje}, {u"codigo"_s, _error->codigo},
         {u"sinConexion"_s, _error->sinConexion}};
 }
 
@@ -100,7 +99,8 @@ QVariantList EstadoBuscar::usuarios() const
 
 QVariantList EstadoBuscar::primerasCanciones() const
 {
-    return _resultados ? comoVariantes(_resultados->canciones.mid(0, buscar::cancionesEnTodo)) : QVariantList();
+    return _resultados ? comoVariantes(_resultados->canciones.mid(0, buscar::cancionesEnTodo))
+                       : QVariantList();
 }
 
 QVariantList EstadoBuscar::primerosUsuarios() const
@@ -242,9 +242,9 @@ QCoro::Task<> EstadoBuscar::_buscar(QString texto)
             respuesta = co_await Api::i().buscarTipo(consulta, tipo);
         resultados = _leer(respuesta);
     } catch (const ApiError &e) {
-        fallo = Fallo{e.mensaje, e.codigo, e.sinConexion};
+        fallo = Fallo {e.mensaje, e.codigo, e.sinConexion};
     } catch (const ErrorDecodificacion &e) {
-        fallo = Fallo{e.mensaje(), 0, false};
+        fallo = Fallo {e.mensaje(), 0, false};
     }
     if (!yo)
         co_return;

@@ -23,8 +23,7 @@
 // search, and the recent searches kept under "busquedas" in the store.
 // Several searches may be in flight; only the latest one may change what is
 // shown, so an older answer (or failure) arriving late is dropped.
-class EstadoBuscar : public QObject
-{
+class EstadoBuscar : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The last text handed to a search, trimmed.
@@ -55,7 +54,7 @@ class EstadoBuscar : public QObject
     Q_PROPERTY(bool esperando READ esperando NOTIFY esperandoChanged)
 
 public:
-    static constexpr std::chrono::milliseconds retrasoPorDefecto{280};
+    static constexpr std::chrono::milliseconds retrasoPorDefecto {280};
 
     // What plays a result list: songs, source label, first position (none:
     // the handler's own start), shuffled. The program's handler by default.
@@ -83,7 +82,10 @@ public:
     [[nodiscard]] bool vacio() const;
     [[nodiscard]] const QStringList &historial() const { return _historial; }
     [[nodiscard]] bool esperando() const { return _retraso.isActive(); }
-    [[nodiscard]] QList<Song> listaCanciones() const { return _resultados ? _resultados->canciones : QList<Song>(); }
+    [[nodiscard]] QList<Song> listaCanciones() const
+    {
+        return _resultados ? _resultados->canciones : QList<Song>();
+    }
     // Searches started whose answer has not arrived yet.
     [[nodiscard]] int enCurso() const { return _enCurso; }
 

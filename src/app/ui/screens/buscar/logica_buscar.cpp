@@ -18,7 +18,7 @@ QStringList recordar(const QStringList &historial, const QString &consulta)
     if (consulta.size() < minimoConsulta)
         return historial;
     const QString clave = consulta.toLower();
-    QStringList nueva{consulta};
+    QStringList nueva {consulta};
     for (const QString &h : historial) {
         if (nueva.size() >= limiteHistorial)
             break;
@@ -37,7 +37,7 @@ QStringList historialGuardado(const std::optional<QStringList> &guardado)
 
 const QList<Tipo> &tipos()
 {
-    static const QList<Tipo> lista{
+    static const QList<Tipo> lista {
         {u"todo"_s, u"Todo"_s},
         {u"songs"_s, u"Canciones"_s},
         {u"playlists"_s, u"Playlists"_s},
@@ -140,7 +140,8 @@ QList<Categoria> categorias(const QList<Work> &obras)
     for (const QString &t : {u"opening"_s, u"ending"_s, u"ost"_s, u"character_song"_s, u"special_theme"_s})
         r.append({BL::nombreTipo(t) + u"s"_s, BL::tipo(t), {}, t, std::nullopt});
     for (const Work &w : obras)
-        r.append({w.name(), colorHex(w.color()).value_or(QColor(0xFF4D7CFF)), w.cover().value_or(QString()), {}, w});
+        r.append({w.name(), colorHex(w.color()).value_or(QColor(0xFF4D7CFF)), w.cover().value_or(QString()),
+            {}, w});
     return r;
 }
 
@@ -162,7 +163,7 @@ QVariantList LogicaBuscar::tipos() const
 {
     QVariantList r;
     for (const auto &t : bl::buscar::tipos())
-        r << QVariantMap{{u"clave"_s, t.clave}, {u"texto"_s, t.texto}};
+        r << QVariantMap {{u"clave"_s, t.clave}, {u"texto"_s, t.texto}};
     return r;
 }
 
@@ -190,7 +191,7 @@ QVariantList LogicaBuscar::categorias() const
     const auto &feed = Portada::i().datos();
     QVariantList r;
     for (const auto &c : bl::buscar::categorias(feed ? feed->works() : QList<Work>())) {
-        r << QVariantMap{{u"titulo"_s, c.titulo}, {u"color"_s, c.color}, {u"portada"_s, c.portada},
+        r << QVariantMap {{u"titulo"_s, c.titulo}, {u"color"_s, c.color}, {u"portada"_s, c.portada},
             {u"tipo"_s, c.tipo}, {u"obra"_s, c.obra ? QVariant::fromValue(*c.obra) : QVariant()}};
     }
     return r;

@@ -76,8 +76,8 @@ struct Celdas {
 struct Categoria {
     QString titulo;
     QColor color;
-    QString portada;   // empty: the music-note icon
-    QString tipo;      // a song type's key, or empty
+    QString portada; // empty: the music-note icon
+    QString tipo; // a song type's key, or empty
     std::optional<Work> obra;
 };
 // The five song types first, then the works in the feed's order.
@@ -86,8 +86,7 @@ struct Categoria {
 } // namespace bl::buscar
 
 // The same rules for the views.
-class LogicaBuscar : public QObject
-{
+class LogicaBuscar : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -100,14 +99,27 @@ public:
     static LogicaBuscar *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] QVariantList tipos() const;
-    Q_INVOKABLE [[nodiscard]] static QString subtituloPlaylist(const Playlist &p) { return bl::buscar::subtituloPlaylist(p); }
-    Q_INVOKABLE [[nodiscard]] static QString subtituloAlbum(const Album &a) { return bl::buscar::subtituloAlbum(a); }
-    Q_INVOKABLE [[nodiscard]] static QString subtituloArtista(const Artist &a) { return bl::buscar::subtituloArtista(a); }
-    Q_INVOKABLE [[nodiscard]] static QString cuentaCanciones(qint64 n) { return bl::buscar::cuentaCanciones(n); }
+    Q_INVOKABLE [[nodiscard]] static QString subtituloPlaylist(const Playlist &p)
+    {
+        return bl::buscar::subtituloPlaylist(p);
+    }
+    Q_INVOKABLE [[nodiscard]] static QString subtituloAlbum(const Album &a)
+    {
+        return bl::buscar::subtituloAlbum(a);
+    }
+    Q_INVOKABLE [[nodiscard]] static QString subtituloArtista(const Artist &a)
+    {
+        return bl::buscar::subtituloArtista(a);
+    }
+    Q_INVOKABLE [[nodiscard]] static QString cuentaCanciones(qint64 n)
+    {
+        return bl::buscar::cuentaCanciones(n);
+    }
     [[nodiscard]] static double espacioCategorias() { return bl::buscar::espacioCategorias; }
     // {columnas, anchoCelda, altoCelda}
     Q_INVOKABLE [[nodiscard]] static QVariantMap rejillaTarjetas(double ancho);
-    Q_INVOKABLE [[nodiscard]] static QVariantMap rejillaCategorias(double anchoVentana, double anchoDisponible);
+    Q_INVOKABLE [[nodiscard]] static QVariantMap rejillaCategorias(
+        double anchoVentana, double anchoDisponible);
     Q_INVOKABLE [[nodiscard]] static bool ladoALado(double ancho) { return bl::buscar::ladoALado(ancho); }
     // The tiles for the home feed held now: [{titulo, color, portada, tipo, obra}].
     Q_INVOKABLE [[nodiscard]] QVariantList categorias() const;

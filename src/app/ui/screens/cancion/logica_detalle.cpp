@@ -82,9 +82,9 @@ QVariantList LogicaDetalle::etiquetas(const SongDetail &d)
 {
     QVariantList r;
     for (const auto &e : bl::detalle::etiquetas(d)) {
-        r.append(QVariantMap{{u"texto"_s, e.texto}, {u"color"_s, e.color},
-            {u"fondo"_s, bl::detalle::fondoEtiqueta(e.color)}, {u"tinta"_s, bl::detalle::textoEtiqueta(e.color)},
-            {u"album"_s, e.album}});
+        r.append(QVariantMap {{u"texto"_s, e.texto}, {u"color"_s, e.color},
+            {u"fondo"_s, bl::detalle::fondoEtiqueta(e.color)},
+            {u"tinta"_s, bl::detalle::textoEtiqueta(e.color)}, {u"album"_s, e.album}});
     }
     return r;
 }
@@ -96,7 +96,7 @@ QVariantList LogicaDetalle::parecidasVisibles(const QVariantList &parecidas)
 
 QVariantList LogicaDetalle::radio(const Song &cancion, const QVariantList &parecidas)
 {
-    QVariantList r{QVariant::fromValue(cancion)};
+    QVariantList r {QVariant::fromValue(cancion)};
     r.append(parecidas);
     return r;
 }

@@ -25,8 +25,7 @@ namespace bl::detalle {
 [[nodiscard]] bool conLetra(bool amplio, qsizetype idiomas);
 
 // One tag under the titles.
-struct Etiqueta
-{
+struct Etiqueta {
     QString texto;
     QColor color;
     // The album tag: tapping it opens the album (when the song has one).
@@ -45,8 +44,7 @@ inline constexpr qsizetype kParecidasVisibles = 10;
 
 } // namespace bl::detalle
 
-class LogicaDetalle : public QObject
-{
+class LogicaDetalle : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -55,10 +53,16 @@ public:
     static LogicaDetalle &i();
     static LogicaDetalle *create(QQmlEngine *, QJSEngine *);
 
-    Q_INVOKABLE [[nodiscard]] static bool amplio(double anchoVentana) { return bl::detalle::amplio(anchoVentana); }
+    Q_INVOKABLE [[nodiscard]] static bool amplio(double anchoVentana)
+    {
+        return bl::detalle::amplio(anchoVentana);
+    }
     Q_INVOKABLE [[nodiscard]] static double ladoPortada(bool amplio) { return amplio ? 300 : 240; }
     Q_INVOKABLE [[nodiscard]] static double altoLetra(bool amplio) { return amplio ? 560 : 460; }
-    Q_INVOKABLE [[nodiscard]] static bool conLetra(bool amplio, int idiomas) { return bl::detalle::conLetra(amplio, idiomas); }
+    Q_INVOKABLE [[nodiscard]] static bool conLetra(bool amplio, int idiomas)
+    {
+        return bl::detalle::conLetra(amplio, idiomas);
+    }
     // [{texto, color, fondo, tinta, album}]
     Q_INVOKABLE [[nodiscard]] static QVariantList etiquetas(const SongDetail &d);
     Q_INVOKABLE [[nodiscard]] static QVariantList parecidasVisibles(const QVariantList &parecidas);

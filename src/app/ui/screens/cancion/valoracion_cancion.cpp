@@ -8,8 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-ValoracionCancion::ValoracionCancion(QObject *padre)
-    : QObject(padre)
+ValoracionCancion::ValoracionCancion(QObject *padre) : QObject(padre)
 {
 }
 

@@ -16,8 +16,7 @@
 // screen is shown (a reload hands the same song again and changes nothing).
 // A score fills the boxes at once; the average follows the service's
 // answer, and a refused score puts the previous one back.
-class ValoracionCancion : public QObject
-{
+class ValoracionCancion : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(SongDetail detalle READ detalle WRITE setDetalle NOTIFY detalleChanged)

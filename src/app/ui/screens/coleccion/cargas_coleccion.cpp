@@ -14,14 +14,14 @@ using bl::qml::exito;
 using bl::qml::fallo;
 
 // Every request turns its failures into results the same way.
-#define BL_FALLOS                                                                                                  \
-    catch (const ApiError &e)                                                                                      \
-    {                                                                                                              \
-        co_return fallo(e);                                                                                        \
-    }                                                                                                              \
-    catch (const ErrorDecodificacion &e)                                                                           \
-    {                                                                                                              \
-        co_return fallo(e.mensaje());                                                                              \
+#define BL_FALLOS                                                                                            \
+    catch (const ApiError &e)                                                                                \
+    {                                                                                                        \
+        co_return fallo(e);                                                                                  \
+    }                                                                                                        \
+    catch (const ErrorDecodificacion &e)                                                                     \
+    {                                                                                                        \
+        co_return fallo(e.mensaje());                                                                        \
     }
 
 CargasColeccion &CargasColeccion::i()
@@ -36,17 +36,50 @@ CargasColeccion *CargasColeccion::create(QQmlEngine *, QJSEngine *)
     return &i();
 }
 
-QCoro::QmlTask CargasColeccion::cancion(qint64 id) { return _cancion(id); }
-QCoro::QmlTask CargasColeccion::playlist(qint64 id) { return _playlist(id); }
-QCoro::QmlTask CargasColeccion::album(qint64 id) { return _album(id); }
-QCoro::QmlTask CargasColeccion::artista(const QString &nombre) { return _canciones(nombre.trimmed(), 0, {}); }
-QCoro::QmlTask CargasColeccion::obra(const QVariant &obra) { return _obra(obra); }
-QCoro::QmlTask CargasColeccion::tipo(const QString &tipo) { return _canciones({}, 0, tipo.trimmed()); }
-QCoro::QmlTask CargasColeccion::favoritas() { return _favoritas(); }
-QCoro::QmlTask CargasColeccion::historial(bool conSesion) { return _historial(conSesion); }
-QCoro::QmlTask CargasColeccion::duplicarPlaylist(qint64 id) { return _duplicar(id); }
-QCoro::QmlTask CargasColeccion::borrarPlaylist(qint64 id) { return _borrar(id); }
-QCoro::QmlTask CargasColeccion::seguirPlaylist(qint64 id) { return _seguir(id); }
+QCoro::QmlTask CargasColeccion::cancion(qint64 id)
+{
+    return _cancion(id);
+}
+QCoro::QmlTask CargasColeccion::playlist(qint64 id)
+{
+    return _playlist(id);
+}
+QCoro::QmlTask CargasColeccion::album(qint64 id)
+{
+    return _album(id);
+}
+QCoro::QmlTask CargasColeccion::artista(const QString &nombre)
+{
+    return _canciones(nombre.trimmed(), 0, {});
+}
+QCoro::QmlTask CargasColeccion::obra(const QVariant &obra)
+{
+    return _obra(obra);
+}
+QCoro::QmlTask CargasColeccion::tipo(const QString &tipo)
+{
+    return _canciones({}, 0, tipo.trimmed());
+}
+QCoro::QmlTask CargasColeccion::favoritas()
+{
+    return _favoritas();
+}
+QCoro::QmlTask CargasColeccion::historial(bool conSesion)
+{
+    return _historial(conSesion);
+}
+QCoro::QmlTask CargasColeccion::duplicarPlaylist(qint64 id)
+{
+    return _duplicar(id);
+}
+QCoro::QmlTask CargasColeccion::borrarPlaylist(qint64 id)
+{
+    return _borrar(id);
+}
+QCoro::QmlTask CargasColeccion::seguirPlaylist(qint64 id)
+{
+    return _seguir(id);
+}
 
 QCoro::QmlTask CargasColeccion::ordenarPlaylist(qint64 id, const QVariantList &ids)
 {
@@ -56,8 +89,8 @@ QCoro::QmlTask CargasColeccion::ordenarPlaylist(qint64 id, const QVariantList &i
     return _ordenar(id, l);
 }
 
-QCoro::QmlTask CargasColeccion::editarPlaylist(qint64 id, const QString &titulo, const QString &descripcion,
-    bool publica, bool colaborativa)
+QCoro::QmlTask CargasColeccion::editarPlaylist(
+    qint64 id, const QString &titulo, const QString &descripcion, bool publica, bool colaborativa)
 {
     return _editar(id, titulo, descripcion, publica, colaborativa);
 }
@@ -67,7 +100,7 @@ QCoro::Task<QVariant> CargasColeccion::_cancion(qint64 id)
     try {
         const SongDetail detalle = co_await Api::i().cancion(id);
         const QList<Song> parecidas = co_await Api::i().relacionadas(id);
-        co_return exito(QVariantMap{
+        co_return exito(QVariantMap {
             {u"detalle"_s, QVariant::fromValue(detalle)}, {u"parecidas"_s, comoVariantes(parecidas)}});
     }
     BL_FALLOS
@@ -77,8 +110,8 @@ QCoro::Task<QVariant> CargasColeccion::_playlist(qint64 id)
 {
     try {
         const auto r = co_await Api::i().playlist(id);
-        co_return exito(
-            QVariantMap{{u"playlist"_s, QVariant::fromValue(r.playlist)}, {u"songs"_s, comoVariantes(r.songs)}});
+        co_return exito(QVariantMap {
+            {u"playlist"_s, QVariant::fromValue(r.playlist)}, {u"songs"_s, comoVariantes(r.songs)}});
     }
     BL_FALLOS
 }
@@ -88,7 +121,7 @@ QCoro::Task<QVariant> CargasColeccion::_album(qint64 id)
     try {
         const auto r = co_await Api::i().album(id);
         co_return exito(
-            QVariantMap{{u"album"_s, QVariant::fromValue(r.album)}, {u"songs"_s, comoVariantes(r.songs)}});
+            QVariantMap {{u"album"_s, QVariant::fromValue(r.album)}, {u"songs"_s, comoVariantes(r.songs)}});
     }
     BL_FALLOS
 }
@@ -107,7 +140,7 @@ QCoro::Task<QVariant> CargasColeccion::_canciones(QString artista, qint64 obra, 
         if (!tipo.isEmpty())
             filtro.tipo = tipo;
         const auto r = co_await Api::i().canciones(100, filtro);
-        co_return exito(QVariantMap{{u"songs"_s, comoVariantes(r.songs)}, {u"total"_s, r.total}});
+        co_return exito(QVariantMap {{u"songs"_s, comoVariantes(r.songs)}, {u"total"_s, r.total}});
     }
     BL_FALLOS
 }
@@ -123,7 +156,9 @@ QCoro::Task<QVariant> CargasColeccion::_obra(QVariant dada)
     // The feed's works fill in what the caller did not hand over.
     if (Portada::i().datos()) {
         for (const Work &w : Portada::i().datos()->works()) {
-            const bool es = id > 0 ? w.id() == id : (!nombre.isEmpty() && w.name().compare(nombre, Qt::CaseInsensitive) == 0);
+            const bool es = id > 0
+                ? w.id() == id
+                : (!nombre.isEmpty() && w.name().compare(nombre, Qt::CaseInsensitive) == 0);
             if (!es)
                 continue;
             id = w.id();
@@ -149,8 +184,10 @@ QCoro::Task<QVariant> CargasColeccion::_obra(QVariant dada)
         }
         if (nombre.isEmpty())
             co_return fallo(u"Obra no encontrada."_s);
-        const QVariantMap obra{{u"id"_s, id}, {u"name"_s, nombre}, {u"color"_s, color}, {u"cover"_s, portada}};
-        co_return exito(QVariantMap{{u"songs"_s, comoVariantes(r.songs)}, {u"total"_s, r.total}, {u"obra"_s, obra}});
+        const QVariantMap obra {
+            {u"id"_s, id}, {u"name"_s, nombre}, {u"color"_s, color}, {u"cover"_s, portada}};
+        co_return exito(
+            QVariantMap {{u"songs"_s, comoVariantes(r.songs)}, {u"total"_s, r.total}, {u"obra"_s, obra}});
     }
     BL_FALLOS
 }
@@ -166,7 +203,8 @@ QCoro::Task<QVariant> CargasColeccion::_favoritas()
 QCoro::Task<QVariant> CargasColeccion::_historial(bool conSesion)
 {
     const auto local = [] {
-        return exito(QVariantMap{{u"canciones"_s, comoVariantes(Preferencias::i().historial())}, {u"local"_s, true}});
+        return exito(
+            QVariantMap {{u"canciones"_s, comoVariantes(Preferencias::i().historial())}, {u"local"_s, true}});
     };
     if (!conSesion)
         co_return local();
@@ -174,7 +212,7 @@ QCoro::Task<QVariant> CargasColeccion::_historial(bool conSesion)
     QVariant error;
     try {
         const QList<Song> servidor = co_await Api::i().historial();
-        co_return exito(QVariantMap{{u"canciones"_s, comoVariantes(servidor)}, {u"local"_s, false}});
+        co_return exito(QVariantMap {{u"canciones"_s, comoVariantes(servidor)}, {u"local"_s, false}});
     } catch (const ApiError &e) {
         sinRed = e.sinConexion;
         error = fallo(e);
@@ -221,12 +259,12 @@ QCoro::Task<QVariant> CargasColeccion::_seguir(qint64 id)
     BL_FALLOS
 }
 
-QCoro::Task<QVariant> CargasColeccion::_editar(qint64 id, QString titulo, QString descripcion, bool publica,
-    bool colaborativa)
+QCoro::Task<QVariant> CargasColeccion::_editar(
+    qint64 id, QString titulo, QString descripcion, bool publica, bool colaborativa)
 {
     try {
-        co_return exito(QVariant::fromValue(co_await Api::i().editarPlaylist(id, titulo, descripcion, publica,
-            colaborativa)));
+        co_return exito(QVariant::fromValue(
+            co_await Api::i().editarPlaylist(id, titulo, descripcion, publica, colaborativa)));
     }
     BL_FALLOS
 }

@@ -12,8 +12,7 @@ class QJSEngine;
 
 // The requests of the collection screens, for their loaders and actions.
 // Each gives a QmlTask that settles with {ok, valor, mensaje, sinConexion}.
-class CargasColeccion : public QObject
-{
+class CargasColeccion : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -48,8 +47,8 @@ public:
     // valor: whether the user follows it now.
     Q_INVOKABLE QCoro::QmlTask seguirPlaylist(qint64 id);
     // valor: the updated playlist.
-    Q_INVOKABLE QCoro::QmlTask editarPlaylist(qint64 id, const QString &titulo, const QString &descripcion,
-        bool publica, bool colaborativa);
+    Q_INVOKABLE QCoro::QmlTask editarPlaylist(
+        qint64 id, const QString &titulo, const QString &descripcion, bool publica, bool colaborativa);
 
 private:
     static QCoro::Task<QVariant> _cancion(qint64 id);
@@ -63,6 +62,6 @@ private:
     static QCoro::Task<QVariant> _duplicar(qint64 id);
     static QCoro::Task<QVariant> _borrar(qint64 id);
     static QCoro::Task<QVariant> _seguir(qint64 id);
-    static QCoro::Task<QVariant> _editar(qint64 id, QString titulo, QString descripcion, bool publica,
-        bool colaborativa);
+    static QCoro::Task<QVariant> _editar(
+        qint64 id, QString titulo, QString descripcion, bool publica, bool colaborativa);
 };

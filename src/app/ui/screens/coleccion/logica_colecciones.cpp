@@ -101,5 +101,6 @@ QColor LogicaColecciones::haciaFondo(const QColor &c, double f)
 {
     const QColor fondo(0xFF07080D);
     const auto canal = [f](int a, int b) { return int(std::lround(a + (b - a) * f)); };
-    return QColor(canal(c.red(), fondo.red()), canal(c.green(), fondo.green()), canal(c.blue(), fondo.blue()));
+    return QColor(
+        canal(c.red(), fondo.red()), canal(c.green(), fondo.green()), canal(c.blue(), fondo.blue()));
 }

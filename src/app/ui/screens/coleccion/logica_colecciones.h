@@ -14,8 +14,7 @@ class QJSEngine;
 
 // What the collection screens hand their collection view: labels, info
 // texts, share paths and which owner entries a playlist offers.
-class LogicaColecciones : public QObject
-{
+class LogicaColecciones : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -32,7 +31,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString enlacePlaylist(const Playlist &p);
     // The keys of the playlist's own "Más opciones" entries, in order:
     // "editar", "duplicar", "perfil", "borrar".
-    Q_INVOKABLE [[nodiscard]] static QStringList opcionesPlaylist(const Playlist &p, bool conSesion, int canciones);
+    Q_INVOKABLE [[nodiscard]] static QStringList opcionesPlaylist(
+        const Playlist &p, bool conSesion, int canciones);
     Q_INVOKABLE [[nodiscard]] static bool conBotonSeguir(const Playlist &p, bool conSesion);
     Q_INVOKABLE [[nodiscard]] static QString textoDuplicar(const Playlist &p);
 

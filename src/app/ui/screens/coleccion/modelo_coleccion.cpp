@@ -7,9 +7,12 @@
 
 using namespace Qt::StringLiterals;
 
-ModeloColeccion::ModeloColeccion(QObject *padre) : QAbstractListModel(padre) {}
+ModeloColeccion::ModeloColeccion(QObject *padre) : QAbstractListModel(padre)
+{
+}
 
-QList<Song> ModeloColeccion::_visibles(const QList<Song> &canciones, const QString &filtro, const QString &orden)
+QList<Song> ModeloColeccion::_visibles(
+    const QList<Song> &canciones, const QString &filtro, const QString &orden)
 {
     QList<Song> r;
     const QString f = filtro.trimmed().toLower();
@@ -17,8 +20,8 @@ QList<Song> ModeloColeccion::_visibles(const QList<Song> &canciones, const QStri
         r = canciones;
     } else {
         for (const Song &c : canciones) {
-            const QString texto
-                = (c.title() + u' ' + c.artist() + u' ' + c.work().value_or(QString())).toLower();
+            const QString texto =
+                (c.title() + u' ' + c.artist() + u' ' + c.work().value_or(QString())).toLower();
             if (texto.contains(f))
                 r.append(c);
         }
@@ -30,11 +33,11 @@ QList<Song> ModeloColeccion::_visibles(const QList<Song> &canciones, const QStri
         std::stable_sort(r.begin(), r.end(),
             [](const Song &a, const Song &b) { return a.subtitle().toLower() < b.subtitle().toLower(); });
     } else if (orden == u"escuchas") {
-        std::stable_sort(r.begin(), r.end(), [](const Song &a, const Song &b) { return a.plays() > b.plays(); });
+        std::stable_sort(
+            r.begin(), r.end(), [](const Song &a, const Song &b) { return a.plays() > b.plays(); });
     } else if (orden == u"duracion") {
-        std::stable_sort(r.begin(), r.end(), [](const Song &a, const Song &b) {
-            return a.duration().value_or(0) < b.duration().value_or(0);
-        });
+        std::stable_sort(r.begin(), r.end(),
+            [](const Song &a, const Song &b) { return a.duration().value_or(0) < b.duration().value_or(0); });
     }
     return r;
 }
@@ -63,7 +66,7 @@ QVariantList ModeloColeccion::opcionesOrden() const
 {
     QVariantList r;
     for (const QString &c : claves())
-        r.append(QVariantMap{{u"clave"_s, c}, {u"texto"_s, textoOrden(c)}, {u"marcada"_s, c == _orden}});
+        r.append(QVariantMap {{u"clave"_s, c}, {u"texto"_s, textoOrden(c)}, {u"marcada"_s, c == _orden}});
     return r;
 }
 
@@ -160,7 +163,8 @@ bool ModeloColeccion::todasDescargadas() const
     if (_visibles_.isEmpty())
         return false;
     const Downloads &d = Downloads::i();
-    return std::all_of(_visibles_.cbegin(), _visibles_.cend(), [&d](const Song &c) { return d.descargada(c.id()); });
+    return std::all_of(
+        _visibles_.cbegin(), _visibles_.cend(), [&d](const Song &c) { return d.descargada(c.id()); });
 }
 
 bool ModeloColeccion::conNumeros() const
@@ -202,8 +206,8 @@ void ModeloColeccion::recalcular()
     QList<Song> nuevas = _visibles(_canciones, _filtro, _orden);
     // A reload with the same rows keeps the view (and its scroll position):
     // only the data of the rows changes.
-    const bool mismas = nuevas.size() == _visibles_.size()
-        && std::equal(nuevas.cbegin(), nuevas.cend(), _visibles_.cbegin());
+    const bool mismas =
+        nuevas.size() == _visibles_.size() && std::equal(nuevas.cbegin(), nuevas.cend(), _visibles_.cbegin());
     if (mismas) {
         _visibles_ = std::move(nuevas);
         if (!_visibles_.isEmpty())

@@ -16,8 +16,7 @@
 //   numero    its position from 1, or undefined when rows carry no number
 //   posicion  its position in the shown list, from 0 (the play start)
 //   idCancion the song's id
-class ModeloColeccion : public QAbstractListModel
-{
+class ModeloColeccion : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList canciones READ qmlCanciones WRITE setQmlCanciones NOTIFY cancionesChanged)
@@ -38,8 +37,8 @@ public:
     // The shown songs: the filter (trimmed, lower-cased) must be contained
     // in "title artist work" lower-cased; then sorted unless the key is
     // "propio". Texts compare code unit by code unit after lower-casing.
-    [[nodiscard]] static QList<Song> _visibles(const QList<Song> &canciones, const QString &filtro,
-        const QString &orden);
+    [[nodiscard]] static QList<Song> _visibles(
+        const QList<Song> &canciones, const QString &filtro, const QString &orden);
     // The sort keys in the sort menu's order, and their menu texts.
     [[nodiscard]] static QStringList claves();
     Q_INVOKABLE [[nodiscard]] static QString textoOrden(const QString &clave);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-ModeloReorden::ModeloReorden(QObject *padre) : QAbstractListModel(padre) {}
+ModeloReorden::ModeloReorden(QObject *padre) : QAbstractListModel(padre)
+{
+}
 
 QList<Song> ModeloReorden::moverAHueco(QList<Song> lista, int p, int g)
 {

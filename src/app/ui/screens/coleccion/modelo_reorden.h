@@ -11,8 +11,7 @@
 // their own order, moved one at a time by their drag handle.
 //
 // Roles: cancion (the Song), idCancion (its id, the row's key).
-class ModeloReorden : public QAbstractListModel
-{
+class ModeloReorden : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int cuenta READ cuenta NOTIFY cuentaChanged)

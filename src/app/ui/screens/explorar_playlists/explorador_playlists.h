@@ -10,8 +10,7 @@
 
 // The community's public playlists, most popular ("plays") or newest
 // ("recent") first, loaded 30 at a time as the grid asks for more.
-class ExploradorPlaylists : public QObject
-{
+class ExploradorPlaylists : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString orden READ orden NOTIFY ordenChanged)

@@ -10,8 +10,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // The explorer grid's layout and texts.
-class LogicaExplorar : public QObject
-{
+class LogicaExplorar : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -15,8 +15,7 @@
 // Roles:
 //   playlist  the Playlist of the cell (absent on the progress cell)
 //   progreso  true on the progress cell
-class ModeloPlaylists : public QAbstractListModel
-{
+class ModeloPlaylists : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Given by the explorer.")
@@ -26,7 +25,7 @@ class ModeloPlaylists : public QAbstractListModel
 public:
     enum Rol { PlaylistRol = Qt::UserRole + 1, ProgresoRol };
 
-    explicit ModeloPlaylists(QObject *padre = nullptr) : QAbstractListModel(padre) {}
+    explicit ModeloPlaylists(QObject *padre = nullptr) : QAbstractListModel(padre) { }
 
     void anadir(const QList<Playlist> &playlists);
     void vaciar();

@@ -6,7 +6,7 @@ std::optional<PaginasExplorar::Peticion> PaginasExplorar::siguiente()
         return std::nullopt;
     _cargando = true;
     _error.reset();
-    return Peticion{_orden, _paginas + 1, _turno};
+    return Peticion {_orden, _paginas + 1, _turno};
 }
 
 bool PaginasExplorar::alLlegar(const Peticion &p, int recibidas)

@@ -10,8 +10,7 @@
 // for again by the next `siguiente`. Every request carries the turn it was
 // made in: changing the order starts a new turn, and an answer of an older
 // turn changes nothing (also when the order has meanwhile come back).
-class PaginasExplorar
-{
+class PaginasExplorar {
 public:
     static constexpr int kPorPagina = 30;
 
@@ -21,7 +20,7 @@ public:
         quint64 turno = 0;
     };
 
-    explicit PaginasExplorar(QString orden = QStringLiteral("plays")) : _orden(std::move(orden)) {}
+    explicit PaginasExplorar(QString orden = QStringLiteral("plays")) : _orden(std::move(orden)) { }
 
     // The next request, or none while one runs or at the end. Marks the
     // loading and clears the last failure.

@@ -72,8 +72,10 @@ QVariantList AccionesInicio::rapidos(const QVariantList &mias, const QVariant &d
     QVariantList r;
     for (const auto &t : bl::inicio::rapidos(inicio, propias)) {
         using T = bl::inicio::Rapido::Tipo;
-        QVariantMap m{{u"titulo"_s, t.titulo}, {u"indice"_s, t.indice}};
-        m[u"tipo"_s] = t.tipo == T::Favoritas ? u"favoritas"_s : t.tipo == T::Playlist ? u"playlist"_s : u"cancion"_s;
+        QVariantMap m {{u"titulo"_s, t.titulo}, {u"indice"_s, t.indice}};
+        m[u"tipo"_s] = t.tipo == T::Favoritas ? u"favoritas"_s
+            : t.tipo == T::Playlist           ? u"playlist"_s
+                                              : u"cancion"_s;
         if (t.tipo == T::Playlist)
             m[u"playlist"_s] = QVariant::fromValue(t.playlist);
         if (t.tipo == T::Cancion)
@@ -88,10 +90,22 @@ QVariantList AccionesInicio::recientes() const
     return comoVariantes(bl::inicio::recientes(feed()));
 }
 
-QCoro::QmlTask AccionesInicio::reproducirMix(int indice, bool conSesion) { return _reproducirMix(indice, conSesion); }
-QCoro::QmlTask AccionesInicio::sorprender() { return _sorprender(); }
-QCoro::QmlTask AccionesInicio::reproducirPlaylist(qint64 id) { return _reproducirPlaylist(id); }
-QCoro::QmlTask AccionesInicio::refrescar() { return _refrescar(); }
+QCoro::QmlTask AccionesInicio::reproducirMix(int indice, bool conSesion)
+{
+    return _reproducirMix(indice, conSesion);
+}
+QCoro::QmlTask AccionesInicio::sorprender()
+{
+    return _sorprender();
+}
+QCoro::QmlTask AccionesInicio::reproducirPlaylist(qint64 id)
+{
+    return _reproducirPlaylist(id);
+}
+QCoro::QmlTask AccionesInicio::refrescar()
+{
+    return _refrescar();
+}
 
 QCoro::Task<QVariant> AccionesInicio::_refrescar()
 {
@@ -165,7 +179,8 @@ QCoro::Task<QVariant> AccionesInicio::_sorprender()
         } catch (const ApiError &) {
             // Without related songs the surprise is the one song.
         }
-        co_await MusicHandler::i().reproducirLista(bl::inicio::colaSorpresa(elegida, relacionadas), u"Sorpréndeme"_s);
+        co_await MusicHandler::i().reproducirLista(
+            bl::inicio::colaSorpresa(elegida, relacionadas), u"Sorpréndeme"_s);
         co_return exito(elegida.title());
     } catch (const ApiError &e) {
         co_return fallo(e);

@@ -11,8 +11,7 @@ class QJSEngine;
 
 // The home screen's requests: the surprise, the mixes and the community
 // playlists. Each gives a QmlTask that settles with {ok, valor, mensaje}.
-class AccionesInicio : public QObject
-{
+class AccionesInicio : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -34,7 +33,8 @@ public:
     // settles when both have finished.
     Q_INVOKABLE QCoro::QmlTask refrescar();
     // The quick-access tiles for the user's own playlists.
-    Q_INVOKABLE [[nodiscard]] QVariantList rapidos(const QVariantList &mias, const QVariant &datos = {}) const;
+    Q_INVOKABLE [[nodiscard]] QVariantList rapidos(
+        const QVariantList &mias, const QVariant &datos = {}) const;
     Q_INVOKABLE [[nodiscard]] QVariantList recientes() const;
 
 private:

@@ -12,8 +12,7 @@ class QJSEngine;
 // The decisions of the home screen that need no data from the service: the
 // greeting, the mix labels, the section colours, the grid's columns and the
 // surprise's page.
-class LogicaInicio : public QObject
-{
+class LogicaInicio : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -55,7 +55,7 @@ QList<Rapido> rapidos(const HomeData &datos, const QList<Playlist> &mias)
 
 QList<Song> colaSorpresa(const Song &elegida, const QList<Song> &relacionadas)
 {
-    QList<Song> r{elegida};
+    QList<Song> r {elegida};
     for (const Song &c : relacionadas) {
         if (c != elegida)
             r.append(c);
@@ -66,8 +66,8 @@ QList<Song> colaSorpresa(const Song &elegida, const QList<Song> &relacionadas)
 QColor mezclar(const QColor &de, const QColor &hacia, double f)
 {
     const auto canal = [f](int a, int b) { return int(std::lround(a + (b - a) * f)); };
-    return QColor(canal(de.red(), hacia.red()), canal(de.green(), hacia.green()), canal(de.blue(), hacia.blue()),
-        canal(de.alpha(), hacia.alpha()));
+    return QColor(canal(de.red(), hacia.red()), canal(de.green(), hacia.green()),
+        canal(de.blue(), hacia.blue()), canal(de.alpha(), hacia.alpha()));
 }
 
 QVariantMap Mix::comoMapa() const

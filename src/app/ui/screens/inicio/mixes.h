@@ -22,9 +22,9 @@ struct Mix {
     QStringList portadas; // up to 3 picture addresses
     Cargador cargador = Cargador::Lista;
     QList<Song> canciones; // Lista: the songs to shuffle
-    qint64 obra = 0;       // Obra: the work's id
-    QString orden;         // Obra: "plays" or "recent"
-    QString tipo;          // Tipo: the song type
+    qint64 obra = 0; // Obra: the work's id
+    QString orden; // Obra: "plays" or "recent"
+    QString tipo; // Tipo: the song type
 
     [[nodiscard]] QVariantMap comoMapa() const;
 };
@@ -41,7 +41,7 @@ struct Rapido {
     Tipo tipo = Tipo::Favoritas;
     QString titulo;
     Playlist playlist; // Playlist
-    int indice = 0;    // Cancion: its place among the recent songs
+    int indice = 0; // Cancion: its place among the recent songs
 };
 
 // The songs of the "recent" sections, in order, at most 4.

@@ -10,8 +10,7 @@
 
 // The sign-in screen's state and actions: the e-mail and password check, the
 // request through the session, and the links to the service's web pages.
-class LogicaLogin : public QObject
-{
+class LogicaLogin : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool cargando READ cargando NOTIFY cargandoChanged)

@@ -54,8 +54,10 @@ QString LogicaNotificaciones::destino(const QString &enlace, const QString &orig
     }
     // Anything else is a path of the origin or a web address of its own;
     // a text of neither form would be glued onto the origin's host.
-    const bool forma = enlace.startsWith(u'/') || enlace.startsWith(u"http://"_s) || enlace.startsWith(u"https://"_s);
-    return forma && Enlaces::abribleEnNavegador(Enlaces::direccionNavegador(enlace, origen)) ? u"navegador"_s : QString();
+    const bool forma =
+        enlace.startsWith(u'/') || enlace.startsWith(u"http://"_s) || enlace.startsWith(u"https://"_s);
+    return forma && Enlaces::abribleEnNavegador(Enlaces::direccionNavegador(enlace, origen)) ? u"navegador"_s
+                                                                                             : QString();
 }
 
 QString LogicaNotificaciones::destinoDe(const QString &enlace)
@@ -76,7 +78,7 @@ QCoro::Task<QVariant> LogicaNotificaciones::_cargar()
         const Notificaciones n = co_await Api::i().notificaciones();
         if (n.sinLeer > 0)
             marcarLeidas();
-        co_return exito(QVariantMap{{u"items"_s, comoVariantes(n.items)}, {u"sinLeer"_s, n.sinLeer}});
+        co_return exito(QVariantMap {{u"items"_s, comoVariantes(n.items)}, {u"sinLeer"_s, n.sinLeer}});
     } catch (const ApiError &e) {
         co_return fallo(e);
     } catch (const ErrorDecodificacion &e) {

@@ -12,8 +12,7 @@ class QJSEngine;
 
 // The notifications screen's load and decisions: what a notification's
 // link opens, and its badge.
-class LogicaNotificaciones : public QObject
-{
+class LogicaNotificaciones : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -29,7 +28,10 @@ public:
     [[nodiscard]] static QString destino(const QString &enlace, const QString &origen);
     Q_INVOKABLE [[nodiscard]] static QString destinoDe(const QString &enlace);
     // The podcast's replies wear the podcast badge; every other type the bell.
-    Q_INVOKABLE [[nodiscard]] static bool esPodcast(const QString &tipo) { return tipo == QStringLiteral("podcast_reply"); }
+    Q_INVOKABLE [[nodiscard]] static bool esPodcast(const QString &tipo)
+    {
+        return tipo == QStringLiteral("podcast_reply");
+    }
 
     // valor: {items, sinLeer}. With anything unread, the service is told
     // they are read (not waited for, its failure ignored); the items keep

@@ -83,7 +83,7 @@ QVariantList LogicaPerfil::datos(const QMap<QString, qint64> &stats)
     };
     QVariantList l;
     for (const auto &d : tabla) {
-        l << QVariantMap{{u"numero"_s, formatoNumero(stats.value(d.clave, 0))}, {u"palabra"_s, d.palabra},
+        l << QVariantMap {{u"numero"_s, formatoNumero(stats.value(d.clave, 0))}, {u"palabra"_s, d.palabra},
             {u"icono"_s, d.icono}};
     }
     return l;

@@ -17,8 +17,7 @@ class QJSEngine;
 
 // The profile screen's load and decisions: link chips, counters, what the
 // page shows and the texts of its cards.
-class LogicaPerfil : public QObject
-{
+class LogicaPerfil : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -36,13 +35,19 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString iconoEnlace(const QString &tipo);
     Q_INVOKABLE [[nodiscard]] static QString textoEnlace(const EnlacePerfil &e);
     [[nodiscard]] static QUrl direccionEnlace(const EnlacePerfil &e);
-    Q_INVOKABLE [[nodiscard]] static bool abrible(const EnlacePerfil &e) { return !direccionEnlace(e).isEmpty(); }
+    Q_INVOKABLE [[nodiscard]] static bool abrible(const EnlacePerfil &e)
+    {
+        return !direccionEnlace(e).isEmpty();
+    }
     // Hands the link to the system; false when it may not be opened.
     Q_INVOKABLE bool abrirEnlace(const EnlacePerfil &e) const;
 
     // The four counter tiles, [{numero, palabra, icono}]; a missing one is 0.
     [[nodiscard]] static QVariantList datos(const QMap<QString, qint64> &stats);
-    Q_INVOKABLE [[nodiscard]] static QVariantList datosDe(const PerfilCompleto &p) { return datos(p.stats()); }
+    Q_INVOKABLE [[nodiscard]] static QVariantList datosDe(const PerfilCompleto &p)
+    {
+        return datos(p.stats());
+    }
     // The biography trimmed; "" when it is only white space.
     Q_INVOKABLE [[nodiscard]] static QString biografia(const PerfilCompleto &p);
     // "Este perfil no enseña su música.": nothing to show but, perhaps,
@@ -54,7 +59,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString subtituloPlaylist(const Playlist &p);
     // The artist, or the work when the artist is empty.
     Q_INVOKABLE [[nodiscard]] static QString autorCancion(const Song &s);
-    Q_INVOKABLE [[nodiscard]] static int ladoAvatar(double anchoVentana) { return anchoVentana > 600 ? 120 : 92; }
+    Q_INVOKABLE [[nodiscard]] static int ladoAvatar(double anchoVentana)
+    {
+        return anchoVentana > 600 ? 120 : 92;
+    }
 
 private:
     LogicaPerfil() = default;

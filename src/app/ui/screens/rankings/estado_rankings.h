@@ -12,8 +12,7 @@
 // songs of the last answer and the last failure. The latest request
 // decides: an answer overtaken by a newer request is dropped, and the
 // shown chart stays until the answer of the newest one arrives.
-class EstadoRankings : public QObject
-{
+class EstadoRankings : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString grafica READ grafica NOTIFY graficaChanged)

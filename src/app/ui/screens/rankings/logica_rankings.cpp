@@ -75,16 +75,16 @@ QVariantList LogicaRankings::chipsGraficas()
 {
     QVariantList l;
     for (const auto &g : tabla())
-        l << QVariantMap{{u"clave"_s, g.clave}, {u"texto"_s, g.texto}, {u"icono"_s, g.icono}};
+        l << QVariantMap {{u"clave"_s, g.clave}, {u"texto"_s, g.texto}, {u"icono"_s, g.icono}};
     return l;
 }
 
 QVariantList LogicaRankings::chipsTipos()
 {
     // "Todo" has no colour of its own: the view fills it with the theme's.
-    QVariantList l{QVariantMap{{u"clave"_s, QString()}, {u"texto"_s, u"Todo"_s}, {u"color"_s, QVariant()}}};
+    QVariantList l {QVariantMap {{u"clave"_s, QString()}, {u"texto"_s, u"Todo"_s}, {u"color"_s, QVariant()}}};
     for (const QString &t : {u"opening"_s, u"ending"_s, u"ost"_s, u"character_song"_s})
-        l << QVariantMap{{u"clave"_s, t}, {u"texto"_s, BL::nombreTipo(t)}, {u"color"_s, BL::tipo(t)}};
+        l << QVariantMap {{u"clave"_s, t}, {u"texto"_s, BL::nombreTipo(t)}, {u"color"_s, BL::tipo(t)}};
     return l;
 }
 
@@ -109,7 +109,8 @@ QString LogicaRankings::info(const QString &grafica, const QVariant &puntos)
 {
     bool ok = false;
     const double d = puntos.toDouble(&ok);
-    return infoFila(grafica, puntos.isValid() && !puntos.isNull() && ok ? std::optional<double>(d) : std::nullopt);
+    return infoFila(
+        grafica, puntos.isValid() && !puntos.isNull() && ok ? std::optional<double>(d) : std::nullopt);
 }
 
 QString LogicaRankings::origen(const QString &grafica)

@@ -18,8 +18,7 @@ class QJSEngine;
 // What the rankings screen decides without the service: its chart and type
 // chips, the info text of each row, the source label and the look of the
 // places.
-class LogicaRankings : public QObject
-{
+class LogicaRankings : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-EstadoHistorias::EstadoHistorias(QObject *padre) : QObject(padre) {}
+EstadoHistorias::EstadoHistorias(QObject *padre) : QObject(padre)
+{
+}
 
 void EstadoHistorias::setTotal(int n)
 {

@@ -6,8 +6,7 @@
 // The story's navigation: which page shows and what its clock does. The
 // view runs the clock (an animation over the page's time) and reports its
 // end; taps, holds and keys come here.
-class EstadoHistorias : public QObject
-{
+class EstadoHistorias : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int total READ total WRITE setTotal NOTIFY totalChanged)

@@ -27,7 +27,7 @@ QStringList paginas(const Resumen &r)
 {
     if (r.plays() <= 0)
         return {QString::fromLatin1(vacio)};
-    QStringList p{QString::fromLatin1(portada), QString::fromLatin1(minutos)};
+    QStringList p {QString::fromLatin1(portada), QString::fromLatin1(minutos)};
     if (!r.topSongs().isEmpty())
         p << QString::fromLatin1(numero1);
     if (r.topSongs().size() >= 2)
@@ -76,9 +76,8 @@ QString conPuntos(qint64 n)
 
 QString nombreMes(qint64 mes)
 {
-    static const QStringList meses{u"enero"_s, u"febrero"_s, u"marzo"_s, u"abril"_s, u"mayo"_s, u"junio"_s,
-                                   u"julio"_s, u"agosto"_s, u"septiembre"_s, u"octubre"_s, u"noviembre"_s,
-                                   u"diciembre"_s};
+    static const QStringList meses {u"enero"_s, u"febrero"_s, u"marzo"_s, u"abril"_s, u"mayo"_s, u"junio"_s,
+        u"julio"_s, u"agosto"_s, u"septiembre"_s, u"octubre"_s, u"noviembre"_s, u"diciembre"_s};
     return mes >= 1 && mes <= 12 ? meses.at(mes - 1) : QString();
 }
 
@@ -104,11 +103,12 @@ QStringList fondo(const QString &pagina, const Resumen &r)
     if (pagina == QLatin1String(minutos))
         return {u"#4d7cff"_s, u"#1b1f5e"_s};
     if (pagina == QLatin1String(numero1)) {
-        const QString c = colorO(r.topSongs().isEmpty() ? std::nullopt : r.topSongs().first().song().color(),
-                                 u"#4d7cff"_s);
+        const QString c =
+            colorO(r.topSongs().isEmpty() ? std::nullopt : r.topSongs().first().song().color(), u"#4d7cff"_s);
         const QColor base(c);
         // The same colour 75 % of the way to black.
-        const QColor oscuro = QColor::fromRgbF(base.redF() * 0.25f, base.greenF() * 0.25f, base.blueF() * 0.25f);
+        const QColor oscuro =
+            QColor::fromRgbF(base.redF() * 0.25f, base.greenF() * 0.25f, base.blueF() * 0.25f);
         return {c, oscuro.name()};
     }
     if (pagina == QLatin1String(top))
@@ -116,8 +116,8 @@ QStringList fondo(const QString &pagina, const Resumen &r)
     if (pagina == QLatin1String(artistas))
         return {u"#b44dff"_s, u"#2a0f4d"_s};
     if (pagina == QLatin1String(obras)) {
-        const std::optional<QString> c = r.topWorks().isEmpty() ? std::nullopt
-                                                                : std::optional<QString>(r.topWorks().first().color());
+        const std::optional<QString> c =
+            r.topWorks().isEmpty() ? std::nullopt : std::optional<QString>(r.topWorks().first().color());
         return {colorO(c, u"#4d7cff"_s), u"#0c0e15"_s};
     }
     if (pagina == QLatin1String(racha))
@@ -138,7 +138,7 @@ QCoro::Task<Cargado> cargar(std::optional<int> anio, bool primeraCarga)
         anio = pedido;
         r = co_await Api::i().resumen(pedido);
     }
-    co_return Cargado{r, anio};
+    co_return Cargado {r, anio};
 }
 
 } // namespace bl::resumen
@@ -148,8 +148,8 @@ namespace {
 QCoro::Task<QVariantMap> cargarVista(std::optional<int> anio, bool primeraCarga)
 {
     const bl::resumen::Cargado c = co_await bl::resumen::cargar(anio, primeraCarga);
-    co_return QVariantMap{{u"resumen"_s, QVariant::fromValue(c.resumen)},
-                          {u"anio"_s, c.anio ? QVariant(*c.anio) : QVariant()}};
+    co_return QVariantMap {
+        {u"resumen"_s, QVariant::fromValue(c.resumen)}, {u"anio"_s, c.anio ? QVariant(*c.anio) : QVariant()}};
 }
 
 } // namespace
@@ -199,7 +199,7 @@ QString LogicaResumen::periodo(const QVariant &anio)
 QString LogicaResumen::lineaReproducciones(const Resumen &r)
 {
     return formatoNumero(r.plays()) + u" reproducciones · "_s + QString::number(r.distinct())
-           + u" canciones distintas"_s;
+        + u" canciones distintas"_s;
 }
 
 QString LogicaResumen::vecesEscuchada(qint64 veces)
@@ -220,7 +220,7 @@ QString LogicaResumen::sufijoRacha(qint64 dias)
 QString LogicaResumen::diasConMusica(const Resumen &r, const QVariant &anio)
 {
     return u"Pusiste música "_s + QString::number(r.days()) + (r.days() == 1 ? u" día "_s : u" días "_s)
-           + periodo(anio);
+        + periodo(anio);
 }
 
 QString LogicaResumen::cuotaObra(const Resumen &r)
@@ -228,7 +228,7 @@ QString LogicaResumen::cuotaObra(const Resumen &r)
     if (r.topWorks().isEmpty())
         return {};
     return QString::number(bl::resumen::cuotaPrimeraObra(r)) + u" % de lo que escuchas es "_s
-           + r.topWorks().first().name();
+        + r.topWorks().first().name();
 }
 
 QString LogicaResumen::tipoPlural(const Resumen &r)
@@ -239,12 +239,13 @@ QString LogicaResumen::tipoPlural(const Resumen &r)
 QString LogicaResumen::cierre(const Resumen &r, const QVariant &anio)
 {
     return QString::number(bl::resumen::minutosDe(r)) + u" minutos "_s + periodo(anio)
-           + u" con la música de Ilario Menvel"_s;
+        + u" con la música de Ilario Menvel"_s;
 }
 
 QString LogicaResumen::textoVacio(const QVariant &anio)
 {
-    return u"No has escuchado nada "_s + periodo(anio) + u" con tu cuenta. ¡Dale al play y vuelve más tarde!"_s;
+    return u"No has escuchado nada "_s + periodo(anio)
+        + u" con tu cuenta. ¡Dale al play y vuelve más tarde!"_s;
 }
 
 QVariantList LogicaResumen::aniosChips(const Resumen &r)

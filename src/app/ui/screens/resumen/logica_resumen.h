@@ -66,8 +66,7 @@ struct Cargado {
 
 } // namespace bl::resumen
 
-class LogicaResumen : public QObject
-{
+class LogicaResumen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -89,7 +88,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QStringList paginas(const Resumen &r) { return bl::resumen::paginas(r); }
     Q_INVOKABLE [[nodiscard]] static qint64 minutos(const Resumen &r) { return bl::resumen::minutosDe(r); }
     Q_INVOKABLE [[nodiscard]] static QString periodo(const QVariant &anio);
-    Q_INVOKABLE [[nodiscard]] static QString comparacion(qint64 minutos) { return bl::resumen::comparacion(minutos); }
+    Q_INVOKABLE [[nodiscard]] static QString comparacion(qint64 minutos)
+    {
+        return bl::resumen::comparacion(minutos);
+    }
     Q_INVOKABLE [[nodiscard]] static QString conPuntos(qint64 n) { return bl::resumen::conPuntos(n); }
     Q_INVOKABLE [[nodiscard]] static QStringList fondo(const QString &pagina, const Resumen &r)
     {
