@@ -112,6 +112,9 @@ private Q_SLOTS:
         QTest::newRow("paréntesis propios")
             << u"https://a.example/Faro_(serie)"_s
             << QStringList {u"e:https://a.example/Faro_(serie)>https://a.example/Faro_(serie)"_s};
+        QTest::newRow("cierres de varias clases")
+            << u"https://a.example/(a)[b])]}."_s
+            << QStringList {u"e:https://a.example/(a)[b]>https://a.example/(a)[b]"_s, u"t:)]}."_s};
         QTest::newRow("entre comillas")
             << u"«https://a.example/x»"_s
             << QStringList {u"t:«"_s, u"e:https://a.example/x>https://a.example/x"_s, u"t:»"_s};

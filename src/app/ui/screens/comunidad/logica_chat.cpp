@@ -33,6 +33,16 @@ bool esBlanco(QChar c)
 qsizetype largoEnlace(QStringView enlace)
 {
     static const QString finales = u".,;:!?'\"\u00BB\u201D\u2019\u2026>"_s;
+    static constexpr char16_t pares[3][2] = {{u'(', u')'}, {u'[', u']'}, {u'{', u'}'}};
+    // Bracket counts of enlace.left(fin), kept as fin moves back, so that a
+    // long run of closing brackets costs one pass and not one per bracket.
+    qsizetype abiertos[3] = {}, cerrados[3] = {};
+    for (const QChar c : enlace) {
+        for (int k = 0; k < 3; ++k) {
+            abiertos[k] += c == pares[k][0];
+            cerrados[k] += c == pares[k][1];
+        }
+    }
     qsizetype fin = enlace.size();
     while (fin > 0) {
         const QChar c = enlace[fin - 1];
@@ -40,13 +50,11 @@ qsizetype largoEnlace(QStringView enlace)
             --fin;
             continue;
         }
-        const QChar abre = c == u')' ? u'(' : c == u']' ? u'[' : c == u'}' ? u'{' : QChar();
-        if (!abre.isNull()) {
-            const QStringView antes = enlace.left(fin);
-            if (antes.count(abre) < antes.count(c)) {
-                --fin;
-                continue;
-            }
+        const int k = c == u')' ? 0 : c == u']' ? 1 : c == u'}' ? 2 : -1;
+        if (k >= 0 && abiertos[k] < cerrados[k]) {
+            --cerrados[k];
+            --fin;
+            continue;
         }
         break;
     }
