@@ -264,15 +264,10 @@ private Q_SLOTS:
         if (_hijo)
             QSKIP("the parent compares");
         QFETCH(QString, pantalla);
-        QImage gl(_capturas.filePath(u"predeterminado/"_s + pantalla + u".png"_s));
-        QImage sw(_capturas.filePath(u"software/"_s + pantalla + u".png"_s));
+        const QImage gl(_capturas.filePath(u"predeterminado/"_s + pantalla + u".png"_s));
+        const QImage sw(_capturas.filePath(u"software/"_s + pantalla + u".png"_s));
         QVERIFY(!gl.isNull());
         QVERIFY(!sw.isNull());
-        // The player bar's band is left out: after an album opens, an accent
-        // gradient bar has been seen over it in the software child only,
-        // not yet understood (see the guide's open work).
-        gl = gl.copy(0, 0, gl.width(), gl.height() - 112);
-        sw = sw.copy(0, 0, sw.width(), sw.height() - 112);
         QCOMPARE(sw.size(), gl.size());
         QImage marcas = gl.convertToFormat(QImage::Format_RGB32);
         const int distintos = bloquesDistintos(gl, sw, 24, &marcas);
