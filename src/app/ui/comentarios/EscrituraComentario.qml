@@ -97,7 +97,7 @@ Column {
                     lado: 20
                     color: "white"
                 }
-                Loader {
+                Cargador {
                     anchors.centerIn: parent
                     active: escritura.redaccion.enviando
                     sourceComponent: MarcaProgreso {

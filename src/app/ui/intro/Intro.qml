@@ -45,7 +45,7 @@ Item {
     }
 
     // The shell, beneath the scene from the moment loading is over.
-    Loader {
+    Cargador {
         id: capaShell
         anchors.fill: parent
         active: preparacion.listo
@@ -55,7 +55,7 @@ Item {
         scale: 1.06 - 0.06 * (1 - Math.pow(1 - intro.salida, 3))
     }
 
-    Loader {
+    Cargador {
         id: escena
         objectName: "escenaIntro"
         anchors.fill: parent

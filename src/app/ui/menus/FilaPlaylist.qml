@@ -37,7 +37,7 @@ Item {
             color: Tema.tonal
             Icono { anchors.centerIn: parent; nombre: "add"; lado: 26; color: Tema.texto }
         }
-        Loader {
+        Cargador {
             active: !fila.nueva && fila.playlist !== null
             anchors.fill: parent
             sourceComponent: Mosaico { playlist: fila.playlist; lado: 48; radio: 6 }

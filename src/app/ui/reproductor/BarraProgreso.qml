@@ -82,14 +82,14 @@ Item {
     }
 
     // One row: left text, slider, right text.
-    Loader {
+    Cargador {
         active: barra.compacta
         sourceComponent: textoIzquierdo
         width: 42
         height: barra.height
         onLoaded: { item.width = 42; item.height = barra.height; item.horizontalAlignment = Text.AlignRight }
     }
-    Loader {
+    Cargador {
         active: barra.compacta
         sourceComponent: textoDerecho
         x: barra.width - 46
@@ -104,7 +104,7 @@ Item {
         width: barra.width
         height: 44
         spacing: 0
-        Loader {
+        Cargador {
             active: !barra.compacta
             sourceComponent: textoIzquierdo
             Layout.preferredWidth: 48
@@ -124,7 +124,7 @@ Item {
             onClicked: MusicHandler.saltar(10000)
         }
         Item { Layout.fillWidth: true }
-        Loader {
+        Cargador {
             active: !barra.compacta
             sourceComponent: textoDerecho
             Layout.preferredWidth: 48

@@ -177,7 +177,7 @@ Item {
                 compacta: barra.compacta
                 titulo: modelData.titulo
                 subtitulo: modelData.subtitulo
-                Loader {
+                Cargador {
                     anchors.fill: parent
                     sourceComponent: entrada.modelData.tipo === "cuadro" ? cuadro
                                    : entrada.modelData.tipo === "usuario" ? avatar

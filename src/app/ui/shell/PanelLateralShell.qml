@@ -47,7 +47,7 @@ Rectangle {
         }
     }
 
-    Loader {
+    Cargador {
         anchors.top: cabecera.bottom
         anchors.bottom: parent.bottom
         width: panel._ancho

@@ -132,7 +132,7 @@ T.ItemDelegate {
             }
             // Rarely shown parts are built only while shown: a long list
             // builds dozens of rows at once.
-            Loader {
+            Cargador {
                 anchors.centerIn: parent
                 active: fila.esActual
                 sourceComponent: BarrasSonando {
@@ -143,7 +143,7 @@ T.ItemDelegate {
         }
         Item { visible: fila.conNumero; width: 8; height: 1 }
 
-        Loader {
+        Cargador {
             active: fila.conPortada
             visible: active
             anchors.verticalCenter: parent.verticalCenter
@@ -177,7 +177,7 @@ T.ItemDelegate {
             Row {
                 width: parent.width
                 spacing: 5
-                Loader {
+                Cargador {
                     active: fila.descargada
                     visible: active
                     anchors.verticalCenter: parent.verticalCenter
@@ -188,7 +188,7 @@ T.ItemDelegate {
                         color: Tema.verde
                     }
                 }
-                Loader {
+                Cargador {
                     active: !fila.descargada && fila.bajando
                     visible: active
                     anchors.verticalCenter: parent.verticalCenter
@@ -224,7 +224,7 @@ T.ItemDelegate {
             height: parent.height
             spacing: 0
 
-            Loader {
+            Cargador {
                 active: !!fila.extra
                 visible: active
                 sourceComponent: fila.extra

@@ -99,13 +99,13 @@ T.AbstractButton {
             }
             // Every picture of a card rounds its own corners (a cover, a
             // mosaic, a mix, a round rectangle): no layer clips it.
-            Loader {
+            Cargador {
                 id: cargador
                 anchors.fill: parent
                 sourceComponent: tarjeta.imagen
             }
             // Built on the first hover: most cards are never hovered.
-            Loader {
+            Cargador {
                 x: parent.width - width - 8
                 y: parent.height - height - 8
                 active: !!tarjeta.alReproducir && tarjeta._conPlay

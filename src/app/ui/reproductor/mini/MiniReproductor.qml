@@ -20,7 +20,7 @@ Item {
 
     // Built only while shown: the wide layout keeps this view hidden, and
     // a progress line that kept moving there drew the window again and again.
-    Loader {
+    Cargador {
         anchors.fill: parent
         active: mini.visible
         sourceComponent: tarjetaCompleta

@@ -30,7 +30,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        Loader {
+        Cargador {
             anchors.fill: parent
             active: caja.lado === "letra"
             sourceComponent: PanelLetra { tamanoTexto: 22 }

@@ -64,7 +64,7 @@ T.Drawer {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            Loader {
+            Cargador {
                 anchors.fill: parent
                 active: hoja.tipo === "letra"
                 sourceComponent: PanelLetra { tamanoTexto: 20 }

@@ -45,7 +45,7 @@ Item {
         Accessible.role: Accessible.AlertMessage
     }
 
-    Loader {
+    Cargador {
         anchors.fill: parent
         active: letra._estado === "lista"
         sourceComponent: Letras {

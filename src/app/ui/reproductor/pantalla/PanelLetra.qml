@@ -14,7 +14,7 @@ Item {
 
     on_ClaveChanged: vista.reconstruir()
 
-    Loader {
+    Cargador {
         id: vista
         anchors.fill: parent
         active: panel._clave !== ""

@@ -46,7 +46,7 @@ FocusScope {
         id: tono
         anchors.fill: parent
 
-        Loader {
+        Cargador {
             objectName: "fondoVivo"
             anchors.fill: parent
             active: Preferencias.fondoAnimado && pagina.hayCancion
@@ -64,7 +64,7 @@ FocusScope {
     }
 
     // Wide: the player in five parts of the width, the side box in four.
-    Loader {
+    Cargador {
         anchors.fill: parent
         active: pagina.hayCancion && pagina.amplia
         sourceComponent: Item {
@@ -89,7 +89,7 @@ FocusScope {
         }
     }
 
-    Loader {
+    Cargador {
         anchors.fill: parent
         active: pagina.hayCancion && !pagina.amplia
         sourceComponent: Principal {

@@ -56,7 +56,7 @@ Column {
         }
     }
 
-    Loader {
+    Cargador {
         x: 16
         width: parent.width - 32
         active: cabecera.buscando

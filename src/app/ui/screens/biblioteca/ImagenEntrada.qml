@@ -17,7 +17,7 @@ Item {
     implicitWidth: lado
     implicitHeight: lado
 
-    Loader {
+    Cargador {
         anchors.fill: parent
         sourceComponent: imagen.entrada.tipo === "playlist" ? mosaico
                          : imagen.entrada.tipo === "artista" ? artista : cuadro

@@ -47,7 +47,7 @@ FocusScope {
                                          () => { if (pantalla) pantalla._refrescando = false })
     }
 
-    Loader {
+    Cargador {
         id: vista
         anchors.fill: parent
         focus: true
@@ -91,7 +91,7 @@ FocusScope {
                 color: Tema.textoSecundario
                 font: Tema.cuerpoGrande
             }
-            Loader {
+            Cargador {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(520, parent.width - 32)
                 active: !biblioteca.conSesion
@@ -135,12 +135,12 @@ FocusScope {
             header: Item {
                 width: g.width - 16
                 height: cabeza.item ? cabeza.item.height : 0
-                Loader { id: cabeza; x: -8; sourceComponent: cabecera }
+                Cargador { id: cabeza; x: -8; sourceComponent: cabecera }
             }
             footer: Item {
                 width: g.width - 16
                 height: fin.item ? fin.item.height : 0
-                Loader { id: fin; x: -8; sourceComponent: pie }
+                Cargador { id: fin; x: -8; sourceComponent: pie }
             }
             onDragEnded: if (-verticalOvershoot > 80) pantalla.refrescar()
             delegate: Item {

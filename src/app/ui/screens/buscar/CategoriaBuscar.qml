@@ -31,7 +31,7 @@ T.AbstractButton {
         Item {
             anchors.fill: parent
             clip: true
-            Loader {
+            Cargador {
                 active: tile.categoria.portada !== ""
                 visible: active
                 x: parent.width - 74 * 0.78

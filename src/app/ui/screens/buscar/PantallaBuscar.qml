@@ -94,7 +94,7 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        Loader {
+        Cargador {
             anchors.fill: parent
             active: busqueda.cuerpo === "explorar"
             visible: active
@@ -133,7 +133,7 @@ FocusScope {
                 color: Tema.textoSecundario
                 font: Tema.cuerpoGrande
             }
-            Loader {
+            Cargador {
                 anchors.fill: parent
                 active: parent.visible && !busqueda.vacio
                 visible: active

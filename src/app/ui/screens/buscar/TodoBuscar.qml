@@ -44,7 +44,7 @@ Flickable {
                 width: canciones.anchoMejor
                 spacing: 10
                 Titular { width: parent.width; titulo: "Mejor resultado" }
-                Loader {
+                Cargador {
                     width: parent.width
                     active: todo.estado.canciones.length > 0
                     sourceComponent: MejorResultado {

@@ -54,7 +54,7 @@ Item {
             width: desplazable.width - 2 * pagina._margen
             spacing: 32
 
-            Loader {
+            Cargador {
                 width: parent.width
                 active: !!pagina.detalle
                 sourceComponent: pagina.amplio ? lado : apilado
@@ -124,7 +124,7 @@ Item {
                 vista: pagina
                 alValorar: pagina._valorar
             }
-            Loader {
+            Cargador {
                 width: columna.width
                 active: pagina.conLetra
                 visible: active

@@ -54,7 +54,7 @@ RowLayout {
     }
     Repeater {
         model: fila.coleccion.acciones
-        Loader {
+        Cargador {
             required property var modelData
             sourceComponent: modelData
         }

@@ -43,7 +43,7 @@ Item {
                 Layout.alignment: cabecera._ancha ? Qt.AlignBottom : Qt.AlignHCenter
                 implicitWidth: cargaPortada.implicitWidth
                 implicitHeight: cargaPortada.implicitHeight
-                Loader {
+                Cargador {
                     id: cargaPortada
                     objectName: "portadaColeccion"
                     sourceComponent: cabecera.coleccion.portada

@@ -64,7 +64,7 @@ Item {
         anchors.centerIn: parent
         visible: !cargando._hayValor && cargando._error === undefined
     }
-    Loader {
+    Cargador {
         anchors.fill: parent
         anchors.topMargin: barraVacia.height
         active: !cargando._hayValor && cargando._error !== undefined
@@ -73,7 +73,7 @@ Item {
             alReintentar: () => cargando._recargar()
         }
     }
-    Loader {
+    Cargador {
         id: contenido
         anchors.fill: parent
         active: cargando._hayValor

@@ -95,7 +95,7 @@ Item {
         color: coleccion.color
     }
 
-    Loader {
+    Cargador {
         anchors.fill: parent
         active: coleccion._reordenando
         sourceComponent: ReordenColeccion {

@@ -59,7 +59,7 @@ ListView {
             color: Tema.textoApagado
             font: Tema.cuerpoGrande
         }
-        Loader {
+        Cargador {
             anchors.centerIn: parent
             width: parent.width - 48
             active: lista.coleccion.modelo.cuerpo === "vacio"

@@ -9,7 +9,7 @@ Item {
     objectName: "pantallaHistorial"
     readonly property bool _conSesion: { Menus.revisionSesion; return Menus.conSesion() }
 
-    Loader {
+    Cargador {
         id: cargador
         anchors.fill: parent
         sourceComponent: cargando

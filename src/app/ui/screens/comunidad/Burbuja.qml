@@ -46,7 +46,7 @@ Item {
     }
 
     // The author's picture, on the first message of a run only.
-    Loader {
+    Cargador {
         id: columnaAvatar
         active: !burbuja.mia && !burbuja.agrupada
         x: 12

@@ -128,7 +128,7 @@ Item {
 
             width: ListView.view.width
 
-            Loader {
+            Cargador {
                 width: parent.width
                 active: fila.separador
                 sourceComponent: SeparadorDia { etiqueta: fila.dia }

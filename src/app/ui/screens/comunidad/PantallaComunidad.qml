@@ -68,7 +68,7 @@ Item {
                 chat: chat
             }
         }
-        Loader {
+        Cargador {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             active: pantalla.conSesion

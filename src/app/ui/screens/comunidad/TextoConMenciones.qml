@@ -31,7 +31,7 @@ Item {
         Accessible.ignored: true
     }
 
-    Loader {
+    Cargador {
         id: conPiezas
         active: texto.interactiva
         sourceComponent: Flow {

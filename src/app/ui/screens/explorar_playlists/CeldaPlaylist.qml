@@ -11,7 +11,7 @@ Item {
     property bool cargando: false
     property var alReintentar: null
 
-    Loader {
+    Cargador {
         anchors.centerIn: parent
         active: !celda.progreso
         sourceComponent: Tarjeta {
@@ -28,7 +28,7 @@ Item {
             alTocar: () => Pantallas.abrirPlaylist(celda.playlist.id)
         }
     }
-    Loader {
+    Cargador {
         anchors.centerIn: parent
         active: celda.progreso
         sourceComponent: celda.error !== "" && !celda.cargando ? reintentar : marca

@@ -66,7 +66,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        Loader {
+        Cargador {
             anchors.fill: parent
             active: explorador.modelo.count === 0 && explorador.error !== "" && !explorador.cargando
             sourceComponent: ErrorReintentar {

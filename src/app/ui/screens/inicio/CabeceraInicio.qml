@@ -16,7 +16,7 @@ Item {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
-        Loader {
+        Cargador {
             active: cabecera.conSesion && !!cabecera._user
             visible: active
             anchors.verticalCenter: parent.verticalCenter
@@ -52,7 +52,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        Loader {
+        Cargador {
             active: cabecera.conSesion
             visible: active
             sourceComponent: BotonNotificaciones {

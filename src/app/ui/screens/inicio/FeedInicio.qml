@@ -15,7 +15,7 @@ Column {
 
     CabeceraInicio { width: parent.width; conSesion: feed.conSesion }
     AtajosInicio { width: parent.width }
-    Loader {
+    Cargador {
         width: parent.width
         active: feed.conSesion
         visible: active
@@ -34,7 +34,7 @@ Column {
         }
     }
 
-    Loader {
+    Cargador {
         width: parent.width
         active: !!feed.datos && !!feed.datos.songOfWeek
         visible: active
@@ -44,7 +44,7 @@ Column {
     Titular { x: 16; width: parent.width - 32; titulo: "Tus mixes" }
     MixesInicio { width: parent.width; conSesion: feed.conSesion; datos: feed.datos }
 
-    Loader {
+    Cargador {
         x: 16
         width: parent.width - 32
         active: feed.conSesion

@@ -57,12 +57,12 @@ Grid {
                     }
                     Icono { anchors.centerIn: parent; nombre: "favorite"; lado: 26; color: "white" }
                 }
-                Loader {
+                Cargador {
                     anchors.fill: parent
                     active: tile.modelData.tipo === "playlist"
                     sourceComponent: Mosaico { playlist: tile.modelData.playlist; lado: 56; radio: 0 }
                 }
-                Loader {
+                Cargador {
                     anchors.fill: parent
                     active: tile.modelData.tipo === "cancion"
                     sourceComponent: CoverCancion { cancion: tile.modelData.cancion; lado: 56; radio: 0 }

@@ -68,7 +68,7 @@ Item {
             anchors.centerIn: parent
             visible: !estado.hayRespuesta && estado.error === ""
         }
-        Loader {
+        Cargador {
             anchors.fill: parent
             active: estado.error !== ""
             sourceComponent: ErrorReintentar {

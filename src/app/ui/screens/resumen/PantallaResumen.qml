@@ -82,7 +82,7 @@ FocusScope {
         visible: !pantalla._resumen && !pantalla._error
     }
 
-    Loader {
+    Cargador {
         id: historias
         anchors.fill: parent
         active: pantalla._resumen !== null && !pantalla._error
@@ -97,7 +97,7 @@ FocusScope {
     }
 
     // A failed load: a title bar to leave by and the error with its retry.
-    Loader {
+    Cargador {
         anchors.fill: parent
         active: pantalla._error !== null
         sourceComponent: Item {

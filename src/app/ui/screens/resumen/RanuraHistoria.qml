@@ -1,4 +1,5 @@
 import QtQuick
+import Brisalumen
 
 // One of the two places the story's pages take turns in: the page coming
 // in fades in and shrinks from 104 % to 100 % over 450 ms while the one
@@ -14,7 +15,7 @@ Item {
     enabled: activa
     opacity: 0
 
-    Loader {
+    Cargador {
         id: carga
         anchors.fill: parent
         sourceComponent: ranura.pagina
