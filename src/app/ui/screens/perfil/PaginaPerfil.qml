@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -15,7 +16,7 @@ Item {
     function _abrirResumen() { Pantallas.abrirResumen() }
 
     // Built once the value is in, so no binding reads an absent profile.
-    Loader {
+    Cargador {
         anchors.fill: parent
         active: !!pagina._p
         sourceComponent: Component {
@@ -26,7 +27,11 @@ Item {
                     anchors.fill: parent
                     contentHeight: columna.implicitHeight + 32
                     boundsBehavior: Flickable.DragOverBounds
-                    onDragEnded: if (contentY < -80 && pagina.recargar) pagina.recargar()
+                    onDragEnded: {
+                        const recargar = pagina.recargar
+                        if (contentY < -80 && recargar)
+                            recargar()
+                    }
 
                     Column {
                         id: columna
@@ -57,7 +62,8 @@ Item {
                             visible: pagina._p.links.length > 0
                             Repeater {
                                 model: pagina._p.links
-                                Loader {
+                                Cargador {
+                                    id: enlace
                                     required property var modelData
                                     sourceComponent: LogicaPerfil.abrible(modelData) ? chipEnlace : etiquetaEnlace
                                     Component {
@@ -65,10 +71,10 @@ Item {
                                         Chip {
                                             checkable: false
                                             accion: true
-                                            text: LogicaPerfil.textoEnlace(modelData)
-                                            icono: LogicaPerfil.iconoEnlace(modelData.type)
-                                            sugerencia: modelData.value
-                                            onClicked: LogicaPerfil.abrirEnlace(modelData)
+                                            text: LogicaPerfil.textoEnlace(enlace.modelData)
+                                            icono: LogicaPerfil.iconoEnlace(enlace.modelData.type)
+                                            sugerencia: enlace.modelData.value
+                                            onClicked: LogicaPerfil.abrirEnlace(enlace.modelData)
                                         }
                                     }
                                     // Nothing to open (a Discord account): shown, never pressed.
@@ -77,7 +83,7 @@ Item {
                                         Rectangle {
                                             id: etiqueta
                                             objectName: "etiquetaEnlace"
-                                            readonly property string text: LogicaPerfil.textoEnlace(modelData)
+                                            readonly property string text: LogicaPerfil.textoEnlace(enlace.modelData)
                                             implicitWidth: filaEtiqueta.implicitWidth + 22
                                             implicitHeight: Tema.altoChip
                                             radius: Tema.radioChip
@@ -92,7 +98,7 @@ Item {
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 spacing: 6
                                                 Icono {
-                                                    nombre: LogicaPerfil.iconoEnlace(modelData.type)
+                                                    nombre: LogicaPerfil.iconoEnlace(enlace.modelData.type)
                                                     lado: 18
                                                     color: Tema.textoSecundario
                                                     anchors.verticalCenter: parent.verticalCenter
@@ -112,6 +118,7 @@ Item {
                         }
 
                         Row {
+                            id: datos
                             objectName: "datosPerfil"
                             x: 16
                             width: parent.width - 32
@@ -119,8 +126,9 @@ Item {
                             Repeater {
                                 model: LogicaPerfil.datosDe(pagina._p)
                                 Rectangle {
+                                    id: dato
                                     required property var modelData
-                                    width: (parent.width - 3 * parent.spacing) / 4
+                                    width: (datos.width - 3 * datos.spacing) / 4
                                     height: 84
                                     radius: 12
                                     color: Tema.superficie
@@ -132,14 +140,14 @@ Item {
                                         spacing: 2
                                         Icono {
                                             anchors.horizontalCenter: parent.horizontalCenter
-                                            nombre: modelData.icono
+                                            nombre: dato.modelData.icono
                                             lado: 20
                                             color: Tema.acento
                                         }
                                         Texto {
                                             width: parent.width
                                             horizontalAlignment: Text.AlignHCenter
-                                            text: modelData.numero
+                                            text: dato.modelData.numero
                                             font.pixelSize: 18
                                             font.weight: 800
                                             Accessible.ignored: true
@@ -147,7 +155,7 @@ Item {
                                         Texto {
                                             width: parent.width
                                             horizontalAlignment: Text.AlignHCenter
-                                            text: modelData.palabra
+                                            text: dato.modelData.palabra
                                             color: Tema.textoApagado
                                             font: Tema.cuerpoPequeno
                                             elide: Text.ElideRight
@@ -158,7 +166,7 @@ Item {
                             }
                         }
 
-                        Loader {
+                        Cargador {
                             x: 16
                             width: parent.width - 32
                             active: pagina._p.isMe
