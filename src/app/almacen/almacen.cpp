@@ -271,7 +271,7 @@ QCoro::Task<bool> Almacen::eliminar(const QString &clave)
 // Waits for the rewrite that holds a given change. (Awaiting the signal
 // through QCoro's queued connection could resume a waiter twice when two
 // rewrites end before the event loop turns.)
-struct Almacen::_Espera {
+struct Almacen::Espera {
     Almacen *almacen;
     quint64 generacion;
     bool await_ready() const noexcept { return almacen->_generacionGuardada >= generacion; }
@@ -283,7 +283,7 @@ QCoro::Task<bool> Almacen::_cambiado()
 {
     const quint64 mia = ++_generacion;
     _programar();
-    co_return co_await _Espera {this, mia};
+    co_return co_await Espera {this, mia};
 }
 
 void Almacen::_programar()

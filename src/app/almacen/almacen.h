@@ -83,7 +83,7 @@ private:
     void _programar();
     bool _escribir();
 
-    struct _Espera;
+    struct Espera;
     std::vector<std::pair<quint64, std::coroutine_handle<>>> _esperas;
     QMap<QString, Valor> _valores;
     quint64 _generacion = 0; // changes made so far
