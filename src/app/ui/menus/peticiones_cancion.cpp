@@ -1,4 +1,4 @@
-#include "acciones_cancion_red.h"
+#include "peticiones_cancion.h"
 
 #include "api.h"
 #include "error_decodificacion.h"
