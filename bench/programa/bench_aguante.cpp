@@ -12,7 +12,7 @@
 #include "medidas.h"
 #include "music_handler.h"
 #include "pantallas.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "reproductor_mpv.h"
 #include "servicio_demo.h"
 #include "session.h"

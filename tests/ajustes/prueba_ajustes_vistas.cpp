@@ -18,7 +18,7 @@
 #include "music_handler.h"
 #include "navegador_prueba.h"
 #include "pantallas.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "preferencias.h"
 #include "raiz_prueba.h"
 #include "reproductor_falso.h"

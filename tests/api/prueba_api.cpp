@@ -4,7 +4,7 @@
 
 #include "api.h"
 #include "esperar.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "servidor_http.h"
 
 #include <QSignalSpy>

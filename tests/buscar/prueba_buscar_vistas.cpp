@@ -5,7 +5,7 @@
 #include "esperar.h"
 #include "estado_buscar.h"
 #include "music_handler.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "preferencias.h"
 #include "preparacion_intro.h"
 #include "raiz_prueba.h"

@@ -6,7 +6,7 @@
 #include "esperar.h"
 #include "logica_detalle.h"
 #include "music_handler.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"

@@ -10,7 +10,7 @@
 #include "esperar.h"
 #include "foto_redondeada.h"
 #include "pantallas.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"

@@ -1,7 +1,7 @@
 #include "app_nav.h"
 #include "esperar.h"
 #include "mixes.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"

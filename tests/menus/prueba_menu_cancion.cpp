@@ -6,7 +6,7 @@
 #include "enlaces.h"
 #include "esperar.h"
 #include "music_handler.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "preferencias.h"
 #include "preparacion_intro.h"
 #include "proteccion_token.h"

@@ -2,7 +2,7 @@
 #include "app_nav.h"
 #include "captura.h"
 #include "esperar.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"

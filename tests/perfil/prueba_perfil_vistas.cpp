@@ -4,7 +4,7 @@
 #include "captura.h"
 #include "esperar.h"
 #include "music_handler.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"

@@ -5,7 +5,7 @@
 #include "estado_rankings.h"
 #include "explorador_playlists.h"
 #include "music_handler.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "vistas_prueba.h"

@@ -5,7 +5,7 @@
 #include "estado_shell.h"
 #include "models.h"
 #include "music_handler.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "preferencias.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"

@@ -6,7 +6,7 @@
 #include "logica_resumen.h"
 #include "music_handler.h"
 #include "pantallas.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session.h"

@@ -13,7 +13,7 @@
 #include "logica_resumen.h"
 #include "music_handler.h"
 #include "pantallas.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "preparacion_intro.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"

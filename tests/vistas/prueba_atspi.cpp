@@ -5,7 +5,7 @@
 #include "app_nav.h"
 #include "esperar.h"
 #include "music_handler.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "sesion_mpris.h"

@@ -4,7 +4,7 @@
 #include "api.h"
 #include "esperar.h"
 #include "pantallas.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "servidor_http.h"

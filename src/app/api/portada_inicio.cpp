@@ -1,4 +1,4 @@
-#include "portada.h"
+#include "portada_inicio.h"
 
 #include "api.h"
 #include "api_log.h"

@@ -2,7 +2,7 @@
 
 #include "downloads.h"
 #include "music_handler.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "preferencias.h"
 #include "session.h"
 

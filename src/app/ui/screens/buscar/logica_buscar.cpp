@@ -2,7 +2,7 @@
 
 #include "bl.h"
 #include "formato.h"
-#include "portada.h"
+#include "portada_inicio.h"
 
 #include <QQmlEngine>
 

@@ -3,7 +3,7 @@
 #include "api.h"
 #include "error_decodificacion.h"
 #include "pantallas.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "preferencias.h"
 #include "resultado_qml.h"
 

@@ -5,7 +5,7 @@
 #include "logica_inicio.h"
 #include "mixes.h"
 #include "music_handler.h"
-#include "portada.h"
+#include "portada_inicio.h"
 #include "resultado_qml.h"
 #include "session.h"
 
