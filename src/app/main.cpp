@@ -156,7 +156,7 @@ QCoro::Task<> main(
     // The signed-in user's state; the start screen reads the stored sign-in.
     Session &sesion = Session::i();
     // Every change of the session re-publishes the playback state.
-    QObject::connect(&sesion, &Session::cambiado, handler, [handler] { handler->refrescarControles(); });
+    QObject::connect(&sesion, &Session::changed, handler, [handler] { handler->refrescarControles(); });
     // A new favourite is downloaded when the setting asks for it; a failed
     // download simply leaves the song undownloaded.
     sesion.alNuevaFavorita = [descargas](const Song &cancion) {

@@ -192,7 +192,7 @@ private Q_SLOTS:
         EstadoShell::usarHandler(&MusicHandler::i());
         pruebas::esperar(Portada::i().cargar());
         _navegador = std::make_unique<NavegadorPrueba>();
-        connect(&Avisos::i(), &Avisos::cambiado, this, [this] {
+        connect(&Avisos::i(), &Avisos::changed, this, [this] {
             if (Avisos::i().visible() && (_avisos.isEmpty() || _avisos.last() != Avisos::i().texto()))
                 _avisos << Avisos::i().texto();
         });

@@ -626,7 +626,7 @@ void PruebaApi::variasALaVez()
 void PruebaApi::portada()
 {
     Portada &p = Portada::i();
-    QSignalSpy cambios(&p, &Portada::cambiado);
+    QSignalSpy cambios(&p, &Portada::changed);
 
     _servidor->encolar(Respuesta::json(200, R"({"sections":[{"id":"a","title":"A"}]})"));
     esperar(p.cargar());

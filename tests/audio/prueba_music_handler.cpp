@@ -368,9 +368,9 @@ private Q_SLOTS:
     void notificaSoloCambiosReales()
     {
         Banco b;
-        QSignalSpy repetir(b.h.get(), &MusicHandler::modoRepetirCambiado);
-        QSignalSpy aleatorio(b.h.get(), &MusicHandler::aleatorioCambiado);
-        QSignalSpy indice(b.h.get(), &MusicHandler::indiceCambiado);
+        QSignalSpy repetir(b.h.get(), &MusicHandler::modoRepetirChanged);
+        QSignalSpy aleatorio(b.h.get(), &MusicHandler::aleatorioChanged);
+        QSignalSpy indice(b.h.get(), &MusicHandler::indiceChanged);
         b.h->setRepeatMode(ModoRepetir::Ninguno);
         b.h->setShuffleMode(false);
         QCOMPARE(repetir.count(), 0);

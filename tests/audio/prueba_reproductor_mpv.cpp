@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(r.duracion().has_value(), 5000);
         QVERIFY(qAbs(r.duracion()->count() - 4000) < 150);
 
-        QSignalSpy sonando(&r, &Reproductor::sonandoCambiado);
+        QSignalSpy sonando(&r, &Reproductor::sonandoChanged);
         r.reproducir();
         QVERIFY(r.sonando());
         QTRY_VERIFY_WITH_TIMEOUT(r.posicion() > 300ms, 5000);
@@ -163,7 +163,7 @@ private Q_SLOTS:
     {
         ReproductorMpv r({u"null"_s});
         QCOMPARE(abrir(r, local(_corta)), QString());
-        QSignalSpy estados(&r, &Reproductor::estadoCambiado);
+        QSignalSpy estados(&r, &Reproductor::estadoChanged);
         r.reproducir();
         QTRY_COMPARE_WITH_TIMEOUT(r.estado(), Estado::Completado, 8000);
         QVERIFY(!r.sonando());

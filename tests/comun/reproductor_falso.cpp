@@ -31,7 +31,7 @@ QCoro::Task<> ReproductorFalso::abrir(Fuente fuente, std::optional<ms> desde)
         duraciones.contains(fuente.direccion) ? duraciones.value(fuente.direccion) : duracionPorDefecto;
     if (d != _duracion) {
         _duracion = d;
-        Q_EMIT duracionCambiada(_duracion);
+        Q_EMIT duracionChanged(_duracion);
     }
     _ponerEstado(Estado::Listo);
 }
@@ -70,7 +70,7 @@ void ReproductorFalso::buscar(ms posicion)
         return;
     _posicion = posicion;
     _ponerEstado(Estado::Listo);
-    Q_EMIT posicionCambiada(_posicion);
+    Q_EMIT posicionChanged(_posicion);
 }
 
 void ReproductorFalso::ponerVolumen(double volumen)
@@ -90,7 +90,7 @@ void ReproductorFalso::ponerVelocidad(double velocidad)
 void ReproductorFalso::avanzarA(ms p)
 {
     _posicion = p;
-    Q_EMIT posicionCambiada(p);
+    Q_EMIT posicionChanged(p);
 }
 
 void ReproductorFalso::terminar()
@@ -113,7 +113,7 @@ void ReproductorFalso::_ponerEstado(Estado e)
     if (e == _estado)
         return;
     _estado = e;
-    Q_EMIT estadoCambiado(e);
+    Q_EMIT estadoChanged(e);
     Q_EMIT evento();
 }
 
@@ -122,7 +122,7 @@ void ReproductorFalso::_ponerSonando(bool s)
     if (s == _sonando)
         return;
     _sonando = s;
-    Q_EMIT sonandoCambiado(s);
+    Q_EMIT sonandoChanged(s);
 }
 
 } // namespace pruebas

@@ -107,7 +107,7 @@ private Q_SLOTS:
         _s->responderRuta("/a/1.mp3", archivo(200, cuerpo));
         _s->responderRuta("/p/1.jpg", archivo(200, "JPEG"));
         _s->responderRuta("/a/2.mp3", archivo(200, audio(10)));
-        QSignalSpy cambios(&d, &Downloads::cambiado);
+        QSignalSpy cambios(&d, &Downloads::changed);
         QCOMPARE(descargar(d, cancion(1, _s->url(u"/a/1.mp3"_s), _s->url(u"/p/1.jpg"_s))), QString());
         QVERIFY(cambios.count() >= 2);
         QVERIFY(d.descargada(1));
@@ -239,7 +239,7 @@ private Q_SLOTS:
             (conLargo ? archivo(200, audio(400000), 5, 90ms)
                       : sinLongitud(archivo(200, audio(400000), 5, 90ms))));
         QList<double> vistos;
-        connect(&d, &Downloads::cambiado, this, [&] {
+        connect(&d, &Downloads::changed, this, [&] {
             if (const auto p = d.progreso(4))
                 vistos.append(*p);
         });

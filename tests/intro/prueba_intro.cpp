@@ -242,7 +242,7 @@ private Q_SLOTS:
         pasosReales();
         Registro reg;
         QMetaObject::Connection c =
-            connect(&Portada::i(), &Portada::cambiado, this, [&reg] { reg.portadaHecha = true; });
+            connect(&Portada::i(), &Portada::changed, this, [&reg] { reg.portadaHecha = true; });
         auto soltar = qScopeGuard([c] { disconnect(c); });
         reg.reloj.start();
         RaizPrueba r({1280, 820}, reg.seguir());

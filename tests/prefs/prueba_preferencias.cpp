@@ -80,7 +80,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         Preferencias &p = Preferencias::i();
-        QSignalSpy cambios(&p, &Preferencias::cambiado);
+        QSignalSpy cambios(&p, &Preferencias::changed);
         p.cambiarReanudar(true);
         p.cambiarEscalaLetra(9);
         QVERIFY(p.reanudar());
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void instalacionNueva()
     {
         Preferencias &p = Preferencias::i();
-        QSignalSpy cambios(&p, &Preferencias::cambiado);
+        QSignalSpy cambios(&p, &Preferencias::changed);
         pruebas::esperar(p.cargar());
         QCOMPARE(cambios.size(), 1);
         QVERIFY(p.primeraVez());
@@ -239,7 +239,7 @@ private Q_SLOTS:
     void historialOrdenYLimite()
     {
         Preferencias &p = Preferencias::i();
-        QSignalSpy cambios(&p, &Preferencias::cambiado);
+        QSignalSpy cambios(&p, &Preferencias::changed);
         p.apuntarEscucha(cancion(1));
         p.apuntarEscucha(cancion(2));
         p.apuntarEscucha(cancion(3));
@@ -294,7 +294,7 @@ private Q_SLOTS:
     void versionVistaNoAnuncia()
     {
         Preferencias &p = Preferencias::i();
-        QSignalSpy cambios(&p, &Preferencias::cambiado);
+        QSignalSpy cambios(&p, &Preferencias::changed);
         p.marcarVersionVista(u"1.3.0"_s);
         QCOMPARE(p.versionVista(), u"1.3.0"_s);
         QCOMPARE(cambios.size(), 0);
@@ -305,7 +305,7 @@ private Q_SLOTS:
     {
         QVERIFY(pruebas::esperar(Almacen::i().ponerLista(u"busquedas"_s, {u"lisa"_s, u"aimer"_s})));
         Preferencias &p = Preferencias::i();
-        QSignalSpy cambios(&p, &Preferencias::cambiado);
+        QSignalSpy cambios(&p, &Preferencias::changed);
         pruebas::esperar(p.borrarBusquedas());
         QVERIFY(!Almacen::i().contiene(u"busquedas"_s));
         QCOMPARE(cambios.size(), 0);

@@ -129,7 +129,7 @@ private Q_SLOTS:
         _shell = _raiz->esperarShell();
         QVERIFY(_shell);
         Avisos::i().setDuracion(60000);
-        connect(&Avisos::i(), &Avisos::cambiado, this, [this] {
+        connect(&Avisos::i(), &Avisos::changed, this, [this] {
             const QString t = Avisos::i().texto();
             if (!t.isEmpty() && (_avisos.isEmpty() || _avisos.last() != t))
                 _avisos << t;

@@ -80,7 +80,7 @@ private Q_SLOTS:
     void entrarReiniciarYSalir()
     {
         Session s(nullptr);
-        QSignalSpy cambios(&s, &Session::cambiado);
+        QSignalSpy cambios(&s, &Session::changed);
         pruebas::esperar(s.login(u"  "_s + correo + u"\n"_s, clave));
         QVERIFY(s.conectado());
         QCOMPARE(s.user()->username(), u"demo"_s);
@@ -104,7 +104,7 @@ private Q_SLOTS:
         Api::i().ponerToken(std::nullopt);
         Almacen::i().reiniciar();
         Session otra(nullptr);
-        QSignalSpy cambiosOtra(&otra, &Session::cambiado);
+        QSignalSpy cambiosOtra(&otra, &Session::changed);
         pruebas::esperar(otra.cargarLocal());
         QCOMPARE(cambiosOtra.size(), 1);
         QCOMPARE(Api::i().token(), token);
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void entradaRechazada()
     {
         Session s(nullptr);
-        QSignalSpy cambios(&s, &Session::cambiado);
+        QSignalSpy cambios(&s, &Session::changed);
         const auto e = fallo(s.login(correo, u"otra"_s));
         QVERIFY(e);
         QVERIFY(!e->mensaje.isEmpty());
@@ -168,7 +168,7 @@ private Q_SLOTS:
         Session s(nullptr);
         pruebas::esperar(s.cargarLocal());
         QVERIFY(s.conectado());
-        QSignalSpy cambios(&s, &Session::cambiado);
+        QSignalSpy cambios(&s, &Session::changed);
         pruebas::esperar(s.refrescar());
         QVERIFY(!s.conectado());
         QVERIFY(s.favoritas().isEmpty());
@@ -227,7 +227,7 @@ private Q_SLOTS:
         pruebas::esperar(Almacen::i().ponerTexto(u"token"_s, u"v1:AAAAAAAA"_s));
         pruebas::esperar(Almacen::i().ponerTexto(u"user"_s, u"{\"id\": 1, \"username\": \"x\"}"_s));
         Session s(nullptr);
-        QSignalSpy cambios(&s, &Session::cambiado);
+        QSignalSpy cambios(&s, &Session::changed);
         pruebas::esperar(s.cargarLocal());
         QVERIFY(!s.conectado());
         QCOMPARE(Api::i().token(), std::nullopt);
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QList<qint64> nuevas;
         s.alNuevaFavorita = [&](const Song &song) { nuevas.append(song.id()); };
 
-        QSignalSpy cambios(&s, &Session::cambiado);
+        QSignalSpy cambios(&s, &Session::changed);
         auto tarea = s.alternarFavorita(c);
         // The heart changes before the service answers.
         QVERIFY(s.esFavorita(c.id()));
@@ -287,7 +287,7 @@ private Q_SLOTS:
         s.alNuevaFavorita = [&](const Song &) { ++llamadas; };
         QVERIFY(_demo->fallar({{u"estado"_s, 500}, { u"ruta"_s, u"/api/v1/songs/"_s }}));
 
-        QSignalSpy cambios(&s, &Session::cambiado);
+        QSignalSpy cambios(&s, &Session::changed);
         const auto e1 = fallo(s.alternarFavorita(nueva));
         QVERIFY(e1);
         QCOMPARE(e1->codigo, 500);

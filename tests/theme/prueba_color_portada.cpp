@@ -186,7 +186,7 @@ private Q_SLOTS:
         bl::ColorDeCancion c;
         QCOMPARE(c.deseado().rgba(), bl::ColorDeCancion::kSinCancion);
 
-        QSignalSpy cambios(&c, &bl::ColorDeCancion::deseadoCambiado);
+        QSignalSpy cambios(&c, &bl::ColorDeCancion::deseadoChanged);
         c.setHayCancion(true);
         c.setColorPropio(QColor(u"#1e4d9c"_s));
         c.setPortada(s.url(u"/p.png"_s).toString());

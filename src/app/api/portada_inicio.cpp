@@ -53,7 +53,7 @@ QCoro::Task<> Portada::cargar()
         _error = error;
         _numeroError = numero;
     }
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 void Portada::recargar()

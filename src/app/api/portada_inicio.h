@@ -16,15 +16,15 @@ class QJSEngine;
 
 // The home feed that the start screen loads and the home screen shows:
 // the last feed that loaded and the failure of the last load. Announces
-// each change with cambiado().
+// each change with changed().
 class Portada : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     // A homeData, or null before the first feed loads.
-    Q_PROPERTY(QVariant datos READ qmlDatos NOTIFY cambiado)
+    Q_PROPERTY(QVariant datos READ qmlDatos NOTIFY changed)
     // The message of the last load's failure, "" when it succeeded.
-    Q_PROPERTY(QString error READ qmlError NOTIFY cambiado)
+    Q_PROPERTY(QString error READ qmlError NOTIFY changed)
     // A load is under way (the error view gives way to a progress mark).
     Q_PROPERTY(bool cargando READ cargando NOTIFY cargandoChanged)
 
@@ -50,7 +50,7 @@ public:
     Q_INVOKABLE void recargar();
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
     void cargandoChanged();
 
 private:

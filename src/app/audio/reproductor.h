@@ -71,10 +71,10 @@ Q_SIGNALS:
     void evento();
     // A playback error, on the same channel as the events.
     void error(const QString &texto);
-    void sonandoCambiado(bool sonando);
-    void estadoCambiado(Reproductor::Estado estado);
-    void duracionCambiada(std::optional<std::chrono::milliseconds> duracion);
-    void posicionCambiada(std::chrono::milliseconds posicion);
+    void sonandoChanged(bool sonando);
+    void estadoChanged(Reproductor::Estado estado);
+    void duracionChanged(std::optional<std::chrono::milliseconds> duracion);
+    void posicionChanged(std::chrono::milliseconds posicion);
     // The audio output in use went away (headphones unplugged and the like).
     void salidaPerdida();
 };

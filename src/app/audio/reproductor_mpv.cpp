@@ -246,7 +246,7 @@ QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
     _buffer = ms {0};
     if (_duracion) {
         _duracion.reset();
-        Q_EMIT duracionCambiada(_duracion);
+        Q_EMIT duracionChanged(_duracion);
     }
     _actualizar();
 
@@ -319,7 +319,7 @@ void ReproductorMpv::buscar(ms posicion)
     _posicion = posicion;
     _fin = false;
     _actualizar();
-    Q_EMIT posicionCambiada(_posicion);
+    Q_EMIT posicionChanged(_posicion);
 }
 
 void ReproductorMpv::ponerVolumen(double volumen)
@@ -419,7 +419,7 @@ void ReproductorMpv::_propiedad(quint64 cual, const void *datos)
     case TiempoPos:
         if (datos && _fase == Fase::Cargado) {
             _posicion = aMs(real());
-            Q_EMIT posicionCambiada(_posicion);
+            Q_EMIT posicionChanged(_posicion);
         }
         return;
     case Duracion: {
@@ -428,7 +428,7 @@ void ReproductorMpv::_propiedad(quint64 cual, const void *datos)
             d = aMs(real());
         if (d != _duracion) {
             _duracion = d;
-            Q_EMIT duracionCambiada(_duracion);
+            Q_EMIT duracionChanged(_duracion);
         }
         return;
     }
@@ -492,9 +492,9 @@ void ReproductorMpv::_actualizar()
     _estado = nuevo;
     _sonando = sonando;
     if (cambioSonando)
-        Q_EMIT sonandoCambiado(_sonando);
+        Q_EMIT sonandoChanged(_sonando);
     if (cambioEstado) {
-        Q_EMIT estadoCambiado(_estado);
+        Q_EMIT estadoChanged(_estado);
         Q_EMIT evento();
     }
 }

@@ -71,7 +71,7 @@ void Downloads::_anunciar()
 {
     // Before the signal: QML bindings hear it ahead of every connection.
     ++_revision;
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 QString Downloads::carpetaPorDefecto()

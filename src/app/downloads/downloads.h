@@ -35,11 +35,11 @@ class Downloads : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QVariantMap progreso READ progresoQml NOTIFY cambiado)
-    Q_PROPERTY(QVariantList canciones READ cancionesQml NOTIFY cambiado)
+    Q_PROPERTY(QVariantMap progreso READ progresoQml NOTIFY changed)
+    Q_PROPERTY(QVariantList canciones READ cancionesQml NOTIFY changed)
     // Grows with every change: views that call the functions below bind to
     // it to be evaluated again.
-    Q_PROPERTY(int revision READ revision NOTIFY cambiado)
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     // No default constructor: QML would build its own, empty store from it
@@ -106,7 +106,7 @@ public:
     [[nodiscard]] static LecturaIndice leerIndice(QByteArrayView datos);
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
 
 private:
     [[nodiscard]] QString _indice() const;

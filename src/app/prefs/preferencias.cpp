@@ -102,7 +102,7 @@ QCoro::Task<> Preferencias::cargar()
     _versionVista = a->leerTexto(kVersion);
     _artistas = a->leerLista(kArtistas).value_or(QStringList());
     _historial = leerHistorial(a->leerTexto(kHistorial).value_or(u"[]"_s));
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 void Preferencias::_bool(const QString &clave, bool &campo, bool valor)
@@ -110,7 +110,7 @@ void Preferencias::_bool(const QString &clave, bool &campo, bool valor)
     campo = valor;
     if (_prefs)
         (void)_prefs->ponerBool(clave, valor);
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 void Preferencias::cambiarPestanaInicial(int pestana)
@@ -118,7 +118,7 @@ void Preferencias::cambiarPestanaInicial(int pestana)
     _pestanaInicial = limitarPestana(pestana);
     if (_prefs)
         (void)_prefs->ponerEntero(kPestana, _pestanaInicial);
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 void Preferencias::cambiarReanudar(bool si)
@@ -161,7 +161,7 @@ void Preferencias::cambiarOrdenBiblioteca(const QString &orden)
     _ordenBiblioteca = orden;
     if (_prefs)
         (void)_prefs->ponerTexto(kOrden, orden);
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 void Preferencias::cambiarEscalaLetra(double escala)
@@ -169,7 +169,7 @@ void Preferencias::cambiarEscalaLetra(double escala)
     _escalaLetra = limitarEscala(escala);
     if (_prefs)
         (void)_prefs->ponerReal(kEscala, _escalaLetra);
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 void Preferencias::marcarVersionVista(const QString &version)
@@ -202,7 +202,7 @@ bool Preferencias::alternarArtista(const QString &nombre)
     _artistas = nueva;
     if (_prefs)
         (void)_prefs->ponerLista(kArtistas, _artistas);
-    Q_EMIT cambiado();
+    Q_EMIT changed();
     return !seguia;
 }
 
@@ -220,7 +220,7 @@ void Preferencias::apuntarEscucha(const Song &cancion)
     _historial = nueva;
     if (_prefs)
         (void)_prefs->ponerTexto(kHistorial, escribirHistorial(_historial));
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 void Preferencias::borrarHistorial()
@@ -228,7 +228,7 @@ void Preferencias::borrarHistorial()
     _historial.clear();
     if (_prefs)
         (void)_prefs->eliminar(kHistorial);
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 QCoro::Task<> Preferencias::borrarBusquedas()

@@ -18,27 +18,27 @@ class QJSEngine;
 
 // The user's settings and the local history kept without an account. Every
 // value lives in memory and is written through to the key-value store; each
-// change is announced with cambiado(). Views reach it as the singleton
+// change is announced with changed(). Views reach it as the singleton
 // Preferencias.
 class Preferencias : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int pestanaInicial READ pestanaInicial NOTIFY cambiado)
-    Q_PROPERTY(bool reanudar READ reanudar NOTIFY cambiado)
-    Q_PROPERTY(bool fondoAnimado READ fondoAnimado NOTIFY cambiado)
-    Q_PROPERTY(bool barraCompacta READ barraCompacta NOTIFY cambiado)
-    Q_PROPERTY(bool abrirMaximizada READ abrirMaximizada NOTIFY cambiado)
-    Q_PROPERTY(bool descargarFavoritas READ descargarFavoritas NOTIFY cambiado)
-    Q_PROPERTY(bool tiempoRestante READ tiempoRestante NOTIFY cambiado)
-    Q_PROPERTY(bool bibliotecaEnRejilla READ bibliotecaEnRejilla NOTIFY cambiado)
-    Q_PROPERTY(QString ordenBiblioteca READ ordenBiblioteca NOTIFY cambiado)
-    Q_PROPERTY(double escalaLetra READ escalaLetra NOTIFY cambiado)
+    Q_PROPERTY(int pestanaInicial READ pestanaInicial NOTIFY changed)
+    Q_PROPERTY(bool reanudar READ reanudar NOTIFY changed)
+    Q_PROPERTY(bool fondoAnimado READ fondoAnimado NOTIFY changed)
+    Q_PROPERTY(bool barraCompacta READ barraCompacta NOTIFY changed)
+    Q_PROPERTY(bool abrirMaximizada READ abrirMaximizada NOTIFY changed)
+    Q_PROPERTY(bool descargarFavoritas READ descargarFavoritas NOTIFY changed)
+    Q_PROPERTY(bool tiempoRestante READ tiempoRestante NOTIFY changed)
+    Q_PROPERTY(bool bibliotecaEnRejilla READ bibliotecaEnRejilla NOTIFY changed)
+    Q_PROPERTY(QString ordenBiblioteca READ ordenBiblioteca NOTIFY changed)
+    Q_PROPERTY(double escalaLetra READ escalaLetra NOTIFY changed)
     // "" when no version has been marked.
-    Q_PROPERTY(QString versionVista READ qmlVersionVista NOTIFY cambiado)
-    Q_PROPERTY(bool primeraVez READ primeraVez NOTIFY cambiado)
-    Q_PROPERTY(QStringList artistas READ artistas NOTIFY cambiado)
-    Q_PROPERTY(QVariantList historial READ qmlHistorial NOTIFY cambiado)
+    Q_PROPERTY(QString versionVista READ qmlVersionVista NOTIFY changed)
+    Q_PROPERTY(bool primeraVez READ primeraVez NOTIFY changed)
+    Q_PROPERTY(QStringList artistas READ artistas NOTIFY changed)
+    Q_PROPERTY(QVariantList historial READ qmlHistorial NOTIFY changed)
 
 public:
     static Preferencias &i();
@@ -100,7 +100,7 @@ public:
     [[nodiscard]] static double limitarEscala(double escala);
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
 
 private:
     explicit Preferencias(QObject *padre = nullptr);

@@ -121,7 +121,7 @@ void Session::_guardarUsuario(const User &usuario)
         (void)_prefs->ponerTexto(kUser, QString::fromStdString(texto));
     else
         (void)Almacen::i().ponerTexto(kUser, QString::fromStdString(texto));
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 QCoro::Task<> Session::cargarLocal()
@@ -151,7 +151,7 @@ QCoro::Task<> Session::cargarLocal()
             ids.append(id);
     }
     _ponerFavoritas(std::move(ids));
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 QCoro::Task<> Session::refrescar()
@@ -227,7 +227,7 @@ QCoro::Task<> Session::_olvidar()
     co_await a->eliminar(kToken);
     co_await a->eliminar(kUser);
     co_await a->eliminar(kFavs);
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 QCoro::Task<> Session::refrescarBiblioteca()
@@ -252,7 +252,7 @@ QCoro::Task<> Session::refrescarBiblioteca()
             co_return;
         _mias = std::move(listas.mias);
         _seguidas = std::move(listas.seguidas);
-        Q_EMIT cambiado();
+        Q_EMIT changed();
 
         co_await refrescarAvisos();
     } catch (const ApiError &e) {
@@ -274,7 +274,7 @@ QCoro::Task<> Session::refrescarAvisos()
         const int sinLeer = int(std::clamp<qint64>(n.sinLeer, 0, std::numeric_limits<int>::max()));
         if (sinLeer != _sinLeer) {
             _sinLeer = sinLeer;
-            Q_EMIT cambiado();
+            Q_EMIT changed();
         }
     } catch (...) {
         // The count simply stays as it was.
@@ -286,7 +286,7 @@ void Session::avisosLeidos()
     if (_sinLeer == 0)
         return;
     _sinLeer = 0;
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 QCoro::Task<bool> Session::alternarFavorita(Song cancion)
@@ -299,7 +299,7 @@ QCoro::Task<bool> Session::alternarFavorita(Song cancion)
         _quitarFavorita(id);
     else
         _anadirFavorita(id);
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 
     bool ahora = false;
     std::exception_ptr error;
@@ -311,7 +311,7 @@ QCoro::Task<bool> Session::alternarFavorita(Song cancion)
             else
                 _quitarFavorita(id);
             co_await _guardarFavoritas();
-            Q_EMIT cambiado();
+            Q_EMIT changed();
         }
     } catch (...) {
         error = std::current_exception();
@@ -324,7 +324,7 @@ QCoro::Task<bool> Session::alternarFavorita(Song cancion)
                 _anadirFavorita(id, posicion);
             else
                 _quitarFavorita(id);
-            Q_EMIT cambiado();
+            Q_EMIT changed();
         }
         std::rethrow_exception(error);
     }

@@ -25,18 +25,18 @@ class QJSEngine;
 // notifications. Survives restarts through the keys "token" (encrypted),
 // "user" and "favs" of the key-value store. Signed in means `user` is
 // present; a token without a readable user is the in-between state that
-// the next refresh settles. Every change is announced with cambiado().
+// the next refresh settles. Every change is announced with changed().
 class Session : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool conectado READ conectado NOTIFY cambiado)
+    Q_PROPERTY(bool conectado READ conectado NOTIFY changed)
     // The User, or undefined when signed out.
-    Q_PROPERTY(QVariant user READ qmlUser NOTIFY cambiado)
-    Q_PROPERTY(QVariantList favoritas READ qmlFavoritas NOTIFY cambiado)
-    Q_PROPERTY(QVariantList mias READ qmlMias NOTIFY cambiado)
-    Q_PROPERTY(QVariantList seguidas READ qmlSeguidas NOTIFY cambiado)
-    Q_PROPERTY(int sinLeer READ sinLeer NOTIFY cambiado)
+    Q_PROPERTY(QVariant user READ qmlUser NOTIFY changed)
+    Q_PROPERTY(QVariantList favoritas READ qmlFavoritas NOTIFY changed)
+    Q_PROPERTY(QVariantList mias READ qmlMias NOTIFY changed)
+    Q_PROPERTY(QVariantList seguidas READ qmlSeguidas NOTIFY changed)
+    Q_PROPERTY(int sinLeer READ sinLeer NOTIFY changed)
 
 public:
     // The program uses the one instance i(); tests make their own. No
@@ -85,7 +85,7 @@ public:
     Q_INVOKABLE QCoro::QmlTask cerrarSesion();
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
     // tomarAviso has a notice to give.
     void avisoPendienteChanged();
 

@@ -17,7 +17,7 @@ void ColorDeCancion::setHayCancion(bool v)
         return;
     _hayCancion = v;
     recalcular();
-    Q_EMIT entradaCambiada();
+    Q_EMIT entradaChanged();
 }
 
 void ColorDeCancion::setPortada(const QString &v)
@@ -26,7 +26,7 @@ void ColorDeCancion::setPortada(const QString &v)
         return;
     _portada = v;
     recalcular();
-    Q_EMIT entradaCambiada();
+    Q_EMIT entradaChanged();
 }
 
 void ColorDeCancion::setColorPropio(const QColor &v)
@@ -35,7 +35,7 @@ void ColorDeCancion::setColorPropio(const QColor &v)
         return;
     _colorPropio = v;
     recalcular();
-    Q_EMIT entradaCambiada();
+    Q_EMIT entradaChanged();
 }
 
 void ColorDeCancion::recalcular()
@@ -71,7 +71,7 @@ void ColorDeCancion::fijar(const QColor &c)
     if (c == _deseado)
         return;
     _deseado = c;
-    Q_EMIT deseadoCambiado();
+    Q_EMIT deseadoChanged();
 }
 
 } // namespace bl

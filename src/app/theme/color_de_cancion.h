@@ -14,10 +14,10 @@ namespace bl {
 class ColorDeCancion : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool hayCancion READ hayCancion WRITE setHayCancion NOTIFY entradaCambiada)
-    Q_PROPERTY(QString portada READ portada WRITE setPortada NOTIFY entradaCambiada)
-    Q_PROPERTY(QColor colorPropio READ colorPropio WRITE setColorPropio NOTIFY entradaCambiada)
-    Q_PROPERTY(QColor deseado READ deseado NOTIFY deseadoCambiado)
+    Q_PROPERTY(bool hayCancion READ hayCancion WRITE setHayCancion NOTIFY entradaChanged)
+    Q_PROPERTY(QString portada READ portada WRITE setPortada NOTIFY entradaChanged)
+    Q_PROPERTY(QColor colorPropio READ colorPropio WRITE setColorPropio NOTIFY entradaChanged)
+    Q_PROPERTY(QColor deseado READ deseado NOTIFY deseadoChanged)
 
 public:
     static constexpr QRgb kSinCancion = 0xff212533;
@@ -34,8 +34,8 @@ public:
     void setColorPropio(const QColor &v);
 
 Q_SIGNALS:
-    void entradaCambiada();
-    void deseadoCambiado();
+    void entradaChanged();
+    void deseadoChanged();
 
 private:
     void recalcular();

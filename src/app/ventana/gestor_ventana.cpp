@@ -31,7 +31,7 @@ void GestorVentana::iniciar(QQuickWindow *ventana)
     if (_ventana)
         disconnect(_ventana, nullptr, this, nullptr);
     _ventana = ventana;
-    connect(ventana, &QWindow::windowStateChanged, this, &GestorVentana::estadoCambiado);
+    connect(ventana, &QWindow::windowStateChanged, this, &GestorVentana::estadoChanged);
 }
 
 QScreen *GestorVentana::pantallaBajoPuntero()

@@ -20,8 +20,8 @@ class GestorVentana : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool maximizada READ maximizada NOTIFY estadoCambiado)
-    Q_PROPERTY(bool pantallaCompleta READ pantallaCompleta NOTIFY estadoCambiado)
+    Q_PROPERTY(bool maximizada READ maximizada NOTIFY estadoChanged)
+    Q_PROPERTY(bool pantallaCompleta READ pantallaCompleta NOTIFY estadoChanged)
 
 public:
     static GestorVentana &i();
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] static QScreen *pantallaBajoPuntero();
 
 Q_SIGNALS:
-    void estadoCambiado();
+    void estadoChanged();
 
 private:
     explicit GestorVentana(QObject *padre = nullptr);

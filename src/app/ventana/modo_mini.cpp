@@ -70,7 +70,7 @@ void ModoMini::_marcar(bool si)
     if (si == _enTransicion)
         return;
     _enTransicion = si;
-    Q_EMIT enTransicionCambiado();
+    Q_EMIT enTransicionChanged();
 }
 
 QCoro::Task<> ModoMini::_marcada(QCoro::Task<> (ModoMini::*pasos)())

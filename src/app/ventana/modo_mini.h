@@ -42,7 +42,7 @@ class ModoMini : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool enTransicion READ enTransicion NOTIFY enTransicionCambiado)
+    Q_PROPERTY(bool enTransicion READ enTransicion NOTIFY enTransicionChanged)
 
 public:
     static constexpr QSize kMinimoMini {320, 150};
@@ -70,7 +70,7 @@ public:
     [[nodiscard]] std::optional<QRect> limitesPrevios() const { return _limites; }
 
 Q_SIGNALS:
-    void enTransicionCambiado();
+    void enTransicionChanged();
 
 private:
     void _marcar(bool si);

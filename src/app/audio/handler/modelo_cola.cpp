@@ -51,7 +51,7 @@ void ModeloCola::quitarFila(int fila)
     beginRemoveRows({}, fila, fila);
     _filas.removeAt(fila);
     endRemoveRows();
-    Q_EMIT cuentaCambiada();
+    Q_EMIT cuentaChanged();
 }
 
 void ModeloCola::moverFila(int desde, int hasta)
@@ -120,7 +120,7 @@ void ModeloCola::sincronizar(const QList<Song> &cola, int indice)
     if (primera >= 0)
         Q_EMIT dataChanged(index(primera), index(ultima));
     if (cuantasAntes != _filas.size())
-        Q_EMIT cuentaCambiada();
+        Q_EMIT cuentaChanged();
 }
 
 int ModeloCola::rowCount(const QModelIndex &padre) const

@@ -17,7 +17,7 @@ class ModeloCola : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The handler owns the queue's rows")
-    Q_PROPERTY(int cuenta READ cuenta NOTIFY cuentaCambiada)
+    Q_PROPERTY(int cuenta READ cuenta NOTIFY cuentaChanged)
 
 public:
     enum Rol { CancionRol = Qt::UserRole + 1, PosicionRol, ClaveRol };
@@ -50,7 +50,7 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void cuentaCambiada();
+    void cuentaChanged();
 
 private:
     struct Fila {

@@ -75,29 +75,29 @@ void MusicHandler::_escuchar()
     Reproductor *p = _p.get();
     connect(p, &Reproductor::evento, this, [this] {
         _emitirEstado();
-        Q_EMIT estadoProcesoCambiado();
+        Q_EMIT estadoProcesoChanged();
     });
     connect(p, &Reproductor::error, this, [this](const QString &e) {
         _emitirEstado();
         _alFallar(e);
     });
-    connect(p, &Reproductor::sonandoCambiado, this, [this] {
+    connect(p, &Reproductor::sonandoChanged, this, [this] {
         _emitirEstado();
-        Q_EMIT sonandoCambiado();
+        Q_EMIT sonandoChanged();
     });
-    connect(p, &Reproductor::estadoCambiado, this, [this](Reproductor::Estado e) {
+    connect(p, &Reproductor::estadoChanged, this, [this](Reproductor::Estado e) {
         _procesoForzado.reset();
         if (e == _ultimoEstado)
             return;
         _ultimoEstado = e;
-        Q_EMIT estadoProcesoCambiado();
+        Q_EMIT estadoProcesoChanged();
         if (e == Reproductor::Estado::Completado)
             _alTerminar();
     });
-    connect(p, &Reproductor::duracionCambiada, this, [this](std::optional<ms> d) {
+    connect(p, &Reproductor::duracionChanged, this, [this](std::optional<ms> d) {
         if (d != _duracion) {
             _duracion = d;
-            Q_EMIT duracionCambiada();
+            Q_EMIT duracionChanged();
         }
         if (_itemActual && d && _itemActual->duracion != d) {
             ItemMedio item = *_itemActual;
@@ -105,8 +105,8 @@ void MusicHandler::_escuchar()
             _publicarItem(item);
         }
     });
-    connect(p, &Reproductor::posicionCambiada, this, [this](ms pos) {
-        Q_EMIT posicionCambiada();
+    connect(p, &Reproductor::posicionChanged, this, [this](ms pos) {
+        Q_EMIT posicionChanged();
         _cadaPosicion(pos);
     });
     connect(p, &Reproductor::salidaPerdida, this, [this] {
@@ -178,8 +178,8 @@ void MusicHandler::_ponerCola(QList<Song> cola)
     // Replaced whole every time: every change of the queue notifies.
     _cola = std::move(cola);
     _siguientes->sincronizar(_cola, _indice);
-    Q_EMIT colaCambiada();
-    Q_EMIT restanteCambiado();
+    Q_EMIT colaChanged();
+    Q_EMIT restanteChanged();
     _revisarActual();
 }
 
@@ -189,8 +189,8 @@ void MusicHandler::_ponerIndice(int i)
         return;
     _indice = i;
     _siguientes->sincronizar(_cola, _indice);
-    Q_EMIT indiceCambiado();
-    Q_EMIT restanteCambiado();
+    Q_EMIT indiceChanged();
+    Q_EMIT restanteChanged();
     _revisarActual();
 }
 
@@ -200,7 +200,7 @@ void MusicHandler::_revisarActual()
     const std::optional<qint64> id = a ? std::optional(a->id()) : std::nullopt;
     if (id != _idActual) {
         _idActual = id;
-        Q_EMIT actualCambiado();
+        Q_EMIT actualChanged();
     }
 }
 
@@ -211,7 +211,7 @@ void MusicHandler::_ponerOrigen(std::optional<QString> origen)
     if (origen == _origen)
         return;
     _origen = std::move(origen);
-    Q_EMIT origenCambiado();
+    Q_EMIT origenChanged();
 }
 
 void MusicHandler::_ponerAleatorio(bool si)
@@ -219,7 +219,7 @@ void MusicHandler::_ponerAleatorio(bool si)
     if (si == _aleatorio)
         return;
     _aleatorio = si;
-    Q_EMIT aleatorioCambiado();
+    Q_EMIT aleatorioChanged();
 }
 
 // ---------------------------------------------------------------- media session
@@ -259,7 +259,7 @@ void MusicHandler::_publicarCola()
     for (const Song &c : std::as_const(_cola))
         items.append(item(c));
     _colaPublicada = std::move(items);
-    Q_EMIT colaPublicadaCambiada();
+    Q_EMIT colaPublicadaChanged();
 }
 
 void MusicHandler::_emitirEstado()
@@ -275,7 +275,7 @@ void MusicHandler::_emitirEstado()
     e.aleatorio = _aleatorio;
     e.repetir = _modoRepetir;
     _estadoPublicado = e;
-    Q_EMIT estadoPublicadoCambiado();
+    Q_EMIT estadoPublicadoChanged();
 }
 
 void MusicHandler::refrescarControles()
@@ -478,7 +478,7 @@ void MusicHandler::setRepeatMode(ModoRepetir modo)
 {
     if (modo != _modoRepetir) {
         _modoRepetir = modo;
-        Q_EMIT modoRepetirCambiado();
+        Q_EMIT modoRepetirChanged();
     }
     _emitirEstado();
 }
@@ -531,7 +531,7 @@ QCoro::Task<> MusicHandler::stop()
 {
     _p->parar();
     _procesoForzado = Reproductor::Estado::Inactivo;
-    Q_EMIT estadoProcesoCambiado();
+    Q_EMIT estadoProcesoChanged();
     _emitirEstado();
     co_return;
 }

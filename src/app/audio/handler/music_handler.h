@@ -32,26 +32,26 @@ class MusicHandler : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QVariantList cola READ colaQml NOTIFY colaCambiada)
-    Q_PROPERTY(int indice READ indice NOTIFY indiceCambiado)
-    Q_PROPERTY(QVariant actual READ actualQml NOTIFY actualCambiado)
-    Q_PROPERTY(bool aleatorio READ aleatorio NOTIFY aleatorioCambiado)
-    Q_PROPERTY(int modoRepetir READ modoRepetirQml NOTIFY modoRepetirCambiado)
-    Q_PROPERTY(QString origen READ origenQml NOTIFY origenCambiado)
-    Q_PROPERTY(double volumen READ volumen NOTIFY volumenCambiado)
+    Q_PROPERTY(QVariantList cola READ colaQml NOTIFY colaChanged)
+    Q_PROPERTY(int indice READ indice NOTIFY indiceChanged)
+    Q_PROPERTY(QVariant actual READ actualQml NOTIFY actualChanged)
+    Q_PROPERTY(bool aleatorio READ aleatorio NOTIFY aleatorioChanged)
+    Q_PROPERTY(int modoRepetir READ modoRepetirQml NOTIFY modoRepetirChanged)
+    Q_PROPERTY(QString origen READ origenQml NOTIFY origenChanged)
+    Q_PROPERTY(double volumen READ volumen NOTIFY volumenChanged)
     // undefined when no timer runs
-    Q_PROPERTY(QVariant finTemporizador READ finTemporizadorQml NOTIFY finTemporizadorCambiado)
-    Q_PROPERTY(bool pararAlAcabar READ pararAlAcabar NOTIFY pararAlAcabarCambiado)
-    Q_PROPERTY(int fundido READ fundido NOTIFY fundidoCambiado)
-    Q_PROPERTY(bool autoplay READ autoplay NOTIFY autoplayCambiado)
-    Q_PROPERTY(double velocidad READ velocidad NOTIFY velocidadCambiada)
-    Q_PROPERTY(bool sonando READ sonando NOTIFY sonandoCambiado)
-    Q_PROPERTY(int estadoProceso READ estadoProcesoQml NOTIFY estadoProcesoCambiado)
+    Q_PROPERTY(QVariant finTemporizador READ finTemporizadorQml NOTIFY finTemporizadorChanged)
+    Q_PROPERTY(bool pararAlAcabar READ pararAlAcabar NOTIFY pararAlAcabarChanged)
+    Q_PROPERTY(int fundido READ fundido NOTIFY fundidoChanged)
+    Q_PROPERTY(bool autoplay READ autoplay NOTIFY autoplayChanged)
+    Q_PROPERTY(double velocidad READ velocidad NOTIFY velocidadChanged)
+    Q_PROPERTY(bool sonando READ sonando NOTIFY sonandoChanged)
+    Q_PROPERTY(int estadoProceso READ estadoProcesoQml NOTIFY estadoProcesoChanged)
     // The source is opening or the player waits for data.
-    Q_PROPERTY(bool cargando READ cargando NOTIFY estadoProcesoCambiado)
-    Q_PROPERTY(qint64 posicion READ posicionMs NOTIFY posicionCambiada)
-    Q_PROPERTY(QVariant duracion READ duracionQml NOTIFY duracionCambiada)
-    Q_PROPERTY(int segundosRestantesCola READ segundosRestantesCola NOTIFY restanteCambiado)
+    Q_PROPERTY(bool cargando READ cargando NOTIFY estadoProcesoChanged)
+    Q_PROPERTY(qint64 posicion READ posicionMs NOTIFY posicionChanged)
+    Q_PROPERTY(QVariant duracion READ duracionQml NOTIFY duracionChanged)
+    Q_PROPERTY(int segundosRestantesCola READ segundosRestantesCola NOTIFY restanteChanged)
     // The songs after the current one as list rows (the queue panel's).
     Q_PROPERTY(ModeloCola *siguientes READ siguientes CONSTANT)
 
@@ -235,29 +235,29 @@ public:
     }
 
 Q_SIGNALS:
-    void colaCambiada();
-    void indiceCambiado();
-    void actualCambiado();
-    void aleatorioCambiado();
-    void modoRepetirCambiado();
-    void origenCambiado();
-    void volumenCambiado();
-    void finTemporizadorCambiado();
-    void pararAlAcabarCambiado();
-    void fundidoCambiado();
-    void autoplayCambiado();
-    void velocidadCambiada();
-    void sonandoCambiado();
-    void estadoProcesoCambiado();
-    void posicionCambiada();
-    void duracionCambiada();
-    void restanteCambiado();
+    void colaChanged();
+    void indiceChanged();
+    void actualChanged();
+    void aleatorioChanged();
+    void modoRepetirChanged();
+    void origenChanged();
+    void volumenChanged();
+    void finTemporizadorChanged();
+    void pararAlAcabarChanged();
+    void fundidoChanged();
+    void autoplayChanged();
+    void velocidadChanged();
+    void sonandoChanged();
+    void estadoProcesoChanged();
+    void posicionChanged();
+    void duracionChanged();
+    void restanteChanged();
     // A notice for the listener (the shell shows each one).
     void mensajes(const QString &texto);
     // The media session's side.
     void itemPublicado();
-    void colaPublicadaCambiada();
-    void estadoPublicadoCambiado();
+    void colaPublicadaChanged();
+    void estadoPublicadoChanged();
 
 private:
     // 3.1

@@ -33,17 +33,17 @@ QCoro::Task<> MusicHandler::iniciar()
     const int fundido = int(_prefs->leerEntero(u"fundido"_s).value_or(0));
     if (fundido != _fundido) {
         _fundido = fundido;
-        Q_EMIT fundidoCambiado();
+        Q_EMIT fundidoChanged();
     }
     const bool autoplay = _prefs->leerBool(u"autoplay"_s).value_or(true);
     if (autoplay != _autoplay) {
         _autoplay = autoplay;
-        Q_EMIT autoplayCambiado();
+        Q_EMIT autoplayChanged();
     }
     const double volumen = std::clamp(_prefs->leerReal(u"volumen"_s).value_or(1.0), 0.0, 1.0);
     if (volumen != _volumen) {
         _volumen = volumen;
-        Q_EMIT volumenCambiado();
+        Q_EMIT volumenChanged();
     }
     _aplicarVolumen();
     double velocidad = std::clamp(_prefs->leerReal(u"velocidad"_s).value_or(1.0), 0.5, 2.0);
@@ -56,7 +56,7 @@ QCoro::Task<> MusicHandler::iniciar()
     }
     if (velocidad != _velocidad) {
         _velocidad = velocidad;
-        Q_EMIT velocidadCambiada();
+        Q_EMIT velocidadChanged();
     }
     // The audio session: the player's lost-output notice pauses (wired in
     // _escuchar, active from here on).

@@ -48,7 +48,7 @@ QCoro::Task<> MusicHandler::cambiarVolumen(double v)
     v = std::clamp(v, 0.0, 1.0);
     if (v != _volumen) {
         _volumen = v;
-        Q_EMIT volumenCambiado();
+        Q_EMIT volumenChanged();
     }
     _aplicarVolumen();
     if (_prefs)
@@ -76,7 +76,7 @@ QCoro::Task<> MusicHandler::cambiarVelocidad(double x)
     }
     if (v != _velocidad) {
         _velocidad = v;
-        Q_EMIT velocidadCambiada();
+        Q_EMIT velocidadChanged();
     }
     _emitirEstado();
     if (_prefs)
@@ -87,7 +87,7 @@ QCoro::Task<> MusicHandler::cambiarFundido(int segundos)
 {
     if (segundos != _fundido) {
         _fundido = segundos;
-        Q_EMIT fundidoCambiado();
+        Q_EMIT fundidoChanged();
     }
     if (segundos == 0) {
         _cancelarRampa();
@@ -102,7 +102,7 @@ QCoro::Task<> MusicHandler::cambiarAutoplay(bool si)
 {
     if (si != _autoplay) {
         _autoplay = si;
-        Q_EMIT autoplayCambiado();
+        Q_EMIT autoplayChanged();
     }
     if (_prefs)
         co_await _prefs->ponerBool(u"autoplay"_s, si);
@@ -112,7 +112,7 @@ void MusicHandler::programarTemporizador(ms d)
 {
     cancelarTemporizador();
     _finTemporizador = _reloj.ahora().addMSecs(d.count());
-    Q_EMIT finTemporizadorCambiado();
+    Q_EMIT finTemporizadorChanged();
     _temporizador->iniciar(d, false);
 }
 
@@ -121,11 +121,11 @@ void MusicHandler::cancelarTemporizador()
     _temporizador->parar();
     if (_finTemporizador) {
         _finTemporizador.reset();
-        Q_EMIT finTemporizadorCambiado();
+        Q_EMIT finTemporizadorChanged();
     }
     if (_pararAlAcabar) {
         _pararAlAcabar = false;
-        Q_EMIT pararAlAcabarCambiado();
+        Q_EMIT pararAlAcabarChanged();
     }
 }
 
@@ -133,13 +133,13 @@ void MusicHandler::temporizadorAlAcabarCancion()
 {
     cancelarTemporizador();
     _pararAlAcabar = true;
-    Q_EMIT pararAlAcabarCambiado();
+    Q_EMIT pararAlAcabarChanged();
 }
 
 void MusicHandler::_alDispararTemporizador()
 {
     _finTemporizador.reset();
-    Q_EMIT finTemporizadorCambiado();
+    Q_EMIT finTemporizadorChanged();
     // Fade out over 4 s, then the player's own pause (no queue save), then
     // the factor back to 1 so that the next play is not silent.
     _rampaVolumen(fundidoDormir, 0.0);

@@ -84,13 +84,13 @@ MprisReproductor::MprisReproductor(SesionMpris *sesion)
 {
     _desde.start();
     _enviadas = _propiedades();
-    for (auto senal : {&MusicHandler::itemPublicado, &MusicHandler::estadoPublicadoCambiado,
-             &MusicHandler::colaCambiada, &MusicHandler::indiceCambiado, &MusicHandler::sonandoCambiado,
-             &MusicHandler::estadoProcesoCambiado, &MusicHandler::velocidadCambiada,
-             &MusicHandler::aleatorioCambiado, &MusicHandler::modoRepetirCambiado,
-             &MusicHandler::volumenCambiado, &MusicHandler::duracionCambiada})
+    for (auto senal :
+        {&MusicHandler::itemPublicado, &MusicHandler::estadoPublicadoChanged, &MusicHandler::colaChanged,
+            &MusicHandler::indiceChanged, &MusicHandler::sonandoChanged, &MusicHandler::estadoProcesoChanged,
+            &MusicHandler::velocidadChanged, &MusicHandler::aleatorioChanged,
+            &MusicHandler::modoRepetirChanged, &MusicHandler::volumenChanged, &MusicHandler::duracionChanged})
         connect(&_h, senal, this, &MprisReproductor::_revisar);
-    connect(&_h, &MusicHandler::posicionCambiada, this, &MprisReproductor::_alMoverse);
+    connect(&_h, &MusicHandler::posicionChanged, this, &MprisReproductor::_alMoverse);
 }
 
 QString MprisReproductor::playbackStatus() const

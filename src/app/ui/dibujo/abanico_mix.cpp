@@ -18,7 +18,7 @@ AbanicoMix::AbanicoMix(QQuickItem *padre) : ImagenDibujada(padre)
 
 void AbanicoMix::_cambiar()
 {
-    Q_EMIT cambiado();
+    Q_EMIT changed();
     redibujar();
 }
 

@@ -18,13 +18,13 @@ class AbanicoMix : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
     // Two or three colours, corner to corner (the middle one at half way).
-    Q_PROPERTY(QVariantList colores READ colores WRITE setColores NOTIFY cambiado)
-    Q_PROPERTY(QStringList portadas READ portadas WRITE setPortadas NOTIFY cambiado)
-    Q_PROPERTY(double radio READ radio WRITE setRadio NOTIFY cambiado)
+    Q_PROPERTY(QVariantList colores READ colores WRITE setColores NOTIFY changed)
+    Q_PROPERTY(QStringList portadas READ portadas WRITE setPortadas NOTIFY changed)
+    Q_PROPERTY(double radio READ radio WRITE setRadio NOTIFY changed)
     // The placeholder's colours and icon font, from the theme.
-    Q_PROPERTY(QColor tinte READ tinte WRITE setTinte NOTIFY cambiado)
-    Q_PROPERTY(QColor superficie READ superficie WRITE setSuperficie NOTIFY cambiado)
-    Q_PROPERTY(QString fuenteIconos READ fuenteIconos WRITE setFuenteIconos NOTIFY cambiado)
+    Q_PROPERTY(QColor tinte READ tinte WRITE setTinte NOTIFY changed)
+    Q_PROPERTY(QColor superficie READ superficie WRITE setSuperficie NOTIFY changed)
+    Q_PROPERTY(QString fuenteIconos READ fuenteIconos WRITE setFuenteIconos NOTIFY changed)
     // How many covers have arrived (loaded or failed), for tests.
     Q_PROPERTY(int recibidas READ recibidas NOTIFY recibidasChanged)
 
@@ -49,7 +49,7 @@ public:
     [[nodiscard]] int recibidas() const { return _recibidas; }
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
     void recibidasChanged();
 
 protected:

@@ -16,7 +16,7 @@ void OndaRecortada::_poner(double &campo, double v)
     if (v == campo)
         return;
     campo = v;
-    Q_EMIT cambiado();
+    Q_EMIT changed();
     redibujar();
 }
 
@@ -42,7 +42,7 @@ void OndaRecortada::setColor(const QColor &c)
     if (c == _color)
         return;
     _color = c;
-    Q_EMIT cambiado();
+    Q_EMIT changed();
     redibujar();
 }
 

@@ -11,11 +11,11 @@
 class OndaRecortada : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double cx READ cx WRITE setCx NOTIFY cambiado)
-    Q_PROPERTY(double cy READ cy WRITE setCy NOTIFY cambiado)
-    Q_PROPERTY(double r READ r WRITE setR NOTIFY cambiado)
-    Q_PROPERTY(double radio READ radio WRITE setRadio NOTIFY cambiado)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY cambiado)
+    Q_PROPERTY(double cx READ cx WRITE setCx NOTIFY changed)
+    Q_PROPERTY(double cy READ cy WRITE setCy NOTIFY changed)
+    Q_PROPERTY(double r READ r WRITE setR NOTIFY changed)
+    Q_PROPERTY(double radio READ radio WRITE setRadio NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
 
 public:
     explicit OndaRecortada(QQuickItem *padre = nullptr);
@@ -32,7 +32,7 @@ public:
     void setColor(const QColor &c);
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
 
 protected:
     Dibujo dibujar(double escala) override;

@@ -12,7 +12,7 @@ RellenoRedondeado::RellenoRedondeado(QQuickItem *padre) : ImagenDibujada(padre)
 
 void RellenoRedondeado::_cambiar()
 {
-    Q_EMIT cambiado();
+    Q_EMIT changed();
     redibujar();
 }
 

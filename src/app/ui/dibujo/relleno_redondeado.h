@@ -14,15 +14,15 @@ class RellenoRedondeado : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
     // Top-left, top-right, bottom-right, bottom-left.
-    Q_PROPERTY(QVector4D radios READ radios WRITE setRadios NOTIFY cambiado)
-    Q_PROPERTY(QColor colorInicio READ colorInicio WRITE setColorInicio NOTIFY cambiado)
-    Q_PROPERTY(QColor colorFin READ colorFin WRITE setColorFin NOTIFY cambiado)
-    Q_PROPERTY(QColor colorMedio READ colorMedio WRITE setColorMedio NOTIFY cambiado)
+    Q_PROPERTY(QVector4D radios READ radios WRITE setRadios NOTIFY changed)
+    Q_PROPERTY(QColor colorInicio READ colorInicio WRITE setColorInicio NOTIFY changed)
+    Q_PROPERTY(QColor colorFin READ colorFin WRITE setColorFin NOTIFY changed)
+    Q_PROPERTY(QColor colorMedio READ colorMedio WRITE setColorMedio NOTIFY changed)
     // Where the middle stop is, 0 … 1; none when negative.
-    Q_PROPERTY(double posicionMedio READ posicionMedio WRITE setPosicionMedio NOTIFY cambiado)
+    Q_PROPERTY(double posicionMedio READ posicionMedio WRITE setPosicionMedio NOTIFY changed)
     // Where the end colour is reached, from the top-left corner; the
     // bottom-right corner until set.
-    Q_PROPERTY(QPointF fin READ fin WRITE setFin RESET resetFin NOTIFY cambiado)
+    Q_PROPERTY(QPointF fin READ fin WRITE setFin RESET resetFin NOTIFY changed)
 
 public:
     explicit RellenoRedondeado(QQuickItem *padre = nullptr);
@@ -42,7 +42,7 @@ public:
     void resetFin();
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
 
 protected:
     Dibujo dibujar(double escala) override;

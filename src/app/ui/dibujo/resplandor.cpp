@@ -13,7 +13,7 @@ Resplandor::Resplandor(QQuickItem *padre) : ImagenDibujada(padre)
 
 void Resplandor::_cambiar()
 {
-    Q_EMIT cambiado();
+    Q_EMIT changed();
     redibujar();
 }
 

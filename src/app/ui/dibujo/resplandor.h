@@ -11,12 +11,12 @@
 class Resplandor : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double glowRadius READ glowRadius WRITE setGlowRadius NOTIFY cambiado)
+    Q_PROPERTY(double glowRadius READ glowRadius WRITE setGlowRadius NOTIFY changed)
     // 0 … 1: how much sharper the fade is near the edges.
-    Q_PROPERTY(double spread READ spread WRITE setSpread NOTIFY cambiado)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY cambiado)
+    Q_PROPERTY(double spread READ spread WRITE setSpread NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
     // The glow's outer corner radius, the rectangle's plus glowRadius; glowRadius until set.
-    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cambiado)
+    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY changed)
 
 public:
     explicit Resplandor(QQuickItem *padre = nullptr);
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] static double anchoDe(double glow, double spread, double esquina);
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
 
 protected:
     Dibujo dibujar(double escala) override;

@@ -13,7 +13,7 @@ TextoDegradado::TextoDegradado(QQuickItem *padre) : ImagenDibujada(padre)
 
 void TextoDegradado::_cambiar()
 {
-    Q_EMIT cambiado();
+    Q_EMIT changed();
     redibujar();
 }
 

@@ -14,12 +14,12 @@
 class TextoDegradado : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY cambiado)
-    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY cambiado)
-    Q_PROPERTY(QColor colorInicio READ colorInicio WRITE setColorInicio NOTIFY cambiado)
-    Q_PROPERTY(QColor colorMedio READ colorMedio WRITE setColorMedio NOTIFY cambiado)
-    Q_PROPERTY(QColor colorFin READ colorFin WRITE setColorFin NOTIFY cambiado)
-    Q_PROPERTY(double posicionMedio READ posicionMedio WRITE setPosicionMedio NOTIFY cambiado)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY changed)
+    Q_PROPERTY(QColor colorInicio READ colorInicio WRITE setColorInicio NOTIFY changed)
+    Q_PROPERTY(QColor colorMedio READ colorMedio WRITE setColorMedio NOTIFY changed)
+    Q_PROPERTY(QColor colorFin READ colorFin WRITE setColorFin NOTIFY changed)
+    Q_PROPERTY(double posicionMedio READ posicionMedio WRITE setPosicionMedio NOTIFY changed)
 
 public:
     explicit TextoDegradado(QQuickItem *padre = nullptr);
@@ -38,7 +38,7 @@ public:
     void setPosicionMedio(double p);
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
 
 protected:
     Dibujo dibujar(double escala) override;

@@ -31,7 +31,7 @@ void EtapasIntro::setEntrada(qreal e)
     if (e == _entrada)
         return;
     _entrada = e;
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 qreal EtapasIntro::logoOpacidad() const

@@ -9,12 +9,12 @@
 class EtapasIntro : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal entrada READ entrada WRITE setEntrada NOTIFY cambiado)
-    Q_PROPERTY(qreal logoOpacidad READ logoOpacidad NOTIFY cambiado)
-    Q_PROPERTY(qreal logoEscala READ logoEscala NOTIFY cambiado)
-    Q_PROPERTY(qreal disco READ disco NOTIFY cambiado)
-    Q_PROPERTY(qreal titulo READ titulo NOTIFY cambiado)
-    Q_PROPERTY(qreal barras READ barras NOTIFY cambiado)
+    Q_PROPERTY(qreal entrada READ entrada WRITE setEntrada NOTIFY changed)
+    Q_PROPERTY(qreal logoOpacidad READ logoOpacidad NOTIFY changed)
+    Q_PROPERTY(qreal logoEscala READ logoEscala NOTIFY changed)
+    Q_PROPERTY(qreal disco READ disco NOTIFY changed)
+    Q_PROPERTY(qreal titulo READ titulo NOTIFY changed)
+    Q_PROPERTY(qreal barras READ barras NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] qreal barras() const;
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
 
 private:
     qreal _entrada = 0;

@@ -18,7 +18,7 @@ QtObject {
     property int revisionSesion: 0
     property Connections _sesion: Connections {
         target: Session
-        function onCambiado() { menus.revisionSesion++ }
+        function onChanged() { menus.revisionSesion++ }
     }
     function conSesion() { return !!Session.user }
     // The signed-in user's id, 0 when signed out.

@@ -104,8 +104,8 @@ void EstadoShell::_seguirHandler()
         if (_vista && _vista->isVisible())
             Q_EMIT mensaje(t);
     });
-    _conexionesHandler << connect(h, &MusicHandler::indiceCambiado, this, &EstadoShell::titularVentana);
-    _conexionesHandler << connect(h, &MusicHandler::actualCambiado, this, [this] {
+    _conexionesHandler << connect(h, &MusicHandler::indiceChanged, this, &EstadoShell::titularVentana);
+    _conexionesHandler << connect(h, &MusicHandler::actualChanged, this, [this] {
         titularVentana();
         Q_EMIT hayCancionChanged();
     });
@@ -181,7 +181,7 @@ void EstadoShell::setVista(QQuickItem *v)
         _conexionesVentana << connect(w, &QWindow::heightChanged, this, &EstadoShell::_alCambiarVentana);
         _conexionesVentana << connect(w, &QWindow::windowStateChanged, this, &EstadoShell::_alCambiarVentana);
         _conexionesVentana << connect(
-            &GestorVentana::i(), &GestorVentana::estadoCambiado, this, &EstadoShell::_alCambiarVentana);
+            &GestorVentana::i(), &GestorVentana::estadoChanged, this, &EstadoShell::_alCambiarVentana);
         // What's new waits for the shell's first frame.
         auto unaVez = std::make_shared<QMetaObject::Connection>();
         *unaVez = connect(w, &QQuickWindow::frameSwapped, this, [this, unaVez] {

@@ -64,7 +64,7 @@ void Avisos::mostrar(const QString &texto, const QString &accion, int ms)
     _visible = true;
     ++_serie;
     _reloj.start(ms);
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 void Avisos::ocultar()
@@ -73,7 +73,7 @@ void Avisos::ocultar()
     if (!_visible)
         return;
     _visible = false;
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 void Avisos::pulsarAccion()

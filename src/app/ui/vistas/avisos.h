@@ -16,10 +16,10 @@ class Avisos : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString texto READ texto NOTIFY cambiado)
-    Q_PROPERTY(QString accion READ accion NOTIFY cambiado)
-    Q_PROPERTY(bool visible READ visible NOTIFY cambiado)
-    Q_PROPERTY(int serie READ serie NOTIFY cambiado)
+    Q_PROPERTY(QString texto READ texto NOTIFY changed)
+    Q_PROPERTY(QString accion READ accion NOTIFY changed)
+    Q_PROPERTY(bool visible READ visible NOTIFY changed)
+    Q_PROPERTY(int serie READ serie NOTIFY changed)
 
 public:
     static constexpr int kDuracion = 2000;
@@ -49,7 +49,7 @@ public:
     void setDuracion(int ms) { _duracion = ms; }
 
 Q_SIGNALS:
-    void cambiado();
+    void changed();
     void accionPulsada();
 
 private:

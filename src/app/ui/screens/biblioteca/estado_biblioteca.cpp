@@ -21,9 +21,9 @@ QVariantList comoLista(const QList<biblioteca::Opcion> &opciones)
 
 EstadoBiblioteca::EstadoBiblioteca(QObject *padre) : QObject(padre)
 {
-    connect(&Session::i(), &Session::cambiado, this, &EstadoBiblioteca::_releer);
-    connect(&Preferencias::i(), &Preferencias::cambiado, this, &EstadoBiblioteca::_releer);
-    connect(&Downloads::i(), &Downloads::cambiado, this, &EstadoBiblioteca::_releer);
+    connect(&Session::i(), &Session::changed, this, &EstadoBiblioteca::_releer);
+    connect(&Preferencias::i(), &Preferencias::changed, this, &EstadoBiblioteca::_releer);
+    connect(&Downloads::i(), &Downloads::changed, this, &EstadoBiblioteca::_releer);
     _releer();
 }
 

@@ -25,7 +25,7 @@ void ValoracionCancion::setDetalle(const SongDetail &d)
     if (d.myRating())
         _miNota = int(*d.myRating());
     Q_EMIT detalleChanged();
-    Q_EMIT cambiado();
+    Q_EMIT changed();
 }
 
 qint64 ValoracionCancion::cuenta() const
@@ -62,7 +62,7 @@ QCoro::Task<QVariant> ValoracionCancion::_valorar(int n)
     const quint64 pedido = ++_pedido;
     const qint64 cancion = _detalle.song().id();
     _miNota = n;
-    Q_EMIT cambiado();
+    Q_EMIT changed();
     QVariant r = co_await bl::qml::resultado(Api::i().valorar(cancion, n));
     // A later score (or another song) decides what shows.
     if (!yo || pedido != yo->_pedido)
@@ -72,6 +72,6 @@ QCoro::Task<QVariant> ValoracionCancion::_valorar(int n)
         yo->_media = m.value(u"valor"_s).toDouble();
     else
         yo->_miNota = antes;
-    Q_EMIT yo->cambiado();
+    Q_EMIT yo->changed();
     co_return r;
 }

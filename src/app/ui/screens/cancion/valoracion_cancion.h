@@ -20,12 +20,12 @@ class ValoracionCancion : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(SongDetail detalle READ detalle WRITE setDetalle NOTIFY detalleChanged)
-    Q_PROPERTY(double media READ media NOTIFY cambiado)
-    Q_PROPERTY(QVariant miNota READ qmlMiNota NOTIFY cambiado)
-    Q_PROPERTY(qint64 cuenta READ cuenta NOTIFY cambiado)
-    Q_PROPERTY(bool conMedia READ conMedia NOTIFY cambiado)
-    Q_PROPERTY(QString textoMedia READ textoMedia NOTIFY cambiado)
-    Q_PROPERTY(QString textoCuenta READ textoCuenta NOTIFY cambiado)
+    Q_PROPERTY(double media READ media NOTIFY changed)
+    Q_PROPERTY(QVariant miNota READ qmlMiNota NOTIFY changed)
+    Q_PROPERTY(qint64 cuenta READ cuenta NOTIFY changed)
+    Q_PROPERTY(bool conMedia READ conMedia NOTIFY changed)
+    Q_PROPERTY(QString textoMedia READ textoMedia NOTIFY changed)
+    Q_PROPERTY(QString textoCuenta READ textoCuenta NOTIFY changed)
 
 public:
     explicit ValoracionCancion(QObject *padre = nullptr);
@@ -53,7 +53,7 @@ public:
 
 Q_SIGNALS:
     void detalleChanged();
-    void cambiado();
+    void changed();
 
 private:
     [[nodiscard]] QVariant qmlMiNota() const { return _miNota ? QVariant(*_miNota) : QVariant(); }
