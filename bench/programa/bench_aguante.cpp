@@ -95,7 +95,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "demo service: %s\n", qPrintable(demo.error()));
         return 1;
     }
-    Api::i().ponerOrigen(demo.origen());
+    Api::i().setOrigen(demo.origen());
     qInstallMessageHandler(anotar);
 
     QQuickView ventana;

@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "demo service: %s\n", qPrintable(demo.error()));
         return 1;
     }
-    Api::i().ponerOrigen(demo.origen());
+    Api::i().setOrigen(demo.origen());
     const QString consulta = consultaDe(demo);
     if (consulta.size() < 4) {
         std::fprintf(stderr, "no song title to search for\n");

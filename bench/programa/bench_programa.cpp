@@ -376,7 +376,7 @@ public:
     {
         if (!arrancar())
             return 1;
-        ProteccionToken::i().ponerLimite(300ms);
+        ProteccionToken::i().setLimite(300ms);
         _sesion =
             std::make_unique<QCoro::Task<>>(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
         if (!esperarQue([] { return Session::i().user().has_value(); }, 20000)) {
@@ -973,7 +973,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "demo service: %s\n", qPrintable(demo.error()));
         return 1;
     }
-    Api::i().ponerOrigen(demo.origen());
+    Api::i().setOrigen(demo.origen());
 
     // As the host builds it.
     QQuickView ventana;

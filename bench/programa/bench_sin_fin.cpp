@@ -39,7 +39,7 @@ int caso(const QString &cual)
         return 1;
     if (cual == u"imagenes"_s && !demo.fallar({{u"sin_fin"_s, true}, {u"ruta"_s, u"/media/"_s}}))
         return 1;
-    Api::i().ponerOrigen(demo.origen());
+    Api::i().setOrigen(demo.origen());
 
     QQuickView v;
     v.setTitle(u"Brisalumen Music"_s);

@@ -181,7 +181,7 @@ QCoro::Task<> main(
     }
     // The shell schedules the geometry saves; none while the window is the
     // mini player.
-    GuardadoVentana::i().ponerModoMini([] { return AppNav::i().modoMini(); });
+    GuardadoVentana::i().setModoMini([] { return AppNav::i().modoMini(); });
 
     co_await std::move(mostrar);
 }

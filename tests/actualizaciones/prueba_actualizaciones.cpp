@@ -122,9 +122,9 @@ private Q_SLOTS:
         QFETCH(QString, puesto);
         QFETCH(QString, origen);
         const QUrl antes = Api::i().origen();
-        Api::i().ponerOrigen(QUrl(puesto));
+        Api::i().setOrigen(QUrl(puesto));
         const QString leido = bl::OpcionesActualizacion::porDefecto().origen;
-        Api::i().ponerOrigen(antes);
+        Api::i().setOrigen(antes);
         QCOMPARE(leido, origen);
     }
 

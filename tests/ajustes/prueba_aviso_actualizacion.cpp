@@ -33,7 +33,7 @@ private Q_SLOTS:
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         const QString fallo = RaizPrueba::prepararConCuentaDemo(_demo->origen());
         QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
-        EstadoShell::ponerRetrasoActualizacion(std::chrono::milliseconds(300));
+        EstadoShell::setRetrasoActualizacion(std::chrono::milliseconds(300));
     }
 
     void cleanup() { _navegador.abiertas.clear(); }
@@ -67,7 +67,7 @@ private Q_SLOTS:
     {
         QVERIFY(_demo->fallar({{u"version_publicada"_s, u"1.2.2"_s}}));
         // Asked for by hand here, so the test hears the answer.
-        EstadoShell::ponerRetrasoActualizacion(std::chrono::hours(1));
+        EstadoShell::setRetrasoActualizacion(std::chrono::hours(1));
         const int antes = preguntas();
         RaizPrueba r({1400, 900});
         QVERIFY(r.esperarShell());

@@ -304,10 +304,10 @@ const QList<Operacion> &operaciones()
 void PruebaApi::init()
 {
     _servidor = std::make_unique<ServidorHttp>();
-    Api::i().ponerOrigen(_servidor->origen());
-    Api::i().ponerToken(std::nullopt);
-    Api::i().ponerLimite(10s);
-    Api::i().ponerMaximoRespuesta(64LL * 1024 * 1024);
+    Api::i().setOrigen(_servidor->origen());
+    Api::i().setToken(std::nullopt);
+    Api::i().setLimite(10s);
+    Api::i().setMaximoRespuesta(64LL * 1024 * 1024);
 }
 
 void PruebaApi::cabeceras_data()
@@ -324,7 +324,7 @@ void PruebaApi::cabeceras()
 {
     QFETCH(QVariant, token);
     QFETCH(bool, post);
-    Api::i().ponerToken(token.isValid() ? std::optional<QString>(token.toString()) : std::nullopt);
+    Api::i().setToken(token.isValid() ? std::optional<QString>(token.toString()) : std::nullopt);
     _servidor->encolar(Respuesta::json(200, "{}"));
     if (post)
         esperar(Api::i().post(u"x"_s));
@@ -411,7 +411,7 @@ void PruebaApi::operacion()
 {
     QFETCH(int, caso);
     const Operacion &op = operaciones()[caso];
-    Api::i().ponerToken(u"t"_s);
+    Api::i().setToken(u"t"_s);
     _servidor->encolar(Respuesta::json(200, op.respuesta));
     QCOMPARE(esperar(op.llamar()), op.resultado);
     QCOMPARE(_servidor->peticiones().size(), 1);
@@ -517,11 +517,11 @@ void PruebaApi::fallo()
     Respuesta r = Respuesta::json(estado, respuesta);
     switch (tipo) {
     case 1:
-        Api::i().ponerLimite(200ms);
+        Api::i().setLimite(200ms);
         r.modo = Modo::NuncaResponder;
         break;
     case 2:
-        Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(ServidorHttp::puertoCerrado())));
+        Api::i().setOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(ServidorHttp::puertoCerrado())));
         break;
     case 3:
         r.modo = Modo::Reiniciar;
@@ -533,21 +533,21 @@ void PruebaApi::fallo()
         r.modo = Modo::CerrarSinResponder;
         break;
     case 6:
-        Api::i().ponerOrigen(_servidor->origenHttps());
+        Api::i().setOrigen(_servidor->origenHttps());
         break;
     case 8:
         r.sinLongitud = true;
         r.trozo = 16 * 1024;
         Q_FALLTHROUGH();
     case 7:
-        Api::i().ponerMaximoRespuesta(64 * 1024);
+        Api::i().setMaximoRespuesta(64 * 1024);
         break;
     default:
         break;
     }
     // The client may retry a dropped request once on a fresh connection:
     // every request gets the same answer.
-    _servidor->ponerGuion([r](const pruebas::Peticion &) { return r; });
+    _servidor->setGuion([r](const pruebas::Peticion &) { return r; });
 
     const ApiError e = falloDe(Api::i().get(u"songs"_s));
     QCOMPARE(e.mensaje, mensaje);
@@ -559,7 +559,7 @@ void PruebaApi::limiteCubreTodoElIntercambio()
 {
     // A body that keeps trickling in never stalls long, yet the whole
     // exchange outlasts the limit.
-    Api::i().ponerLimite(300ms);
+    Api::i().setLimite(300ms);
     Respuesta lenta = Respuesta::json(200, QByteArray(R"({"relleno":")") + QByteArray(40, 'x') + "\"}");
     lenta.trozo = 2;
     lenta.pausa = 40ms;
@@ -571,7 +571,7 @@ void PruebaApi::limiteCubreTodoElIntercambio()
 
 void PruebaApi::redireccionSoloMismoOrigen()
 {
-    Api::i().ponerToken(u"secreto"_s);
+    Api::i().setToken(u"secreto"_s);
 
     Respuesta aqui = Respuesta::json(302, "{}");
     aqui.cabecera("Location", "/api/v1/home2");
@@ -581,7 +581,7 @@ void PruebaApi::redireccionSoloMismoOrigen()
     QCOMPARE(_servidor->ultima().ruta, "/api/v1/home2");
 
     ServidorHttp otro;
-    otro.ponerGuion([](const pruebas::Peticion &) { return Respuesta::json(200, R"({"robado":true})"); });
+    otro.setGuion([](const pruebas::Peticion &) { return Respuesta::json(200, R"({"robado":true})"); });
     Respuesta fuera = Respuesta::json(302, "{}");
     fuera.cabecera("Location", otro.origen().toEncoded() + "/robar");
     _servidor->encolar(fuera);
@@ -595,22 +595,22 @@ void PruebaApi::redireccionSoloMismoOrigen()
 
 void PruebaApi::contarEscuchaNuncaFalla()
 {
-    _servidor->ponerGuion([](const pruebas::Peticion &) { return Respuesta::json(500, "<html>"); });
+    _servidor->setGuion([](const pruebas::Peticion &) { return Respuesta::json(500, "<html>"); });
     esperar(Api::i().contarEscucha(1));
     QCOMPARE(_servidor->peticiones().size(), 1);
 
-    Api::i().ponerLimite(100ms);
-    _servidor->ponerGuion(
+    Api::i().setLimite(100ms);
+    _servidor->setGuion(
         [](const pruebas::Peticion &) { return Respuesta::modoEspecial(Respuesta::Modo::NuncaResponder); });
     esperar(Api::i().contarEscucha(2));
 
-    Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(ServidorHttp::puertoCerrado())));
+    Api::i().setOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(ServidorHttp::puertoCerrado())));
     esperar(Api::i().contarEscucha(3));
 }
 
 void PruebaApi::variasALaVez()
 {
-    _servidor->ponerGuion([](const pruebas::Peticion &p) {
+    _servidor->setGuion([](const pruebas::Peticion &p) {
         Respuesta r = Respuesta::json(200, R"({"songs":[{"id":)" + p.ruta.split('/').value(4) + "}]}");
         r.retraso = p.ruta.endsWith("/1/related") ? 150ms : 0ms;
         return r;
@@ -670,7 +670,7 @@ void PruebaApi::portadaSolapada()
     QSignalSpy cargando(&p, &Portada::cargandoChanged);
     int numero = 0;
     // The first request fails late, the second brings a feed at once.
-    _servidor->ponerGuion([&](const pruebas::Peticion &) {
+    _servidor->setGuion([&](const pruebas::Peticion &) {
         Respuesta r = ++numero == 1 ? Respuesta::json(503, R"({"error":"Tarde"})")
                                     : Respuesta::json(200, R"({"sections":[{"id":"nueva","title":"N"}]})");
         r.retraso = numero == 1 ? 300ms : 0ms;
@@ -691,7 +691,7 @@ void PruebaApi::portadaSolapada()
 
     // A late feed does not replace a newer one; a newer failure stands.
     numero = 0;
-    _servidor->ponerGuion([&](const pruebas::Peticion &) {
+    _servidor->setGuion([&](const pruebas::Peticion &) {
         Respuesta r = ++numero == 1 ? Respuesta::json(200, R"({"sections":[{"id":"vieja","title":"V"}]})")
                                     : Respuesta::json(200, R"({"sections":[{"id":"otra","title":"O"}]})");
         r.retraso = numero == 1 ? 300ms : 0ms;
@@ -703,7 +703,7 @@ void PruebaApi::portadaSolapada()
     QCOMPARE(p.datos()->sections()[0].id(), u"otra"_s);
 
     numero = 0;
-    _servidor->ponerGuion([&](const pruebas::Peticion &) {
+    _servidor->setGuion([&](const pruebas::Peticion &) {
         Respuesta r = ++numero == 1 ? Respuesta::json(200, R"({"sections":[{"id":"tarde","title":"T"}]})")
                                     : Respuesta::json(500, R"({"error":"Roto"})");
         r.retraso = numero == 1 ? 300ms : 0ms;

@@ -49,13 +49,13 @@ private Q_SLOTS:
             {std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
         pruebas::esperar(Preferencias::i().cargar());
         // The real version has no notes: nothing pops up in the other cases.
-        EstadoShell::ponerNovedades({}, std::chrono::milliseconds(0));
+        EstadoShell::setNovedades({}, std::chrono::milliseconds(0));
     }
 
     void init()
     {
         Preferencias::i().marcarVersionVista(u"1.2.2"_s);
-        EstadoShell::ponerNovedades(u"1.2.2"_s, std::chrono::milliseconds(0));
+        EstadoShell::setNovedades(u"1.2.2"_s, std::chrono::milliseconds(0));
     }
 
     void atajosConF1()
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(bool, muestra);
         Preferencias::i().marcarVersionVista(vista);
-        EstadoShell::ponerNovedades(version, std::chrono::milliseconds(0));
+        EstadoShell::setNovedades(version, std::chrono::milliseconds(0));
         {
             RaizPrueba r;
             QVERIFY(r.esperarShell());

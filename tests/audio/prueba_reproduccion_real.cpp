@@ -63,7 +63,7 @@ private Q_SLOTS:
         }
         QVERIFY(_canciones.size() >= 3);
         QVERIFY(_canciones.first().duration());
-        Api::i().ponerOrigen(_demo->origen());
+        Api::i().setOrigen(_demo->origen());
     }
 
     void init()

@@ -80,7 +80,7 @@ private Q_SLOTS:
         // Two opens race the load: the later one wins, the speed set before
         // the handle existed holds.
         ReproductorMpv r({u"null"_s});
-        r.ponerVelocidad(1.25);
+        r.setVelocidad(1.25);
         QCOMPARE(r.velocidad(), 1.25);
         Apertura primera, segunda;
         auto a = abrirEnCurso(r, _larga, primera);
@@ -147,11 +147,11 @@ private Q_SLOTS:
     {
         ReproductorMpv r({u"null"_s});
         QCOMPARE(abrir(r, local(_larga)), QString());
-        r.ponerVelocidad(1.5);
+        r.setVelocidad(1.5);
         QCOMPARE(r.velocidad(), 1.5);
         bool rechazada = false;
         try {
-            r.ponerVelocidad(500.0);
+            r.setVelocidad(500.0);
         } catch (const Reproductor::Error &) {
             rechazada = true;
         }

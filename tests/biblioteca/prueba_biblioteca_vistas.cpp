@@ -81,8 +81,8 @@ private Q_SLOTS:
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         QStandardPaths::setTestModeEnabled(true);
         PreparacionIntro::setTiemposPorDefecto({0ms, 12s});
-        ProteccionToken::i().ponerLimite(300ms);
-        Api::i().ponerOrigen(_demo->origen());
+        ProteccionToken::i().setLimite(300ms);
+        Api::i().setOrigen(_demo->origen());
         pruebas::esperar(Preferencias::i().cargar());
         RaizPrueba::crearObjetosCompartidos();
         _raiz = std::make_unique<RaizPrueba>(QSize(1280, 820));

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         QStandardPaths::setTestModeEnabled(true);
         PreparacionIntro::setTiemposPorDefecto({0ms, 12s});
-        Api::i().ponerOrigen(_demo->origen());
+        Api::i().setOrigen(_demo->origen());
         pruebas::esperar(Preferencias::i().cargar());
         RaizPrueba::crearObjetosCompartidos();
         pruebas::esperar(Portada::i().cargar());

@@ -100,9 +100,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        Api::i().ponerOrigen(_servidor.origen());
-        Api::i().ponerLimite(5s);
-        _servidor.ponerGuion([this](const pruebas::Peticion &p) {
+        Api::i().setOrigen(_servidor.origen());
+        Api::i().setLimite(5s);
+        _servidor.setGuion([this](const pruebas::Peticion &p) {
             if (p.ruta == "/api/v1/search")
                 return responder(p);
             return Respuesta::json(404, "{\"ok\":false,\"error\":\"no\"}");
@@ -392,7 +392,7 @@ private Q_SLOTS:
         QList<Llamada> llamadas;
         _cuantas[u"kaze/songs"_s] = 3;
         EstadoBuscar e;
-        e.ponerReproducir([&](const QList<Song> &c, const QString &o, std::optional<int> i, bool m) {
+        e.setReproducir([&](const QList<Song> &c, const QString &o, std::optional<int> i, bool m) {
             llamadas.append({c, o, i, m});
         });
         e.cambiarTipo(u"songs"_s);

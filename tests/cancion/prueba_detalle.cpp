@@ -63,9 +63,9 @@ private Q_SLOTS:
     {
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
-        Api::i().ponerOrigen(_demo->origen());
+        Api::i().setOrigen(_demo->origen());
         _token = _demo->iniciarSesion();
-        Api::i().ponerToken(_token);
+        Api::i().setToken(_token);
         for (const auto &v :
             _demo->obtener(u"/api/v1/songs?limit=300&order=recent"_s).value(u"songs"_s).toArray())
             _canciones << v.toObject().value(u"id"_s).toInteger();
@@ -240,9 +240,9 @@ private Q_SLOTS:
         QCOMPARE(deServicio(id).myRating().value_or(-1), 5);
 
         // Signed out the service refuses with its own message.
-        Api::i().ponerToken(std::nullopt);
+        Api::i().setToken(std::nullopt);
         const QVariantMap fuera = mapa(pruebas::esperar(v._valorar(8)));
-        Api::i().ponerToken(_token);
+        Api::i().setToken(_token);
         QVERIFY(!fuera.value(u"ok"_s).toBool());
         QCOMPARE(v.miNota().value_or(-1), 5);
 

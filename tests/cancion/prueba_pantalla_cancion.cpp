@@ -143,9 +143,9 @@ class PruebaPantallaCancion : public QObject {
     void comentarComo(const QString &correo, qint64 id, const QString &cuerpo)
     {
         const auto propio = Api::i().token();
-        Api::i().ponerToken(_demo->iniciarSesion(correo));
+        Api::i().setToken(_demo->iniciarSesion(correo));
         pruebas::esperar(Api::i().comentar(id, cuerpo));
-        Api::i().ponerToken(propio);
+        Api::i().setToken(propio);
     }
 
     void salir() { pruebas::esperar(Session::i().logout()); }

@@ -75,7 +75,7 @@ private Q_SLOTS:
         ModeloColeccion m;
         QAbstractItemModelTester probador(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
         m.setNumerada(true);
-        m.ponerCanciones(catalogo());
+        m.setCanciones(catalogo());
         QCOMPARE(m.rowCount(), 4);
         QCOMPARE(m.roleNames().value(ModeloColeccion::NumeroRol), QByteArray("numero"));
         QCOMPARE(m.data(m.index(2), ModeloColeccion::NumeroRol), QVariant(3));
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(m.cuerpo(), u"canciones"_s);
 
         // An empty collection with a blank filter still reads as no match.
-        m.ponerCanciones({});
+        m.setCanciones({});
         QCOMPARE(m.cuerpo(), u"vacio"_s);
         m.setFiltro(u"  "_s);
         QCOMPARE(m.cuerpo(), u"sinCoincidencias"_s);
@@ -115,13 +115,13 @@ private Q_SLOTS:
     {
         ModeloColeccion m;
         QAbstractItemModelTester probador(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        m.ponerCanciones(catalogo());
+        m.setCanciones(catalogo());
         QSignalSpy reinicios(&m, &QAbstractItemModel::modelReset);
         QSignalSpy cambios(&m, &QAbstractItemModel::dataChanged);
-        m.ponerCanciones(catalogo());
+        m.setCanciones(catalogo());
         QCOMPARE(reinicios.count(), 0);
         QCOMPARE(cambios.count(), 1);
-        m.ponerCanciones(catalogo().mid(1));
+        m.setCanciones(catalogo().mid(1));
         QCOMPARE(reinicios.count(), 1);
         // An unknown sort key is refused.
         m.setOrden(u"otra"_s);

@@ -95,10 +95,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         PreparacionIntro::setTiemposPorDefecto({0ms, 12s});
-        ProteccionToken::i().ponerLimite(2s);
+        ProteccionToken::i().setLimite(2s);
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
-        Api::i().ponerOrigen(_demo->origen());
+        Api::i().setOrigen(_demo->origen());
         pruebas::esperar(Preferencias::i().cargar());
         pruebas::esperar(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
         QVERIFY(Session::i().user());

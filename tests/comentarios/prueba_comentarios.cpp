@@ -63,8 +63,8 @@ private Q_SLOTS:
     {
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
-        Api::i().ponerOrigen(_demo->origen());
-        Api::i().ponerToken(_demo->iniciarSesion());
+        Api::i().setOrigen(_demo->origen());
+        Api::i().setToken(_demo->iniciarSesion());
         const QJsonArray canciones = _demo->obtener(u"/api/v1/songs?limit=300"_s).value(u"songs"_s).toArray();
         for (const auto &v : canciones) {
             const qint64 id = v.toObject().value(u"id"_s).toInteger();

@@ -50,11 +50,11 @@ QString RaizPrueba::prepararConCuentaDemo(const QUrl &origen)
 {
     QStandardPaths::setTestModeEnabled(true);
     PreparacionIntro::setTiemposPorDefecto({std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
-    Api::i().ponerOrigen(origen);
+    Api::i().setOrigen(origen);
     esperar(Preferencias::i().cargar());
     crearObjetosCompartidos();
     esperar(Downloads::i().cargar());
-    ProteccionToken::i().ponerLimite(std::chrono::milliseconds(300));
+    ProteccionToken::i().setLimite(std::chrono::milliseconds(300));
     esperar(Session::i().cargarLocal());
     esperar(Session::i().login(u"demo@brisalumen.test"_s, u"brisalumen"_s));
     if (!Session::i().user())
@@ -68,7 +68,7 @@ void RaizPrueba::crearObjetosCompartidos()
     // listens on the default origin (the package test starts a service
     // there, a developer may have one running): nothing listens on port 1.
     if (Api::i().origen() == QUrl(QString::fromUtf8(bl::config::origen)))
-        Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:1"_s));
+        Api::i().setOrigen(QUrl(u"http://127.0.0.1:1"_s));
     // What start-up creates before the root view, here on a player that
     // plays nothing, made once for the whole test process.
     static Downloads *descargas = new Downloads(qApp);

@@ -73,13 +73,13 @@ void ReproductorFalso::buscar(ms posicion)
     Q_EMIT posicionChanged(_posicion);
 }
 
-void ReproductorFalso::ponerVolumen(double volumen)
+void ReproductorFalso::setVolumen(double volumen)
 {
     _volumen = volumen;
     volumenes.append(volumen);
 }
 
-void ReproductorFalso::ponerVelocidad(double velocidad)
+void ReproductorFalso::setVelocidad(double velocidad)
 {
     if (rechazarVelocidad)
         throw Error(u"velocidad rechazada"_s);

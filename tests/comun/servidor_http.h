@@ -4,9 +4,9 @@
 // choosing, for tests that need real sockets and real failures.
 //
 //   pruebas::ServidorHttp servidor;                  // listening already
-//   Api::i().ponerOrigen(servidor.origen());         // http://127.0.0.1:<port>
+//   Api::i().setOrigen(servidor.origen());         // http://127.0.0.1:<port>
 //   servidor.encolar(pruebas::Respuesta::json(200, R"({"songs":[]})"));
-//   servidor.ponerGuion([](const pruebas::Peticion &p) {
+//   servidor.setGuion([](const pruebas::Peticion &p) {
 //       if (p.ruta == "/audio.mp3")
 //           return pruebas::Respuesta::rango(p, datos, "audio/mpeg");
 //       return pruebas::Respuesta::json(404, R"({"error":"no"})");
@@ -16,7 +16,7 @@
 //
 // Each request is answered by the first queued Respuesta (encolar), else by
 // the answer fixed for its path (responderRuta), else by the script
-// (ponerGuion), else with 404 {"ok":false,"error":"sin guion"}.
+// (setGuion), else with 404 {"ok":false,"error":"sin guion"}.
 // Connections are kept alive between requests (Content-Length framing);
 // request bodies must carry Content-Length (chunked uploads are not read).
 // A connection whose first byte cannot start an HTTP request (a TLS
@@ -115,7 +115,7 @@ public:
     // The origin followed by a path: url(u"/a/1.mp3"_s).
     [[nodiscard]] QUrl url(const QString &ruta) const;
 
-    void ponerGuion(Guion guion) { _guion = std::move(guion); }
+    void setGuion(Guion guion) { _guion = std::move(guion); }
     void encolar(Respuesta respuesta) { _cola.append(std::move(respuesta)); }
     // Every request for this path (as sent, without the query) gets this
     // answer, until another is fixed for it.

@@ -78,20 +78,20 @@ class PruebaChat : public QObject {
     // No poll of a case is left for the server to answer in the next one.
     static void parar(ChatComunidad &chat)
     {
-        chat.ponerIntervaloSondeo(600000);
+        chat.setIntervaloSondeo(600000);
         QTRY_VERIFY(!chat.pidiendo());
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        Api::i().ponerOrigen(_servidor.origen());
-        Api::i().ponerLimite(5s);
+        Api::i().setOrigen(_servidor.origen());
+        Api::i().setLimite(5s);
     }
     void init()
     {
         _servidor.olvidar();
-        _servidor.ponerGuion({});
+        _servidor.setGuion({});
         AppNav::i().setPestana(4);
     }
 
@@ -101,7 +101,7 @@ private Q_SLOTS:
     {
         ModeloChat m;
         QAbstractItemModelTester probador(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        m.ponerHoy(QDate(2026, 3, 3));
+        m.setHoy(QDate(2026, 3, 3));
         m.reemplazar(comentarios({mensajeJson(1, 7, u"2026-03-02 23:58:00"_s),
             mensajeJson(2, 7, u"2026-03-03 00:01:00"_s), mensajeJson(3, 7, u"2026-03-03 00:05:59"_s),
             mensajeJson(3, 7, u"2026-03-03 00:05:59"_s), mensajeJson(4, 8, {}, u"@ana_ <b>hola</b>"_s)}));
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
         // A new day rewords the labels.
         QSignalSpy cambios(&m, &QAbstractItemModel::dataChanged);
-        m.ponerHoy(QDate(2026, 3, 4));
+        m.setHoy(QDate(2026, 3, 4));
         QCOMPARE(cambios.size(), 1);
         QCOMPARE(en(4, ModeloChat::DiaRol).toString(), u"Ayer"_s);
         QCOMPARE(en(5, ModeloChat::DiaRol).toString(), u"2 de marzo"_s);
@@ -156,7 +156,7 @@ private Q_SLOTS:
     // what is new.
     void cargaYSondeo()
     {
-        _servidor.ponerGuion([](const Peticion &p) {
+        _servidor.setGuion([](const Peticion &p) {
             if (despuesDe(p) == u"3")
                 return mensajes({mensajeJson(3, 1, {}), mensajeJson(4, 2, {}), mensajeJson(4, 2, {})});
             return mensajes({mensajeJson(1, 1, {}), mensajeJson(2, 2, {}), mensajeJson(3, 1, {})});
@@ -212,7 +212,7 @@ private Q_SLOTS:
         ChatComunidad chat;
         _servidor.encolar(mensajes({mensajeJson(1, 1, {})}));
         pruebas::esperar(chat.cargar());
-        _servidor.ponerGuion([](const Peticion &p) {
+        _servidor.setGuion([](const Peticion &p) {
             if (!despuesDe(p).isEmpty())
                 return mensajes({mensajeJson(2, 1, {})}, 1500ms);
             return mensajes({mensajeJson(5, 1, {}), mensajeJson(6, 1, {})});
@@ -241,14 +241,14 @@ private Q_SLOTS:
         QFETCH(bool, activa);
         QFETCH(int, pestana);
         QFETCH(bool, pide);
-        _servidor.ponerGuion([](const Peticion &) { return mensajes({mensajeJson(1, 1, {})}); });
+        _servidor.setGuion([](const Peticion &) { return mensajes({mensajeJson(1, 1, {})}); });
         ChatComunidad chat;
         pruebas::esperar(chat.cargar());
         _servidor.olvidar();
         AppNav::i().setPestana(pestana);
-        chat.ponerActiva(activa);
+        chat.setActiva(activa);
         QSignalSpy tics(&chat, &ChatComunidad::sondeado);
-        chat.ponerIntervaloSondeo(20);
+        chat.setIntervaloSondeo(20);
         while (tics.size() < 4)
             QVERIFY(tics.wait(5000));
         if (pide) {
@@ -268,13 +268,13 @@ private Q_SLOTS:
         ChatComunidad chat;
         _servidor.encolar(mensajes({mensajeJson(1, 1, {})}));
         pruebas::esperar(chat.cargar());
-        _servidor.ponerGuion([](const Peticion &) { return mensajes({mensajeJson(2, 1, {})}, 500ms); });
+        _servidor.setGuion([](const Peticion &) { return mensajes({mensajeJson(2, 1, {})}, 500ms); });
         int pedidas = 0;
         connect(&chat, &ChatComunidad::sondeado, &chat, [&](bool pidio) {
             if (chat.mensajes()->cuenta() == 1 && pidio)
                 ++pedidas;
         });
-        chat.ponerIntervaloSondeo(20);
+        chat.setIntervaloSondeo(20);
         QTRY_COMPARE_WITH_TIMEOUT(chat.mensajes()->cuenta(), 2, 10000);
         QCOMPARE(pedidas, 1);
         parar(chat);
@@ -286,7 +286,7 @@ private Q_SLOTS:
         _servidor.encolar(mensajes({mensajeJson(1, 1, {})}));
         pruebas::esperar(chat.cargar());
         _servidor.olvidar();
-        _servidor.ponerGuion([](const Peticion &p) {
+        _servidor.setGuion([](const Peticion &p) {
             if (p.metodo == "POST")
                 return Respuesta::json(201, "{\"ok\":true}");
             return mensajes({mensajeJson(2, 9, {}, u"hola"_s)});

@@ -110,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(b->mapToScene(QPointF(0, b->height())).y() <= fondo + 1);
         QVERIFY(b->mapToScene(QPointF(0, b->height())).y() > fondo - 80);
 
-        c->ponerIntervaloSondeo(200);
+        c->setIntervaloSondeo(200);
         const QString marcado = u"<b>hola</b> &amp; <i>adiós</i> <font color=red>rojo</font>"_s;
         const QString imagen = u"mirad <img src=https://ejemplo.test/x.png> @demo"_s;
         QVERIFY(_demo->publicar(u"/api/v1/chat"_s, {{u"message"_s, marcado}}, _tokenAdmin)
@@ -169,7 +169,7 @@ private Q_SLOTS:
         AppNav::desapilarHastaRaiz(pila);
         // A stack in its transition takes no clicks: the next case clicks.
         QTRY_VERIFY(!pila->property("busy").toBool());
-        c->ponerIntervaloSondeo(5000);
+        c->setIntervaloSondeo(5000);
     }
 
     // Typing and Enter send; the message shows on the user's side and the
@@ -208,7 +208,7 @@ private Q_SLOTS:
         pruebas::capturar(ventana(), u"comunidad-enviado"_s);
 
         // A send that fails shows why and keeps what was typed.
-        chat()->ponerIntervaloSondeo(600000);
+        chat()->setIntervaloSondeo(600000);
         QTRY_VERIFY(!chat()->pidiendo());
         QVERIFY(_demo->fallar({{u"estado"_s, 500}, {u"ruta"_s, u"/api/v1/chat"_s}, {u"veces"_s, 1}}));
         campo->forceActiveFocus();
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(campo->property("text").toString(), u"no llega"_s);
         QVERIFY(_demo->restablecer());
         campo->setProperty("text", QString());
-        chat()->ponerIntervaloSondeo(5000);
+        chat()->setIntervaloSondeo(5000);
     }
 
     // A user who is not staff cannot put more than 1000 characters in.
@@ -250,7 +250,7 @@ private Q_SLOTS:
     {
         abrirComunidad();
         ChatComunidad *c = chat();
-        c->ponerIntervaloSondeo(150);
+        c->setIntervaloSondeo(150);
         QSignalSpy tics(c, &ChatComunidad::sondeado);
         AppNav::i().cambiarPestana(0);
         QTRY_VERIFY(pruebas::porNombre(contenido(), u"pantallaComunidad"_s) == nullptr);
@@ -269,7 +269,7 @@ private Q_SLOTS:
         AppNav::i().cambiarPestana(4);
         QTRY_VERIFY(chat() == c);
         QTRY_VERIFY_WITH_TIMEOUT(_demo->peticiones(u"/api/v1/chat"_s) > antes, 10000);
-        c->ponerIntervaloSondeo(5000);
+        c->setIntervaloSondeo(5000);
     }
 
     // In a narrow window a long message's bubble keeps to 72 % of its width,
@@ -281,7 +281,7 @@ private Q_SLOTS:
             + u"para ver que la burbuja no pasa de su ancho y que el texto se parte en líneas."_s;
         QVERIFY(
             _demo->publicar(u"/api/v1/chat"_s, {{u"message"_s, largo}}, _tokenAdmin).value(u"ok"_s).toBool());
-        chat()->ponerIntervaloSondeo(200);
+        chat()->setIntervaloSondeo(200);
         _raiz->redimensionar(QSize {420, 800});
         QQuickItem *b = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((b = burbuja(largo)) != nullptr, 10000);
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QTRY_VERIFY(campo->mapToScene(QPointF(0, campo->height())).y() < 800 - 40);
         pruebas::capturar(ventana(), u"comunidad-estrecha"_s);
         _raiz->redimensionar(QSize {1280, 860});
-        chat()->ponerIntervaloSondeo(5000);
+        chat()->setIntervaloSondeo(5000);
     }
 
     // Signed out, the bar offers the sign-in instead of the field and says

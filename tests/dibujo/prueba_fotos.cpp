@@ -80,7 +80,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(_dir.isValid());
-        _servidor.ponerGuion([](const pruebas::Peticion &p) {
+        _servidor.setGuion([](const pruebas::Peticion &p) {
             if (p.ruta == "/verde.png")
                 return pruebas::Respuesta::con(200, "image/png", png(Qt::green));
             if (p.ruta == "/enorme.png")

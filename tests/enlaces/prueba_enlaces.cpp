@@ -89,8 +89,8 @@ private Q_SLOTS:
     void origenDelCliente()
     {
         const QUrl antes = Api::i().origen();
-        auto volver = qScopeGuard([antes] { Api::i().ponerOrigen(antes); });
-        Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:4567/"_s));
+        auto volver = qScopeGuard([antes] { Api::i().setOrigen(antes); });
+        Api::i().setOrigen(QUrl(u"http://127.0.0.1:4567/"_s));
         QCOMPARE(Enlaces::origen(), u"http://127.0.0.1:4567"_s);
         QCOMPARE(Enlaces::i().enlaceCompleto(u"/album/3"_s), u"http://127.0.0.1:4567/album/3"_s);
         QCOMPARE(Enlaces::i().destino(u"http://127.0.0.1:4567/playlist/8"_s).value(u"tipo"_s).toString(),

@@ -45,10 +45,10 @@ private Q_SLOTS:
         PreparacionIntro::setTiemposPorDefecto(
             {std::chrono::milliseconds(0), std::chrono::milliseconds(12000)});
         // No secret store on this suite's machine: the token stays in memory.
-        ProteccionToken::i().ponerLimite(std::chrono::milliseconds(2000));
+        ProteccionToken::i().setLimite(std::chrono::milliseconds(2000));
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
-        Api::i().ponerOrigen(_demo->origen());
+        Api::i().setOrigen(_demo->origen());
         pruebas::esperar(Preferencias::i().cargar());
         _descargas = std::make_unique<Downloads>(nullptr);
         pruebas::esperar(_descargas->cargar());

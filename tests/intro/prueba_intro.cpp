@@ -86,8 +86,8 @@ private Q_SLOTS:
     {
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
-        Api::i().ponerOrigen(_demo->origen());
-        ProteccionToken::i().ponerLimite(4s);
+        Api::i().setOrigen(_demo->origen());
+        ProteccionToken::i().setLimite(4s);
         pruebas::esperar(Preferencias::i().cargar());
     }
 
@@ -96,7 +96,7 @@ private Q_SLOTS:
         PreparacionIntro::setTiemposPorDefecto({});
         PreparacionIntro::setPasosPorDefecto({});
         QVERIFY(_demo->restablecer());
-        Api::i().ponerOrigen(_demo->origen());
+        Api::i().setOrigen(_demo->origen());
         pruebas::esperar(Session::i().logout());
     }
 
@@ -271,7 +271,7 @@ private Q_SLOTS:
         auto otro = std::make_unique<pruebas::ServicioDemo>();
         if (!enLinea) {
             QVERIFY2(otro->enMarcha(), qPrintable(otro->error()));
-            Api::i().ponerOrigen(otro->origen());
+            Api::i().setOrigen(otro->origen());
         }
         const QString nombre = sesionGuardada();
         QVERIFY(!nombre.isEmpty());

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
-        Api::i().ponerOrigen(_demo->origen());
+        Api::i().setOrigen(_demo->origen());
         PreparacionIntro::setTiemposPorDefecto({ms(0), ms(2000)});
         pruebas::esperar(Preferencias::i().cargar());
         RaizPrueba::crearObjetosCompartidos();

@@ -149,7 +149,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
-        Api::i().ponerOrigen(_demo->origen());
+        Api::i().setOrigen(_demo->origen());
         PreparacionIntro::setTiemposPorDefecto(
             {std::chrono::milliseconds(0), std::chrono::milliseconds(2000)});
         pruebas::esperar(Preferencias::i().cargar());

@@ -64,14 +64,14 @@ private Q_SLOTS:
     {
         _demo = std::make_unique<pruebas::ServicioDemo>(1, 120);
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
-        Api::i().ponerLimite(5s);
+        Api::i().setLimite(5s);
     }
 
     void init()
     {
         QVERIFY(_demo->restablecer());
-        Api::i().ponerOrigen(_demo->origen());
-        Api::i().ponerToken(std::nullopt);
+        Api::i().setOrigen(_demo->origen());
+        Api::i().setToken(std::nullopt);
         for (const QString &k : {u"token"_s, u"user"_s, u"favs"_s})
             pruebas::esperar(Almacen::i().eliminar(k));
     }
@@ -101,7 +101,7 @@ private Q_SLOTS:
 
         // The next start finds the same user and favourites.
         const QList<qint64> favoritas = s.favoritas();
-        Api::i().ponerToken(std::nullopt);
+        Api::i().setToken(std::nullopt);
         Almacen::i().reiniciar();
         Session otra(nullptr);
         QSignalSpy cambiosOtra(&otra, &Session::changed);
@@ -129,9 +129,9 @@ private Q_SLOTS:
         for (const QString &k : {u"token"_s, u"user"_s, u"favs"_s})
             QVERIFY(!Almacen::i().contiene(k));
         // The service forgot the token too.
-        Api::i().ponerToken(token);
+        Api::i().setToken(token);
         QCOMPARE(fallo(Api::i().me())->codigo, 401);
-        Api::i().ponerToken(std::nullopt);
+        Api::i().setToken(std::nullopt);
     }
 
     void entradaRechazada()
@@ -151,7 +151,7 @@ private Q_SLOTS:
     {
         Session s(nullptr);
         pruebas::esperar(s.login(correo, clave));
-        Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(pruebas::ServidorHttp::puertoCerrado())));
+        Api::i().setOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(pruebas::ServidorHttp::puertoCerrado())));
         pruebas::esperar(s.logout());
         QVERIFY(!s.conectado());
         QVERIFY(!Almacen::i().contiene(u"token"_s));
@@ -186,9 +186,9 @@ private Q_SLOTS:
             pruebas::esperar(antes.login(correo, clave));
             favoritas = antes.favoritas();
         }
-        Api::i().ponerToken(std::nullopt);
+        Api::i().setToken(std::nullopt);
         Almacen::i().reiniciar();
-        Api::i().ponerOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(pruebas::ServidorHttp::puertoCerrado())));
+        Api::i().setOrigen(QUrl(u"http://127.0.0.1:%1"_s.arg(pruebas::ServidorHttp::puertoCerrado())));
         Session s(nullptr);
         pruebas::esperar(s.cargarLocal());
         pruebas::esperar(s.refrescar());
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(s.favoritas(), favoritas);
         QVERIFY(s.esFavorita(favoritas.first()));
         // The service's other failures are silent too.
-        Api::i().ponerOrigen(_demo->origen());
+        Api::i().setOrigen(_demo->origen());
         QVERIFY(_demo->fallar({{ u"estado"_s, 502 }}));
         pruebas::esperar(s.refrescar());
         QVERIFY(s.conectado());
@@ -211,7 +211,7 @@ private Q_SLOTS:
             pruebas::esperar(antes.login(correo, clave));
         }
         pruebas::esperar(Almacen::i().ponerTexto(u"user"_s, u"{\"id\": \"x\"}"_s));
-        Api::i().ponerToken(std::nullopt);
+        Api::i().setToken(std::nullopt);
         Session s(nullptr);
         pruebas::esperar(s.cargarLocal());
         // Token only: not signed in until the service answers.
@@ -321,7 +321,7 @@ private Q_SLOTS:
     // token of an earlier run stays for a later run whose keyring opens.
     void sinAlmacenSecreto()
     {
-        ProteccionToken::i().ponerLimite(300ms);
+        ProteccionToken::i().setLimite(300ms);
         const QString anterior = u"v1:de-una-sesion-anterior"_s;
         pruebas::esperar(Almacen::i().ponerTexto(u"token"_s, anterior));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Secret store unavailable"_s));
@@ -344,7 +344,7 @@ private Q_SLOTS:
         pruebas::esperar(s.refrescar());
         QVERIFY(s.conectado());
 
-        Api::i().ponerToken(std::nullopt);
+        Api::i().setToken(std::nullopt);
         Almacen::i().reiniciar();
         Session otra(nullptr);
         pruebas::esperar(otra.cargarLocal());

@@ -317,7 +317,7 @@ private Q_SLOTS:
     {
         pruebas::ServicioDemo demo;
         QVERIFY2(demo.enMarcha(), qPrintable(demo.error()));
-        Api::i().ponerOrigen(demo.origen());
+        Api::i().setOrigen(demo.origen());
         RaizPrueba::crearObjetosCompartidos();
         EstadoShell::usarHandler(&MusicHandler::i());
         auto soltar = qScopeGuard([] {

@@ -47,13 +47,13 @@ public:
         registro << u"restaurar"_s;
     }
     QRect limites() const override { return lim; }
-    void ponerLimites(const QRect &r) override
+    void setLimites(const QRect &r) override
     {
         lim = r;
         registro << u"limites %1+%2+%3"_s.arg(texto(r.size())).arg(r.x()).arg(r.y());
     }
-    void ponerMinimo(const QSize &s) override { registro << u"minimo "_s + texto(s); }
-    void ponerTamano(const QSize &s) override
+    void setMinimo(const QSize &s) override { registro << u"minimo "_s + texto(s); }
+    void setTamano(const QSize &s) override
     {
         lim.setSize(s);
         registro << u"tamano "_s + texto(s);

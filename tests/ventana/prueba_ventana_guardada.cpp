@@ -25,7 +25,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         GestorVentana::i().iniciar(&_ventana);
-        GuardadoVentana::i().ponerRetraso(50ms);
+        GuardadoVentana::i().setRetraso(50ms);
     }
     void init() { limpiar(); }
 
@@ -81,14 +81,14 @@ private Q_SLOTS:
     void nadaEnModoMini()
     {
         bool mini = true;
-        GuardadoVentana::i().ponerModoMini([&] { return mini; });
+        GuardadoVentana::i().setModoMini([&] { return mini; });
         _ventana.resize(700, 650);
         GuardadoVentana::i().guardarAhora();
         QVERIFY(!Almacen::i().contiene(u"ventana_w"_s));
         mini = false;
         GuardadoVentana::i().guardarAhora();
         QCOMPARE(Almacen::i().leerReal(u"ventana_w"_s).value_or(0), 700.0);
-        GuardadoVentana::i().ponerModoMini({});
+        GuardadoVentana::i().setModoMini({});
     }
 };
 

@@ -87,12 +87,12 @@ Api &Api::i()
     return *instancia;
 }
 
-void Api::ponerToken(std::optional<QString> token)
+void Api::setToken(std::optional<QString> token)
 {
     _token = std::move(token);
 }
 
-void Api::ponerOrigen(const QUrl &origen)
+void Api::setOrigen(const QUrl &origen)
 {
     _origen = origen;
 }

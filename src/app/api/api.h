@@ -67,18 +67,18 @@ public:
     static Api &i();
 
     // The bearer token of the signed-in user; absent sends no Authorization.
-    void ponerToken(std::optional<QString> token);
+    void setToken(std::optional<QString> token);
     [[nodiscard]] const std::optional<QString> &token() const { return _token; }
 
     // The service's web origin, from the build; tests point it elsewhere.
-    void ponerOrigen(const QUrl &origen);
+    void setOrigen(const QUrl &origen);
     [[nodiscard]] const QUrl &origen() const { return _origen; }
 
     // The limit on a whole exchange, 20 s; tests shorten it.
-    void ponerLimite(std::chrono::milliseconds limite) { _limite = limite; }
+    void setLimite(std::chrono::milliseconds limite) { _limite = limite; }
     [[nodiscard]] std::chrono::milliseconds limite() const { return _limite; }
     // The most bytes one answer may bring; a longer one fails as invalid.
-    void ponerMaximoRespuesta(qint64 bytes) { _maximoRespuesta = bytes; }
+    void setMaximoRespuesta(qint64 bytes) { _maximoRespuesta = bytes; }
     [[nodiscard]] qint64 maximoRespuesta() const { return _maximoRespuesta; }
 
     // Generic requests: the answer's JSON object.

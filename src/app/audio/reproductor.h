@@ -54,9 +54,9 @@ public:
     virtual void parar() = 0;
     virtual void buscar(ms posicion) = 0;
     // 0 … 1.
-    virtual void ponerVolumen(double volumen) = 0;
+    virtual void setVolumen(double volumen) = 0;
     // Throws Error when the player refuses the speed.
-    virtual void ponerVelocidad(double velocidad) = 0;
+    virtual void setVelocidad(double velocidad) = 0;
 
     [[nodiscard]] virtual ms posicion() const = 0;
     [[nodiscard]] virtual ms posicionBuffer() const = 0;

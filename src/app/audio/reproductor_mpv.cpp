@@ -322,7 +322,7 @@ void ReproductorMpv::buscar(ms posicion)
     Q_EMIT posicionChanged(_posicion);
 }
 
-void ReproductorMpv::ponerVolumen(double volumen)
+void ReproductorMpv::setVolumen(double volumen)
 {
     _volumen = std::clamp(volumen, 0.0, 1.0);
     if (!_mpv)
@@ -331,7 +331,7 @@ void ReproductorMpv::ponerVolumen(double volumen)
     mpv()->set_property(_mpv, "volume", MPV_FORMAT_DOUBLE, &v);
 }
 
-void ReproductorMpv::ponerVelocidad(double velocidad)
+void ReproductorMpv::setVelocidad(double velocidad)
 {
     if (!std::isfinite(velocidad) || velocidad <= 0)
         throw Error(u"velocidad no válida"_s);

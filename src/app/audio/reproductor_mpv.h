@@ -30,8 +30,8 @@ public:
     void pausar() override;
     void parar() override;
     void buscar(ms posicion) override;
-    void ponerVolumen(double volumen) override;
-    void ponerVelocidad(double velocidad) override;
+    void setVolumen(double volumen) override;
+    void setVelocidad(double velocidad) override;
 
     [[nodiscard]] ms posicion() const override { return _posicion; }
     [[nodiscard]] ms posicionBuffer() const override { return _buffer; }

@@ -25,7 +25,7 @@ public:
     // The instance the session uses.
     static ProteccionToken &i();
 
-    void ponerLimite(std::chrono::milliseconds limite) { _limite = limite; }
+    void setLimite(std::chrono::milliseconds limite) { _limite = limite; }
 
     // The text to store for a token, creating the key on first use; absent
     // when no secret store answers.

@@ -139,7 +139,7 @@ QCoro::Task<> Session::cargarLocal()
     }
     if (!token || epoca != _epoca)
         co_return;
-    Api::i().ponerToken(*token);
+    Api::i().setToken(*token);
 
     if (const auto texto = a->leerTexto(kUser))
         _user = leerUsuario(*texto);
@@ -178,7 +178,7 @@ QCoro::Task<> Session::login(QString email, QString password)
 {
     const Api::SesionIniciada s = co_await Api::i().login(std::move(email), std::move(password));
     ++_epoca;
-    Api::i().ponerToken(s.token);
+    Api::i().setToken(s.token);
     co_await _guardarToken(s.token);
     _guardarUsuario(s.user);
     co_await refrescarBiblioteca();
@@ -216,7 +216,7 @@ QString Session::tomarAviso()
 QCoro::Task<> Session::_olvidar()
 {
     ++_epoca;
-    Api::i().ponerToken(std::nullopt);
+    Api::i().setToken(std::nullopt);
     _user.reset();
     _favoritas.clear();
     _favoritasRapidas.clear();

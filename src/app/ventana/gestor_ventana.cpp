@@ -91,19 +91,19 @@ QRect GestorVentana::limites() const
     return _ventana ? _ventana->geometry() : QRect();
 }
 
-void GestorVentana::ponerLimites(const QRect &limites)
+void GestorVentana::setLimites(const QRect &limites)
 {
     if (_ventana)
         _ventana->setGeometry(limites);
 }
 
-void GestorVentana::ponerMinimo(const QSize &minimo)
+void GestorVentana::setMinimo(const QSize &minimo)
 {
     if (_ventana)
         _ventana->setMinimumSize(minimo);
 }
 
-void GestorVentana::ponerTamano(const QSize &tamano)
+void GestorVentana::setTamano(const QSize &tamano)
 {
     if (_ventana)
         _ventana->resize(tamano);
@@ -121,7 +121,7 @@ void GestorVentana::restaurar()
         _ventana->showNormal();
 }
 
-void GestorVentana::ponerPantallaCompleta(bool si)
+void GestorVentana::setPantallaCompleta(bool si)
 {
     if (!_ventana)
         return;

@@ -49,14 +49,14 @@ public:
 
     // The window's position and size (without the frame), and setting them.
     [[nodiscard]] QRect limites() const;
-    void ponerLimites(const QRect &limites);
-    void ponerMinimo(const QSize &minimo);
+    void setLimites(const QRect &limites);
+    void setMinimo(const QSize &minimo);
     // Keeps the top-left corner.
-    void ponerTamano(const QSize &tamano);
+    void setTamano(const QSize &tamano);
 
     Q_INVOKABLE void maximizar();
     Q_INVOKABLE void restaurar();
-    Q_INVOKABLE void ponerPantallaCompleta(bool si);
+    Q_INVOKABLE void setPantallaCompleta(bool si);
     Q_INVOKABLE void siempreEncima(bool si);
     Q_INVOKABLE void centrarBajoPuntero();
     Q_INVOKABLE void enfocar();

@@ -18,14 +18,14 @@ namespace {
 class VentanaGestor final : public VentanaMini {
 public:
     bool pantallaCompleta() const override { return GestorVentana::i().pantallaCompleta(); }
-    void salirDePantallaCompleta() override { GestorVentana::i().ponerPantallaCompleta(false); }
+    void salirDePantallaCompleta() override { GestorVentana::i().setPantallaCompleta(false); }
     bool maximizada() const override { return GestorVentana::i().maximizada(); }
     void maximizar() override { GestorVentana::i().maximizar(); }
     void restaurar() override { GestorVentana::i().restaurar(); }
     QRect limites() const override { return GestorVentana::i().limites(); }
-    void ponerLimites(const QRect &r) override { GestorVentana::i().ponerLimites(r); }
-    void ponerMinimo(const QSize &s) override { GestorVentana::i().ponerMinimo(s); }
-    void ponerTamano(const QSize &s) override { GestorVentana::i().ponerTamano(s); }
+    void setLimites(const QRect &r) override { GestorVentana::i().setLimites(r); }
+    void setMinimo(const QSize &s) override { GestorVentana::i().setMinimo(s); }
+    void setTamano(const QSize &s) override { GestorVentana::i().setTamano(s); }
     void siempreEncima(bool si) override { GestorVentana::i().siempreEncima(si); }
     void centrarBajoPuntero() override { GestorVentana::i().centrarBajoPuntero(); }
     void enfocar() override { GestorVentana::i().enfocar(); }
@@ -110,8 +110,8 @@ QCoro::Task<> ModoMini::_pasosEntrar()
     _limites = _ventana.limites();
     // The layout changes first, so the normal one is never drawn small.
     _ponerModo(true);
-    _ventana.ponerMinimo(kMinimoMini);
-    _ventana.ponerTamano(kTamanoMini);
+    _ventana.setMinimo(kMinimoMini);
+    _ventana.setTamano(kTamanoMini);
     _ventana.siempreEncima(true);
 }
 
@@ -125,12 +125,12 @@ QCoro::Task<> ModoMini::salir()
 QCoro::Task<> ModoMini::_pasosSalir()
 {
     _ventana.siempreEncima(false);
-    _ventana.ponerMinimo(kMinimoNormal);
+    _ventana.setMinimo(kMinimoNormal);
     if (_limites && _limites->width() >= kMinimoNormal.width()
         && _limites->height() >= kMinimoNormal.height()) {
-        _ventana.ponerLimites(*_limites);
+        _ventana.setLimites(*_limites);
     } else {
-        _ventana.ponerTamano(kTamanoPorDefecto);
+        _ventana.setTamano(kTamanoPorDefecto);
         _ventana.centrarBajoPuntero();
     }
     if (_maximizadaAntes) {

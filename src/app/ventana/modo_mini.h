@@ -25,9 +25,9 @@ public:
     virtual void maximizar() = 0;
     virtual void restaurar() = 0;
     [[nodiscard]] virtual QRect limites() const = 0;
-    virtual void ponerLimites(const QRect &r) = 0;
-    virtual void ponerMinimo(const QSize &s) = 0;
-    virtual void ponerTamano(const QSize &s) = 0;
+    virtual void setLimites(const QRect &r) = 0;
+    virtual void setMinimo(const QSize &s) = 0;
+    virtual void setTamano(const QSize &s) = 0;
     virtual void siempreEncima(bool si) = 0;
     virtual void centrarBajoPuntero() = 0;
     virtual void enfocar() = 0;

@@ -36,8 +36,8 @@ public:
     void guardarAhora();
 
     // Nothing is saved while this says the window is the mini player.
-    void ponerModoMini(std::function<bool()> modoMini) { _modoMini = std::move(modoMini); }
-    void ponerRetraso(std::chrono::milliseconds retraso) { _temporizador.setInterval(retraso); }
+    void setModoMini(std::function<bool()> modoMini) { _modoMini = std::move(modoMini); }
+    void setRetraso(std::chrono::milliseconds retraso) { _temporizador.setInterval(retraso); }
 
 private:
     explicit GuardadoVentana(QObject *padre = nullptr);

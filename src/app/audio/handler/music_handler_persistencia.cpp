@@ -49,7 +49,7 @@ QCoro::Task<> MusicHandler::iniciar()
     double velocidad = std::clamp(_prefs->leerReal(u"velocidad"_s).value_or(1.0), 0.5, 2.0);
     if (velocidad != 1.0) {
         try {
-            _p->ponerVelocidad(velocidad);
+            _p->setVelocidad(velocidad);
         } catch (const Reproductor::Error &) {
             velocidad = 1.0;
         }

@@ -40,7 +40,7 @@ void MusicHandler::_cancelarRampa()
 
 void MusicHandler::_aplicarVolumen()
 {
-    _p->ponerVolumen(std::clamp(_volumen * _factorRampa, 0.0, 1.0));
+    _p->setVolumen(std::clamp(_volumen * _factorRampa, 0.0, 1.0));
 }
 
 QCoro::Task<> MusicHandler::cambiarVolumen(double v)
@@ -69,7 +69,7 @@ QCoro::Task<> MusicHandler::cambiarVelocidad(double x)
 {
     const double v = std::clamp(x, 0.5, 2.0);
     try {
-        _p->ponerVelocidad(v);
+        _p->setVelocidad(v);
     } catch (const Reproductor::Error &) {
         Q_EMIT mensajes(u"No se pudo cambiar la velocidad."_s);
         co_return;

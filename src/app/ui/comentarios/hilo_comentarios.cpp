@@ -22,11 +22,11 @@ void HiloComentarios::setCancion(qint64 c)
     beginResetModel();
     _filas.clear();
     endResetModel();
-    ponerEstado(u"cargando"_s);
+    setEstado(u"cargando"_s);
     Q_EMIT cancionChanged();
 }
 
-void HiloComentarios::ponerEstado(const QString &e)
+void HiloComentarios::setEstado(const QString &e)
 {
     // The count changes with the rows even when the state word stays.
     _estado = e;
@@ -50,14 +50,14 @@ QCoro::Task<QVariant> HiloComentarios::cargar()
         yo->beginResetModel();
         yo->_filas = bl::comentarios::filas(lista);
         yo->endResetModel();
-        yo->ponerEstado(yo->_filas.isEmpty() ? u"vacio"_s : u"lista"_s);
+        yo->setEstado(yo->_filas.isEmpty() ? u"vacio"_s : u"lista"_s);
         co_return bl::qml::exito();
     } catch (const ApiError &e) {
         if (yo && pedido == yo->_pedido) {
             yo->beginResetModel();
             yo->_filas.clear();
             yo->endResetModel();
-            yo->ponerEstado(u"error"_s);
+            yo->setEstado(u"error"_s);
         }
         co_return bl::qml::fallo(e);
     } catch (const ErrorDecodificacion &e) {
@@ -65,7 +65,7 @@ QCoro::Task<QVariant> HiloComentarios::cargar()
             yo->beginResetModel();
             yo->_filas.clear();
             yo->endResetModel();
-            yo->ponerEstado(u"error"_s);
+            yo->setEstado(u"error"_s);
         }
         co_return bl::qml::fallo(e.mensaje());
     }

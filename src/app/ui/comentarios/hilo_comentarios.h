@@ -54,7 +54,7 @@ Q_SIGNALS:
     void estadoChanged();
 
 private:
-    void ponerEstado(const QString &e);
+    void setEstado(const QString &e);
 
     qint64 _cancion = 0;
     QString _estado = QStringLiteral("cargando");

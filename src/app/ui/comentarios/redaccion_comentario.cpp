@@ -45,7 +45,7 @@ void RedaccionComentario::dejarDeResponder()
     Q_EMIT respondiendoAChanged();
 }
 
-void RedaccionComentario::ponerEnviando(bool e)
+void RedaccionComentario::setEnviando(bool e)
 {
     if (e == _enviando)
         return;
@@ -88,7 +88,7 @@ QCoro::Task<QVariant> RedaccionComentario::_enviar()
     std::optional<qint64> padre;
     if (_respondiendoA)
         padre = _respondiendoA->id();
-    ponerEnviando(true);
+    setEnviando(true);
     QVariant r = co_await bl::qml::resultado(Api::i().comentar(cancion, texto, padre));
     if (!yo)
         co_return r;
@@ -98,6 +98,6 @@ QCoro::Task<QVariant> RedaccionComentario::_enviar()
     if (r.toMap().value(u"ok"_s).toBool() && yo->_respondiendoA && padre
         && yo->_respondiendoA->id() == *padre)
         yo->dejarDeResponder();
-    yo->ponerEnviando(false);
+    yo->setEnviando(false);
     co_return r;
 }

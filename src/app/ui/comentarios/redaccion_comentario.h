@@ -60,7 +60,7 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QVariant qmlRespondiendoA() const;
-    void ponerEnviando(bool e);
+    void setEnviando(bool e);
 
     qint64 _cancion = 0;
     std::optional<Comentario> _respondiendoA;

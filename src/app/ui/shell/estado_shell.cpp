@@ -56,7 +56,7 @@ void lanzar(QCoro::Task<> t)
 
 } // namespace
 
-void EstadoShell::ponerNovedades(const QString &version, std::chrono::milliseconds retraso)
+void EstadoShell::setNovedades(const QString &version, std::chrono::milliseconds retraso)
 {
     versionNovedades() = version;
     retrasoNovedades() = retraso;
@@ -72,7 +72,7 @@ MusicHandler *EstadoShell::handler()
     return handlerUsado();
 }
 
-void EstadoShell::ponerRetrasoActualizacion(std::chrono::milliseconds retraso)
+void EstadoShell::setRetrasoActualizacion(std::chrono::milliseconds retraso)
 {
     retrasoActualizacion() = retraso;
 }
@@ -245,7 +245,7 @@ void EstadoShell::ejecutar(const teclas::Decision &d)
     case Accion::PantallaCompleta:
         if (!nav.modoMini()) {
             GestorVentana &g = GestorVentana::i();
-            g.ponerPantallaCompleta(!g.pantallaCompleta());
+            g.setPantallaCompleta(!g.pantallaCompleta());
         }
         break;
     case Accion::CerrarRaiz:

@@ -31,14 +31,14 @@ public:
 
     // For tests: the version what's new takes as the program's own (empty:
     // the real one) and its wait after the first frame.
-    static void ponerNovedades(const QString &version, std::chrono::milliseconds retraso);
+    static void setNovedades(const QString &version, std::chrono::milliseconds retraso);
 
     // The playback handler the shell drives; start-up hands it over.
     static void usarHandler(MusicHandler *h);
     [[nodiscard]] static MusicHandler *handler();
     // How long after the shell shows the update check runs (6 s; tests
     // shorten it). Read when a shell is made.
-    static void ponerRetrasoActualizacion(std::chrono::milliseconds retraso);
+    static void setRetrasoActualizacion(std::chrono::milliseconds retraso);
 
     // Layout widths of the shell.
     static constexpr int anchoAmplio = 900;

@@ -110,8 +110,8 @@ public:
     // Plays the result songs shuffled, without recording.
     Q_INVOKABLE void mezclar();
 
-    void ponerRetraso(std::chrono::milliseconds retraso) { _retraso.setInterval(retraso); }
-    void ponerReproducir(Reproducir r) { _reproducir = std::move(r); }
+    void setRetraso(std::chrono::milliseconds retraso) { _retraso.setInterval(retraso); }
+    void setReproducir(Reproducir r) { _reproducir = std::move(r); }
 
 Q_SIGNALS:
     void consultaChanged();

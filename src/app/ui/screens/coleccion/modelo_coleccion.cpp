@@ -70,7 +70,7 @@ QVariantList ModeloColeccion::opcionesOrden() const
     return r;
 }
 
-void ModeloColeccion::ponerCanciones(QList<Song> canciones)
+void ModeloColeccion::setCanciones(QList<Song> canciones)
 {
     _canciones = std::move(canciones);
     Q_EMIT cancionesChanged();
@@ -100,7 +100,7 @@ void ModeloColeccion::setQmlCanciones(const QVariantList &lista)
         if (v.canConvert<Song>())
             c.append(v.value<Song>());
     }
-    ponerCanciones(std::move(c));
+    setCanciones(std::move(c));
 }
 
 void ModeloColeccion::setFiltro(const QString &f)

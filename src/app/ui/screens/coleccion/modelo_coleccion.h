@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString textoOrden(const QString &clave);
     Q_INVOKABLE [[nodiscard]] QVariantList opcionesOrden() const;
 
-    void ponerCanciones(QList<Song> canciones);
+    void setCanciones(QList<Song> canciones);
     [[nodiscard]] const QList<Song> &canciones() const { return _canciones; }
     [[nodiscard]] const QList<Song> &visibles() const { return _visibles_; }
     Q_INVOKABLE [[nodiscard]] QVariantList cancionesVisibles() const;

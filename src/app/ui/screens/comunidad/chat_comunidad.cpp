@@ -16,7 +16,7 @@ ChatComunidad::ChatComunidad(QObject *padre) : QObject(padre)
     _sondeo.start();
 }
 
-void ChatComunidad::ponerActiva(bool activa)
+void ChatComunidad::setActiva(bool activa)
 {
     if (activa == _activa)
         return;
@@ -24,7 +24,7 @@ void ChatComunidad::ponerActiva(bool activa)
     Q_EMIT activaChanged();
 }
 
-void ChatComunidad::ponerIntervaloSondeo(int ms)
+void ChatComunidad::setIntervaloSondeo(int ms)
 {
     if (ms == _sondeo.interval())
         return;
@@ -32,7 +32,7 @@ void ChatComunidad::ponerIntervaloSondeo(int ms)
     Q_EMIT intervaloSondeoChanged();
 }
 
-void ChatComunidad::ponerError(const QString &e)
+void ChatComunidad::setError(const QString &e)
 {
     if (e == _error)
         return;
@@ -46,19 +46,19 @@ QCoro::Task<> ChatComunidad::cargar()
     const quint64 generacion = ++_generacion;
     if (_cargas++ == 0)
         Q_EMIT cargandoChanged();
-    ponerError({});
+    setError({});
     try {
         QList<Comentario> mensajes = co_await Api::i().chat();
         if (yo && generacion == _generacion) {
-            _modelo.ponerHoy(QDate::currentDate());
+            _modelo.setHoy(QDate::currentDate());
             _modelo.reemplazar(std::move(mensajes));
         }
     } catch (const ApiError &e) {
         if (yo && generacion == _generacion)
-            ponerError(e.mensaje);
+            setError(e.mensaje);
     } catch (const ErrorDecodificacion &e) {
         if (yo && generacion == _generacion)
-            ponerError(e.mensaje());
+            setError(e.mensaje());
     }
     if (yo && --_cargas == 0)
         Q_EMIT cargandoChanged();
@@ -74,7 +74,7 @@ QCoro::Task<int> ChatComunidad::nuevos()
         const QList<Comentario> respuesta = co_await Api::i().chat(_modelo.ultimoId());
         if (!yo || generacion != _generacion || respuesta.isEmpty())
             co_return 0;
-        _modelo.ponerHoy(QDate::currentDate());
+        _modelo.setHoy(QDate::currentDate());
         co_return _modelo.anadir(respuesta);
     } catch (const ApiError &) {
     } catch (const ErrorDecodificacion &) {

@@ -21,10 +21,10 @@ class ChatComunidad : public QObject {
     Q_PROPERTY(bool _cargando READ cargando NOTIFY cargandoChanged)
     Q_PROPERTY(QString _error READ error NOTIFY errorChanged)
     Q_PROPERTY(bool _enviando READ enviando NOTIFY enviandoChanged)
-    Q_PROPERTY(bool _activa READ activa WRITE ponerActiva NOTIFY activaChanged)
+    Q_PROPERTY(bool _activa READ activa WRITE setActiva NOTIFY activaChanged)
     // The poll's period in milliseconds (5 s; tests shorten it).
     Q_PROPERTY(
-        int intervaloSondeo READ intervaloSondeo WRITE ponerIntervaloSondeo NOTIFY intervaloSondeoChanged)
+        int intervaloSondeo READ intervaloSondeo WRITE setIntervaloSondeo NOTIFY intervaloSondeoChanged)
 
 public:
     explicit ChatComunidad(QObject *padre = nullptr);
@@ -34,9 +34,9 @@ public:
     [[nodiscard]] QString error() const { return _error; }
     [[nodiscard]] bool enviando() const { return _enviando; }
     [[nodiscard]] bool activa() const { return _activa; }
-    void ponerActiva(bool activa);
+    void setActiva(bool activa);
     [[nodiscard]] int intervaloSondeo() const { return _sondeo.interval(); }
-    void ponerIntervaloSondeo(int ms);
+    void setIntervaloSondeo(int ms);
     // A poll sent by the timer still waits for its answer.
     [[nodiscard]] bool pidiendo() const { return _pidiendo; }
 
@@ -67,7 +67,7 @@ Q_SIGNALS:
 
 private:
     void alSondear();
-    void ponerError(const QString &e);
+    void setError(const QString &e);
 
     ModeloChat _modelo;
     QTimer _sondeo;

@@ -70,7 +70,7 @@ int ModeloChat::anadir(const QList<Comentario> &mensajes)
     return int(nuevos.size());
 }
 
-void ModeloChat::ponerHoy(QDate hoy)
+void ModeloChat::setHoy(QDate hoy)
 {
     if (hoy == _hoy)
         return;

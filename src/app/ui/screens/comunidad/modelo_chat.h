@@ -58,7 +58,7 @@ public:
 
     // The day the labels are worded against; labels follow when it changes.
     [[nodiscard]] QDate hoy() const { return _hoy; }
-    void ponerHoy(QDate hoy);
+    void setHoy(QDate hoy);
 
     [[nodiscard]] int rowCount(const QModelIndex &padre = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &indice, int rol) const override;

@@ -20,7 +20,7 @@ void EstadoHistorias::setTotal(int n)
     }
 }
 
-void EstadoHistorias::ponerReloj(Reloj r)
+void EstadoHistorias::setReloj(Reloj r)
 {
     if (r == _reloj)
         return;
@@ -32,14 +32,14 @@ void EstadoHistorias::empezar()
 {
     ++_serie;
     Q_EMIT serieChanged();
-    ponerReloj(Corriendo);
+    setReloj(Corriendo);
 }
 
 void EstadoHistorias::ir(int n)
 {
     n = std::max(0, n);
     if (n >= _total) {
-        ponerReloj(Detenido);
+        setReloj(Detenido);
         return;
     }
     if (n != _pagina) {
@@ -60,21 +60,21 @@ void EstadoHistorias::tocar(qreal x, qreal ancho)
 void EstadoHistorias::pulsar()
 {
     if (_reloj == Corriendo)
-        ponerReloj(Pausado);
+        setReloj(Pausado);
 }
 
 void EstadoHistorias::soltar()
 {
     if (_reloj == Pausado)
-        ponerReloj(Corriendo);
+        setReloj(Corriendo);
 }
 
 void EstadoHistorias::alternarPausa()
 {
     if (_reloj == Corriendo)
-        ponerReloj(Pausado);
+        setReloj(Pausado);
     else if (_reloj == Pausado)
-        ponerReloj(Corriendo);
+        setReloj(Corriendo);
 }
 
 void EstadoHistorias::reiniciar()

@@ -53,7 +53,7 @@ Q_SIGNALS:
     void serieChanged();
 
 private:
-    void ponerReloj(Reloj r);
+    void setReloj(Reloj r);
     void empezar();
 
     int _total = 0;
