@@ -114,8 +114,8 @@ private Q_SLOTS:
         QVERIFY(inicio);
         const QPoint arriba = pruebas::centro(feed) - QPoint(0, int(feed->height() / 3));
         pruebas::arrastrar(&_raiz->vista(), arriba, arriba + QPoint(0, 260));
-        QTRY_VERIFY(inicio->property("_refrescando").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(!inicio->property("_refrescando").toBool(), 8000);
+        QTRY_VERIFY(inicio->property("refrescando").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!inicio->property("refrescando").toBool(), 8000);
         comoAlEmpezar();
     }
 };

@@ -285,9 +285,9 @@ private Q_SLOTS:
         QQuickItem *pagina = qvariant_cast<QQuickItem *>(pila->property("currentItem"));
         QVERIFY(pagina);
         QTRY_VERIFY_WITH_TIMEOUT(
-            pagina->property("_hayValor").toBool() || !pagina->property("_error").isNull(), 8000);
+            pagina->property("hayValor").toBool() || !pagina->property("error").isNull(), 8000);
         if (titulo.isEmpty()) {
-            QVERIFY(!pagina->property("_hayValor").toBool());
+            QVERIFY(!pagina->property("hayValor").toBool());
             QTRY_VERIFY(pruebas::conPropiedad(pagina, "text", u"Reintentar"_s));
             QVERIFY(!pruebas::porNombre(pagina, u"progresoCargando"_s));
         } else if (funcion == u"abrirCancion") {

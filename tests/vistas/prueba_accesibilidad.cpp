@@ -183,7 +183,7 @@ class PruebaAccesibilidad : public QObject {
         if (pantalla == u"notificaciones"_s)
             return (void)Pantallas::i().abrirNotificaciones(), true;
         if (pantalla == u"ajustes"_s)
-            return (void)Pantallas::i()._abrir(u"PantallaAjustes"_s, {}), true;
+            return (void)Pantallas::i().abrir(u"PantallaAjustes"_s, {}), true;
         if (pantalla == u"perfil"_s)
             return (void)Pantallas::i().abrirPerfil(Session::i().user()->username()), true;
         if (pantalla == u"buscar en reposo"_s) {

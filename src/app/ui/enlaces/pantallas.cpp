@@ -60,7 +60,7 @@ Pantallas *Pantallas::create(QQmlEngine *, QJSEngine *)
     return &i();
 }
 
-QCoro::QmlTask Pantallas::_abrir(const QString &nombre, const QVariantMap &propiedades)
+QCoro::QmlTask Pantallas::abrir(const QString &nombre, const QVariantMap &propiedades)
 {
     const QUrl direccion = AppNav::vista(nombre);
     if (direccion.isEmpty()) {
@@ -134,19 +134,19 @@ QString Pantallas::textoDe(const QVariant &v, const QStringList &campos)
 
 QCoro::QmlTask Pantallas::abrirCancion(const QVariant &cancion)
 {
-    return _abrir(u"PantallaCancion"_s, {{u"idCancion"_s, idDe(cancion)}});
+    return abrir(u"PantallaCancion"_s, {{u"idCancion"_s, idDe(cancion)}});
 }
 QCoro::QmlTask Pantallas::abrirPlaylist(const QVariant &playlist)
 {
-    return _abrir(u"PantallaPlaylist"_s, {{u"idPlaylist"_s, idDe(playlist)}});
+    return abrir(u"PantallaPlaylist"_s, {{u"idPlaylist"_s, idDe(playlist)}});
 }
 QCoro::QmlTask Pantallas::abrirAlbum(const QVariant &album)
 {
-    return _abrir(u"PantallaAlbum"_s, {{u"idAlbum"_s, idDe(album)}});
+    return abrir(u"PantallaAlbum"_s, {{u"idAlbum"_s, idDe(album)}});
 }
 QCoro::QmlTask Pantallas::abrirArtista(const QVariant &artista)
 {
-    return _abrir(u"PantallaArtista"_s, {{u"nombre"_s, textoDe(artista, {u"name"_s, u"artist"_s})}});
+    return abrir(u"PantallaArtista"_s, {{u"nombre"_s, textoDe(artista, {u"name"_s, u"artist"_s})}});
 }
 // The work screen finds what it lacks (the name from an id, the id from a
 // name) itself.
@@ -155,42 +155,42 @@ QCoro::QmlTask Pantallas::abrirObra(const QVariant &obra)
     QVariant dada = obra;
     if (obra.metaType() == QMetaType::fromType<QJSValue>())
         dada = obra.value<QJSValue>().toVariant();
-    return _abrir(u"PantallaObra"_s, {{u"obra"_s, dada}});
+    return abrir(u"PantallaObra"_s, {{u"obra"_s, dada}});
 }
 QCoro::QmlTask Pantallas::abrirTipo(const QVariant &tipo)
 {
-    return _abrir(u"PantallaTipo"_s, {{u"tipo"_s, textoDe(tipo, {u"type"_s, u"tipo"_s})}});
+    return abrir(u"PantallaTipo"_s, {{u"tipo"_s, textoDe(tipo, {u"type"_s, u"tipo"_s})}});
 }
 
 QCoro::QmlTask Pantallas::abrirLista(const QString &titulo, const QVariant &canciones, const QVariant &color)
 {
-    return _abrir(
+    return abrir(
         u"PantallaLista"_s, {{u"titulo"_s, titulo}, {u"canciones"_s, canciones}, {u"color"_s, color}});
 }
 
 QCoro::QmlTask Pantallas::abrirPerfil(const QVariant &usuario)
 {
-    return _abrir(u"PantallaPerfil"_s, {{u"usuario"_s, textoDe(usuario, {u"username"_s, u"name"_s})}});
+    return abrir(u"PantallaPerfil"_s, {{u"usuario"_s, textoDe(usuario, {u"username"_s, u"name"_s})}});
 }
 QCoro::QmlTask Pantallas::abrirFavoritas()
 {
-    return _abrir(u"PantallaFavoritas"_s);
+    return abrir(u"PantallaFavoritas"_s);
 }
 QCoro::QmlTask Pantallas::abrirHistorial()
 {
-    return _abrir(u"PantallaHistorial"_s);
+    return abrir(u"PantallaHistorial"_s);
 }
 QCoro::QmlTask Pantallas::abrirDescargas()
 {
-    return _abrir(u"PantallaDescargas"_s);
+    return abrir(u"PantallaDescargas"_s);
 }
 QCoro::QmlTask Pantallas::abrirNotificaciones()
 {
-    return _abrir(u"PantallaNotificaciones"_s);
+    return abrir(u"PantallaNotificaciones"_s);
 }
 QCoro::QmlTask Pantallas::abrirExplorarPlaylists()
 {
-    return _abrir(u"PantallaExplorarPlaylists"_s);
+    return abrir(u"PantallaExplorarPlaylists"_s);
 }
 
 QCoro::QmlTask Pantallas::abrirEnlace(const QString &enlace)

@@ -26,7 +26,7 @@ public:
     static Pantallas *create(QQmlEngine *, QJSEngine *);
 
     // The screen of the module named `nombre` with its inputs.
-    Q_INVOKABLE QCoro::QmlTask _abrir(const QString &nombre, const QVariantMap &propiedades = {});
+    Q_INVOKABLE QCoro::QmlTask abrir(const QString &nombre, const QVariantMap &propiedades = {});
 
     // Callers hand over what they hold: a number, a text or a record (a
     // map or a catalogue value) for each screen's input. A screen whose

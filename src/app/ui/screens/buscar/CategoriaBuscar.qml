@@ -21,7 +21,7 @@ T.AbstractButton {
         if (categoria.tipo !== "")
             Pantallas.abrirTipo(categoria.tipo)
         else
-            Pantallas._abrir("PantallaObra", { obra: categoria.obra })
+            Pantallas.abrir("PantallaObra", { obra: categoria.obra })
     }
 
     background: Rectangle {

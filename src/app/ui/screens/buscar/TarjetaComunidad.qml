@@ -14,7 +14,7 @@ T.AbstractButton {
     Accessible.name: "Playlists de la comunidad. Las más seguidas y las más nuevas"
     Accessible.onPressAction: tarjeta.clicked()
 
-    onClicked: Pantallas._abrir("PantallaExplorarPlaylists", {})
+    onClicked: Pantallas.abrir("PantallaExplorarPlaylists", {})
 
     background: Rectangle {
         radius: Tema.radioTarjetaHover

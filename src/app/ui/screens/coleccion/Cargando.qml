@@ -12,8 +12,8 @@ Item {
     property Component contenido: null
 
     property var _valor: undefined
-    property bool _hayValor: false
-    property var _error: undefined
+    property bool hayValor: false
+    property var error: undefined
     property int _pedido: 0
 
     // Starts the request again and settles when it has finished; its
@@ -37,11 +37,11 @@ Item {
                 if (cargando && pedido === cargando._pedido) {
                     if (r && r.ok) {
                         cargando._valor = r.valor
-                        cargando._hayValor = true
-                        cargando._error = undefined
+                        cargando.hayValor = true
+                        cargando.error = undefined
                     } else {
-                        cargando._hayValor = false
-                        cargando._error = r ? r : { mensaje: "Algo ha fallado." }
+                        cargando.hayValor = false
+                        cargando.error = r ? r : { mensaje: "Algo ha fallado." }
                     }
                 }
                 resolver()
@@ -54,7 +54,7 @@ Item {
     // The loading and error screens: an empty top bar with the back control.
     BarraSuperiorColeccion {
         id: barraVacia
-        visible: !cargando._hayValor
+        visible: !cargando.hayValor
         z: 2
         width: parent.width
         titulo: ""
@@ -62,21 +62,21 @@ Item {
     MarcaProgreso {
         objectName: "progresoCargando"
         anchors.centerIn: parent
-        visible: !cargando._hayValor && cargando._error === undefined
+        visible: !cargando.hayValor && cargando.error === undefined
     }
     Cargador {
         anchors.fill: parent
         anchors.topMargin: barraVacia.height
-        active: !cargando._hayValor && cargando._error !== undefined
+        active: !cargando.hayValor && cargando.error !== undefined
         sourceComponent: ErrorReintentar {
-            error: cargando._error ? cargando._error.mensaje : ""
+            error: cargando.error ? cargando.error.mensaje : ""
             alReintentar: () => cargando._recargar()
         }
     }
     Cargador {
         id: contenido
         anchors.fill: parent
-        active: cargando._hayValor
+        active: cargando.hayValor
         sourceComponent: cargando.contenido
         onLoaded: {
             item.valor = Qt.binding(() => cargando._valor)

@@ -75,7 +75,7 @@ Item {
             visible: active
             sourceComponent: BotonNotificaciones {
                 sinLeer: { Menus.revisionSesion; try { return Session.sinLeer } catch (e) { return 0 } }
-                alPulsar: () => Pantallas._abrir("PantallaNotificaciones", {})
+                alPulsar: () => Pantallas.abrir("PantallaNotificaciones", {})
             }
         }
     }

@@ -62,7 +62,7 @@ Item {
         BotonIcono {
             icono: "settings"
             sugerencia: "Ajustes"
-            onClicked: Pantallas._abrir("PantallaAjustes", {})
+            onClicked: Pantallas.abrir("PantallaAjustes", {})
         }
     }
 }

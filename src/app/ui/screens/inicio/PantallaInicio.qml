@@ -13,13 +13,13 @@ Item {
     readonly property var datos: Portada.datos
     readonly property bool hayDatos: datos !== null && datos !== undefined
     readonly property bool conSesion: { Menus.revisionSesion; return Menus.conSesion() }
-    property bool _refrescando: false
+    property bool refrescando: false
 
     function refrescar() {
-        if (_refrescando)
+        if (refrescando)
             return
-        _refrescando = true
-        AccionesInicio.refrescar().then(() => { if (inicio) inicio._refrescando = false })
+        refrescando = true
+        AccionesInicio.refrescar().then(() => { if (inicio) inicio.refrescando = false })
     }
 
     ErrorReintentar {
@@ -62,7 +62,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
         lado: 28
-        visible: inicio._refrescando || flick._tirado > 20
-        opacity: inicio._refrescando ? 1 : Math.min(1, flick._tirado / 80)
+        visible: inicio.refrescando || flick._tirado > 20
+        opacity: inicio.refrescando ? 1 : Math.min(1, flick._tirado / 80)
     }
 }
