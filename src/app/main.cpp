@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "app_nav.h"
+#include "arranque_log.h"
 #include "downloads.h"
 #include "estado_shell.h"
 #include "gestor_ventana.h"
@@ -11,7 +12,6 @@
 #include "recursos.h"
 #include "red_imagenes.h"
 #include "registro.h"
-#include "registro_log.h"
 #include "reproductor.h"
 #include "servicio_api.h"
 #include "sesion_medios.h"

@@ -1,6 +1,6 @@
 #include "recursos.h"
 
-#include "registro_log.h"
+#include "arranque_log.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +46,7 @@ bool registrarFuentes()
     bool bien = !fuentes.isEmpty();
     for (const QString &f : fuentes) {
         if (QFontDatabase::addApplicationFont(dir.filePath(f)) < 0) {
-            qCWarning(lcArranque) << "Fuente no cargada:" << f;
+            qCWarning(lcArranque) << "font not loaded:" << f;
             bien = false;
         }
     }

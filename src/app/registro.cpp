@@ -1,8 +1,8 @@
 #include "registro.h"
 
 #include "almacen.h"
+#include "arranque_log.h"
 #include "configuracion.h"
-#include "registro_log.h"
 
 #include <QClipboard>
 #include <QCoroFuture>
@@ -56,14 +56,14 @@ std::optional<QString> carpetasAplicacion()
 {
     const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (datos.isEmpty() || !QDir().mkpath(datos))
-        return u"no se puede crear la carpeta de datos «%1»"_s.arg(datos);
+        return u"cannot create the data folder \"%1\""_s.arg(datos);
     return std::nullopt;
 }
 
 std::optional<QString> compartir()
 {
     if (!QGuiApplication::clipboard())
-        return u"sin portapapeles"_s;
+        return u"no clipboard"_s;
     return std::nullopt;
 }
 
@@ -72,14 +72,14 @@ std::optional<QString> almacenPreferencias()
 {
     Almacen::i();
     if (!Almacen::carpetaSoporte())
-        return u"no hay carpeta de datos para las preferencias"_s;
+        return u"no data folder for the preferences"_s;
     return std::nullopt;
 }
 
 void informar(const char *nombre, const std::optional<QString> &error)
 {
     if (error)
-        qCWarning(lcArranque).noquote() << "No se registró" << nombre << u": "_s + *error;
+        qCWarning(lcArranque).noquote() << "not registered:" << nombre << u"- "_s + *error;
 }
 
 } // namespace
@@ -89,12 +89,12 @@ QCoro::Task<> registrarServicios()
     // Connecting may have to start a bus first; the GUI thread's event loop
     // (and the QML loader that waits on it) runs meanwhile.
     const std::optional<QString> medios = co_await QtConcurrent::run(sesionMultimedia);
-    informar("sesión multimedia", medios);
+    informar("media session", medios);
     const std::pair<const char *, Paso> pasos[] = {
-        {"información del paquete", datosPaquete},
-        {"carpetas de la aplicación", carpetasAplicacion},
-        {"compartir", compartir},
-        {"almacén de preferencias", almacenPreferencias},
+        {"package data", datosPaquete},
+        {"application folders", carpetasAplicacion},
+        {"sharing", compartir},
+        {"preferences store", almacenPreferencias},
     };
     for (const auto &[nombre, paso] : pasos)
         informar(nombre, paso());

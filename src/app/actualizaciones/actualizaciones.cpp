@@ -1,5 +1,6 @@
 #include "actualizaciones.h"
 
+#include "actualizaciones_log.h"
 #include "api.h"
 #include "configuracion.h"
 #include "limite_respuesta.h"
@@ -7,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
@@ -16,8 +16,6 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
-
-Q_LOGGING_CATEGORY(lcActualizaciones, "brisalumen.actualizaciones")
 
 using namespace Qt::StringLiterals;
 

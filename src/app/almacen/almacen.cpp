@@ -1,5 +1,6 @@
 #include "almacen.h"
 
+#include "almacen_log.h"
 #include "escritura_segura.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <QTimer>
 
 #include <nlohmann/json.hpp>
-
-Q_LOGGING_CATEGORY(lcAlmacen, "brisalumen.almacen")
 
 using namespace Qt::StringLiterals;
 using json = nlohmann::json;

@@ -2,7 +2,6 @@
 
 #include <QByteArrayView>
 #include <QCoroTask>
-#include <QLoggingCategory>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -12,8 +11,6 @@
 #include <optional>
 #include <variant>
 #include <vector>
-
-Q_DECLARE_LOGGING_CATEGORY(lcAlmacen)
 
 // The per-user key-value store: small values kept between runs in one JSON
 // file of the application-support folder. One in-memory copy is shared by

@@ -1,6 +1,7 @@
 #include "downloads.h"
 
 #include "configuracion.h"
+#include "downloads_log.h"
 #include "error_decodificacion.h"
 #include "escritura_segura.h"
 #include "firma_audio.h"
@@ -18,8 +19,6 @@
 #include <QStandardPaths>
 
 #include <nlohmann/json.hpp>
-
-Q_LOGGING_CATEGORY(lcDescargas, "brisalumen.descargas")
 
 using namespace Qt::StringLiterals;
 
@@ -106,7 +105,7 @@ Downloads::LecturaIndice Downloads::leerIndice(QByteArrayView datos)
         lectura.entero = true;
     } catch (const ErrorDecodificacion &e) {
         // Keep what was read before the bad entry.
-        qCDebug(lcDescargas) << "index read stopped:" << e.what();
+        qCDebug(lcDownloads) << "index read stopped:" << e.what();
     }
     return lectura;
 }
@@ -115,7 +114,7 @@ QCoro::Task<> Downloads::cargar()
 {
     _dir = carpetaPorDefecto();
     if (!QDir().mkpath(_dir))
-        qCWarning(lcDescargas) << "cannot create" << _dir;
+        qCWarning(lcDownloads) << "cannot create" << _dir;
     _descargadas.clear();
     _ids.clear();
 
@@ -126,7 +125,7 @@ QCoro::Task<> Downloads::cargar()
         QDir(_dir).entryInfoList({u"*.part"_s, u"*.nuevo"_s}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &resto : restos) {
         if (!QFile::remove(resto.absoluteFilePath()))
-            qCWarning(lcDescargas).noquote() << u"Cannot remove the leftover "_s + resto.fileName();
+            qCWarning(lcDownloads).noquote() << u"Cannot remove the leftover "_s + resto.fileName();
     }
 
     QFile f(_indice());
@@ -145,7 +144,7 @@ QCoro::Task<> Downloads::cargar()
             const QString copia = _indice() + u".ilegible"_s;
             QFile::remove(copia);
             if (!f.copy(copia))
-                qCWarning(lcDescargas) << "cannot keep the unreadable index:" << f.errorString();
+                qCWarning(lcDownloads) << "cannot keep the unreadable index:" << f.errorString();
         }
     }
     _anunciar();
@@ -291,7 +290,7 @@ QCoro::Task<> Downloads::descargar(Song cancion)
     _progreso.remove(id);
     _anunciar();
     if (fallo) {
-        qCDebug(lcDescargas) << "download of" << id << "failed:" << fallo->what();
+        qCDebug(lcDownloads) << "download of" << id << "failed:" << fallo->what();
         throw *fallo;
     }
 }
@@ -313,7 +312,7 @@ QCoro::Task<> Downloads::_bajarPortada(const Song &cancion)
         co_return;
     const QByteArray portada = r->readAll();
     if (const auto error = bl::escribirSeguro(_portada(cancion.id()), portada))
-        qCWarning(lcDescargas).noquote() << u"Cover of %1 not written: %2"_s.arg(cancion.id()).arg(*error);
+        qCWarning(lcDownloads).noquote() << u"Cover of %1 not written: %2"_s.arg(cancion.id()).arg(*error);
 }
 
 QCoro::Task<> Downloads::descargarVarias(QList<Song> canciones)
@@ -341,7 +340,7 @@ QCoro::Task<> Downloads::borrar(qint64 id)
         try {
             co_await _guardarIndice();
         } catch (const ErrorDescarga &e) {
-            qCWarning(lcDescargas) << e.what();
+            qCWarning(lcDownloads) << e.what();
         }
     }
     _anunciar();
@@ -381,7 +380,7 @@ QCoro::Task<> Downloads::_guardarIndice()
     const std::string texto = lista.dump();
     if (const auto error =
             bl::escribirSeguro(_indice(), QByteArrayView(texto.data(), qsizetype(texto.size())))) {
-        qCWarning(lcDescargas).noquote() << u"Error saving the downloads index: "_s + *error;
+        qCWarning(lcDownloads).noquote() << u"Error saving the downloads index: "_s + *error;
         throw ErrorDescarga(u"No se pudo guardar el índice de descargas: "_s + *error);
     }
     co_return;

@@ -6,7 +6,6 @@
 #include <QCoroTask>
 #include <QHash>
 #include <QList>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QSet>
@@ -15,8 +14,6 @@
 
 #include <optional>
 #include <stdexcept>
-
-Q_DECLARE_LOGGING_CATEGORY(lcDescargas)
 
 class QQmlEngine;
 class QJSEngine;

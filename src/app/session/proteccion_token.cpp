@@ -1,5 +1,7 @@
 #include "proteccion_token.h"
 
+#include "session_log.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -8,8 +10,6 @@
 #include <coroutine>
 #include <memory>
 #include <sodium.h>
-
-Q_LOGGING_CATEGORY(lcSesion, "brisalumen.session")
 
 using namespace Qt::StringLiterals;
 
@@ -151,7 +151,7 @@ QCoro::Task<std::optional<QByteArray>> ProteccionToken::_clave(bool crear)
 
     const auto fallo = [this](const QString &que) {
         _sinAlmacen = true;
-        qCWarning(lcSesion).noquote()
+        qCWarning(lcSession).noquote()
             << u"Secret store unavailable ("_s + que + u"); the sign-in is kept for this run only"_s;
     };
 

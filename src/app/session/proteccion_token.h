@@ -2,13 +2,10 @@
 
 #include <QByteArray>
 #include <QCoroTask>
-#include <QLoggingCategory>
 #include <QString>
 
 #include <chrono>
 #include <optional>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSesion)
 
 // Keeps the bearer token unreadable at rest: the stored text is the token
 // encrypted (XSalsa20-Poly1305, a fresh random nonce each time) with a key

@@ -5,6 +5,7 @@
 #include "error_decodificacion.h"
 #include "proteccion_token.h"
 #include "resultado_qml.h"
+#include "session_log.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -107,7 +108,7 @@ QCoro::Task<> Session::_guardarToken(const QString &token)
         // No secret store: the token lives in memory for this run only. An
         // older stored one is kept as it is: it is encrypted, and a later
         // run whose keyring opens may still sign in with it.
-        qCInfo(lcSesion) << "No secret store: the sign-in is kept for this run only";
+        qCInfo(lcSession) << "No secret store: the sign-in is kept for this run only";
         _avisar(avisoSinLlavero);
     }
 }
@@ -134,7 +135,7 @@ QCoro::Task<> Session::cargarLocal()
     const auto token = co_await ProteccionToken::i().recuperar(*guardado);
     if (!token && ProteccionToken::i().sinAlmacenSecreto()) {
         // The stored token stays: the keyring may open again next time.
-        qCInfo(lcSesion) << "The secret store did not answer: the stored sign-in is kept but not used";
+        qCInfo(lcSession) << "The secret store did not answer: the stored sign-in is kept but not used";
         _avisar(avisoSinLlavero);
     }
     if (!token || epoca != _epoca)

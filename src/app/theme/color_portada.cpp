@@ -5,6 +5,7 @@
 #include "limite_respuesta.h"
 #include "red_imagenes.h"
 #include "song.h"
+#include "theme_log.h"
 
 #include <QBuffer>
 #include <QCoroSignal>
@@ -12,7 +13,6 @@
 #include <QFutureWatcher>
 #include <QImage>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QtConcurrent>
@@ -20,8 +20,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcTema, "brisalumen.tema")
 
 namespace bl {
 
@@ -112,12 +110,12 @@ QCoro::Task<std::optional<QColor>> ColorPortada::derivar(QString portada)
             respuesta.get(), &QNetworkReply::finished, std::chrono::milliseconds(plazo.remainingTime()));
         if (!listo) {
             respuesta->abort();
-            qCDebug(lcTema).noquote() << "Color de portada: tiempo agotado para" << portada;
+            qCDebug(lcTheme).noquote() << "cover colour: timed out for" << portada;
             co_return std::nullopt;
         }
     }
     if (respuesta->error() != QNetworkReply::NoError) {
-        qCDebug(lcTema).noquote() << "Color de portada:" << respuesta->errorString();
+        qCDebug(lcTheme).noquote() << "cover colour:" << respuesta->errorString();
         co_return std::nullopt;
     }
     const QByteArray datos = respuesta->readAll();
@@ -131,7 +129,7 @@ QCoro::Task<std::optional<QColor>> ColorPortada::derivar(QString portada)
         const auto hecho = co_await qCoro(trabajo.get(), &QFutureWatcherBase::finished,
             std::chrono::milliseconds(std::max<qint64>(plazo.remainingTime(), 0)));
         if (!hecho) {
-            qCDebug(lcTema).noquote() << "Color de portada: tiempo agotado al derivar" << portada;
+            qCDebug(lcTheme).noquote() << "cover colour: timed out deriving from" << portada;
             co_return std::nullopt;
         }
     }

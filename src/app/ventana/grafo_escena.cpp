@@ -1,9 +1,9 @@
 #include "grafo_escena.h"
 
 #include "almacen.h"
+#include "ventana_log.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -12,8 +12,6 @@
 #include <QSGRendererInterface>
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcGrafo, "brisalumen.grafo")
 
 namespace bl::grafo {
 
@@ -103,7 +101,7 @@ Decision elegir()
     Grafo grafo = d.grafo;
     if (d.sondearAhora) {
         const QString renderizador = sondearRenderizador();
-        qCInfo(lcGrafo) << "OpenGL renderer:" << renderizador;
+        qCInfo(lcVentana) << "OpenGL renderer:" << renderizador;
         const QString hallado = recordable(renderizador);
         recordar(hallado);
         grafo = hallado == u"software"_s ? Grafo::Software : Grafo::Hardware;
@@ -126,7 +124,7 @@ QProcess *revisarEnSegundoPlano(const QString &programa)
             if (estado != QProcess::NormalExit || codigo != 0)
                 return;
             const QString renderizador = QString::fromUtf8(proceso->readAllStandardOutput()).trimmed();
-            qCInfo(lcGrafo) << "OpenGL renderer (background check):" << renderizador;
+            qCInfo(lcVentana) << "OpenGL renderer (background check):" << renderizador;
             recordar(recordable(renderizador));
         });
     QObject::connect(proceso, &QProcess::errorOccurred, proceso, [proceso](QProcess::ProcessError error) {

@@ -49,7 +49,7 @@ QCoro::Task<bool> reproducirEnlace(MusicHandler &h, QString enlace)
             break;
         }
     } catch (const ApiError &e) {
-        qCInfo(lcAudio).noquote() << u"Enlace no reproducido: "_s + e.mensaje;
+        qCInfo(lcAudio).noquote() << u"link not played: "_s + e.mensaje;
     } catch (const std::exception &e) {
         qCInfo(lcAudio) << "link not played:" << e.what();
     }

@@ -1,17 +1,15 @@
 #include "enlaces.h"
 
 #include "api.h"
+#include "ui_log.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcEnlaces, "brisalumen.enlaces")
 
 Enlaces &Enlaces::i()
 {
@@ -104,7 +102,7 @@ bool Enlaces::abrirFuera(const QString &enlace) const
 {
     const QUrl url = direccionNavegador(enlace, origen());
     if (!abribleEnNavegador(url)) {
-        qCWarning(lcEnlaces).noquote() << "Enlace rechazado:" << enlace;
+        qCWarning(lcUi).noquote() << "link refused:" << enlace;
         return false;
     }
     return QDesktopServices::openUrl(url);

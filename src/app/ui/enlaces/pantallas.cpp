@@ -2,9 +2,9 @@
 
 #include "app_nav.h"
 #include "enlaces.h"
+#include "ui_log.h"
 
 #include <QJSValue>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -42,7 +42,7 @@ QCoro::QmlTask Pantallas::abrirResumen()
 {
     const QUrl direccion = AppNav::vista(u"PantallaResumen"_s);
     if (direccion.isEmpty()) {
-        qWarning().noquote() << "Pantalla no disponible: PantallaResumen";
+        qCWarning(lcUi).noquote() << "screen not in this build: PantallaResumen";
         return nada();
     }
     return resumenEnRaiz(direccion);
@@ -64,7 +64,7 @@ QCoro::QmlTask Pantallas::abrir(const QString &nombre, const QVariantMap &propie
 {
     const QUrl direccion = AppNav::vista(nombre);
     if (direccion.isEmpty()) {
-        qWarning().noquote() << "Pantalla no disponible:" << nombre;
+        qCWarning(lcUi).noquote() << "screen not in this build:" << nombre;
         return nada();
     }
     return AppNav::i().abrirPagina(QJSValue(direccion.toString()), propiedades);

@@ -5,19 +5,17 @@
 #include "portada_inicio.h"
 #include "preferencias.h"
 #include "session.h"
+#include "ui_log.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QDeadlineTimer>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 
 #include <exception>
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcIntro, "brisalumen.intro")
 
 namespace {
 
@@ -46,7 +44,7 @@ QString textoDeError(std::exception_ptr e)
 
 void apuntarFallo(std::exception_ptr e)
 {
-    qCWarning(lcIntro).noquote() << u"Intro: "_s + textoDeError(e);
+    qCWarning(lcUi).noquote() << u"Intro: "_s + textoDeError(e);
 }
 
 // Counts the parallel steps of the second phase down to zero. Not owned by

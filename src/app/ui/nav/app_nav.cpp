@@ -1,18 +1,16 @@
 #include "app_nav.h"
 
 #include "foco.h"
+#include "ui_log.h"
 
 #include <QCoroSignal>
 #include <QFile>
 #include <QJSEngine>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcNav, "brisalumen.nav")
 
 namespace {
 
@@ -26,12 +24,12 @@ QJSValue llamar(QObject *objeto, const QString &metodo, const QJSValueList &argu
     QJSValue envoltura = motor->toScriptValue(objeto);
     QJSValue funcion = envoltura.property(metodo);
     if (!funcion.isCallable()) {
-        qCWarning(lcNav) << "Sin método" << metodo << "en" << objeto;
+        qCWarning(lcUi) << "no method" << metodo << "on" << objeto;
         return QJSValue(QJSValue::UndefinedValue);
     }
     QJSValue r = funcion.callWithInstance(envoltura, argumentos);
     if (r.isError())
-        qCWarning(lcNav).noquote() << metodo << r.toString();
+        qCWarning(lcUi).noquote() << metodo << r.toString();
     return r;
 }
 
@@ -175,7 +173,7 @@ QCoro::Task<QVariant> AppNav::abrirPagina(QJSValue pantalla, QVariantMap propied
     }
     QPointer<QQuickItem> pila = actual();
     if (!pila) {
-        qCWarning(lcNav) << "abrir sin pila de pestaña" << _pestana;
+        qCWarning(lcUi) << "abrir without a tab stack:" << _pestana;
         co_return QVariant();
     }
     const Foco::Recuerdo foco = Foco::tomar(pila->window());
@@ -267,7 +265,7 @@ QQuickItem *AppNav::apilar(
         if (ok)
             args.append(QJSValue(valor));
         else
-            qCWarning(lcNav) << "Operación desconocida" << operacion;
+            qCWarning(lcUi) << "unknown operation" << operacion;
     }
     const QJSValue r = llamar(pila, u"push"_s, args);
     return qobject_cast<QQuickItem *>(r.toQObject());

@@ -3,8 +3,8 @@
 #include "api.h"
 #include "enlaces.h"
 #include "resultado_qml.h"
+#include "ui_log.h"
 
-#include <QLoggingCategory>
 #include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +17,7 @@ QCoro::Task<> marcarLeidas()
         co_await Api::i().marcarNotificacionesLeidas();
     } catch (const ApiError &e) {
         // The next visit marks them again.
-        qDebug().noquote() << "Notificaciones:" << e.mensaje;
+        qCDebug(lcUi).noquote() << "notifications:" << e.mensaje;
     }
 }
 

@@ -3,9 +3,9 @@
 #include "api.h"
 #include "formato.h"
 #include "resultado_qml.h"
+#include "ui_log.h"
 
 #include <QDesktopServices>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
@@ -64,7 +64,7 @@ bool LogicaPerfil::abrirEnlace(const EnlacePerfil &e) const
 {
     const QUrl url = direccionEnlace(e);
     if (url.isEmpty()) {
-        qDebug().noquote() << "Perfil: enlace rechazado:" << e.value();
+        qCDebug(lcUi).noquote() << "profile: link refused:" << e.value();
         return false;
     }
     return QDesktopServices::openUrl(url);

@@ -1,3 +1,3 @@
-#include "registro_log.h"
+#include "arranque_log.h"
 
 Q_LOGGING_CATEGORY(lcArranque, "brisalumen.arranque")

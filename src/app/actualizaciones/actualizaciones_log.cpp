@@ -1,0 +1,3 @@
+#include "actualizaciones_log.h"
+
+Q_LOGGING_CATEGORY(lcActualizaciones, "brisalumen.actualizaciones")

@@ -1,0 +1,3 @@
+#include "downloads_log.h"
+
+Q_LOGGING_CATEGORY(lcDownloads, "brisalumen.downloads")
