@@ -1,7 +1,7 @@
 // How a chat message splits into plain text, mentions and links, and the
 // pieces it is laid out from: any bytes, read as UTF-8 the way the
 // service's text reaches the views.
-#include "enlaces.h"
+#include "enlace_servicio.h"
 #include "logica_chat.h"
 #include "objetivo.h"
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)
             if (!t.texto.startsWith(QLatin1String("http://"))
                 && !t.texto.startsWith(QLatin1String("https://")))
                 fuzz::romper("a link that is not http or https");
-            if (!Enlaces::abribleEnNavegador(QUrl(t.destino, QUrl::StrictMode)))
+            if (!EnlaceServicio::abribleEnNavegador(QUrl(t.destino, QUrl::StrictMode)))
                 fuzz::romper("a link whose address the browser would refuse");
         }
         junto += t.texto;

@@ -2,7 +2,7 @@
 #include "app_nav.h"
 #include "avisos.h"
 #include "captura.h"
-#include "enlaces.h"
+#include "enlace_servicio.h"
 #include "esperar.h"
 #include "logica_detalle.h"
 #include "music_handler.h"
@@ -300,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(nombreAccesible(compartir), u"Compartir «"_s + s.value(u"title"_s).toString() + u"»"_s);
         QVERIFY(presionarAccesible(compartir));
         QTRY_COMPARE(Avisos::i().texto(),
-            u"Enlace copiado: "_s + Enlaces::origen() + u"/song/"_s + QString::number(_conAlbum));
+            u"Enlace copiado: "_s + EnlaceServicio::origen() + u"/song/"_s + QString::number(_conAlbum));
         QQuickItem *album = nullptr;
         for (QQuickItem *i : RaizPrueba::descendientes(d)) {
             if (nombreAccesible(i) == u"Ir al álbum «"_s + s.value(u"album"_s).toString() + u"»"_s)

@@ -3,7 +3,7 @@
 #include "avisos.h"
 #include "captura.h"
 #include "downloads.h"
-#include "enlaces.h"
+#include "enlace_servicio.h"
 #include "esperar.h"
 #include "music_handler.h"
 #include "portada_inicio.h"
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(p);
         QVERIFY(abrir(u"PantallaPlaylist"_s, {{u"idPlaylist"_s, p->id()}}));
         QVERIFY(opcion(u"Compartir"_s));
-        const QString enlace = Enlaces::origen() + u"/playlist/"_s + QString::number(p->id());
+        const QString enlace = EnlaceServicio::origen() + u"/playlist/"_s + QString::number(p->id());
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), enlace);
         QTRY_COMPARE(Avisos::i().texto(), u"Enlace copiado: "_s + enlace);
 
@@ -194,7 +194,7 @@ private Q_SLOTS:
         const Album album = Portada::i().datos()->albums().first();
         QVERIFY(abrir(u"PantallaAlbum"_s, {{u"idAlbum"_s, album.id()}}));
         QVERIFY(opcion(u"Compartir"_s));
-        const QString enlace = Enlaces::origen() + u"/album/"_s + QString::number(album.id());
+        const QString enlace = EnlaceServicio::origen() + u"/album/"_s + QString::number(album.id());
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), enlace);
 
         const QString artista = Portada::i().datos()->sections().first().songs().first().artist();

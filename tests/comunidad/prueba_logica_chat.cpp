@@ -1,5 +1,5 @@
 #include "comentario.h"
-#include "enlaces.h"
+#include "enlace_servicio.h"
 #include "logica_chat.h"
 
 #include <QTest>
@@ -158,8 +158,8 @@ private Q_SLOTS:
             junto += t.texto;
             // What a link run opens, the browser accepts as it is.
             if (t.tipo == T::Enlace)
-                QVERIFY(Enlaces::abribleEnNavegador(
-                    Enlaces::direccionNavegador(t.destino, u"http://127.0.0.1"_s)));
+                QVERIFY(EnlaceServicio::abribleEnNavegador(
+                    EnlaceServicio::direccionNavegador(t.destino, u"http://127.0.0.1"_s)));
         }
         QCOMPARE(junto, texto);
         const bool conAccion = std::any_of(tramos.cbegin(), tramos.cend(),

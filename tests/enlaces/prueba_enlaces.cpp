@@ -1,4 +1,5 @@
 #include "api.h"
+#include "enlace_servicio.h"
 #include "enlaces.h"
 
 #include <QClipboard>
@@ -7,7 +8,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using Tipo = Enlaces::Destino::Tipo;
+using Tipo = EnlaceServicio::Tipo;
 Q_DECLARE_METATYPE(Tipo)
 
 namespace {
@@ -48,7 +49,7 @@ private Q_SLOTS:
         QFETCH(Tipo, tipo);
         QFETCH(int, id);
         QFETCH(QString, usuario);
-        const auto d = Enlaces::reconocer(enlace, origen);
+        const auto d = EnlaceServicio::reconocer(enlace, origen);
         QCOMPARE(d.tipo, tipo);
         QCOMPARE(d.id, id);
         QCOMPARE(d.usuario, usuario);
@@ -71,16 +72,16 @@ private Q_SLOTS:
         QFETCH(QString, enlace);
         QFETCH(QString, direccion);
         QFETCH(bool, abrible);
-        const QUrl url = Enlaces::direccionNavegador(enlace, origen);
+        const QUrl url = EnlaceServicio::direccionNavegador(enlace, origen);
         QCOMPARE(url.toString(QUrl::FullyEncoded), QUrl(direccion).toString(QUrl::FullyEncoded));
-        QCOMPARE(Enlaces::abribleEnNavegador(url), abrible);
+        QCOMPARE(EnlaceServicio::abribleEnNavegador(url), abrible);
     }
 
     void compartirCopiaElEnlaceCompleto()
     {
         const QString completo = Enlaces::i().copiarEnlace(u"/song/12"_s);
-        QCOMPARE(completo, Enlaces::origen() + u"/song/12"_s);
-        QVERIFY(!Enlaces::origen().endsWith(u'/'));
+        QCOMPARE(completo, EnlaceServicio::origen() + u"/song/12"_s);
+        QVERIFY(!EnlaceServicio::origen().endsWith(u'/'));
         QCOMPARE(QGuiApplication::clipboard()->text(), completo);
         QCOMPARE(Enlaces::i().destino(completo).value(u"tipo"_s).toString(), u"cancion"_s);
     }
@@ -91,7 +92,7 @@ private Q_SLOTS:
         const QUrl antes = Api::i().origen();
         auto volver = qScopeGuard([antes] { Api::i().setOrigen(antes); });
         Api::i().setOrigen(QUrl(u"http://127.0.0.1:4567/"_s));
-        QCOMPARE(Enlaces::origen(), u"http://127.0.0.1:4567"_s);
+        QCOMPARE(EnlaceServicio::origen(), u"http://127.0.0.1:4567"_s);
         QCOMPARE(Enlaces::i().enlaceCompleto(u"/album/3"_s), u"http://127.0.0.1:4567/album/3"_s);
         QCOMPARE(Enlaces::i().destino(u"http://127.0.0.1:4567/playlist/8"_s).value(u"tipo"_s).toString(),
             u"playlist"_s);

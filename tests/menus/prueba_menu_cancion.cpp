@@ -3,7 +3,7 @@
 #include "avisos.h"
 #include "captura.h"
 #include "downloads.h"
-#include "enlaces.h"
+#include "enlace_servicio.h"
 #include "esperar.h"
 #include "music_handler.h"
 #include "portada_inicio.h"
@@ -271,7 +271,7 @@ private Q_SLOTS:
             // The screen reloads its list.
             QTRY_COMPARE(_lista->property("count").toInt(), antes - 1);
         } else if (tag == u"compartir") {
-            const QString enlace = Enlaces::origen() + u"/song/"_s + QString::number(cancion.id());
+            const QString enlace = EnlaceServicio::origen() + u"/song/"_s + QString::number(cancion.id());
             QTRY_COMPARE(QGuiApplication::clipboard()->text(), enlace);
             QTRY_COMPARE(ultimoAviso(), u"Enlace copiado: "_s + enlace);
         }

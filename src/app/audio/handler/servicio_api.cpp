@@ -3,7 +3,7 @@
 #include "api.h"
 #include "api_error.h"
 #include "audio_log.h"
-#include "enlaces.h"
+#include "enlace_servicio.h"
 
 #include <QPointer>
 
@@ -19,10 +19,10 @@ MusicHandler::Servicio servicioApi()
 
 QCoro::Task<bool> reproducirEnlace(MusicHandler &h, QString enlace)
 {
-    using Tipo = Enlaces::Destino::Tipo;
+    using Tipo = EnlaceServicio::Tipo;
     // The links of the service this client talks to.
     const QString origen = Api::i().origen().toString(QUrl::StripTrailingSlash);
-    const Enlaces::Destino d = Enlaces::reconocer(enlace.trimmed(), origen);
+    const EnlaceServicio d = EnlaceServicio::reconocer(enlace.trimmed(), origen);
     QPointer<MusicHandler> yo = &h;
     try {
         switch (d.tipo) {

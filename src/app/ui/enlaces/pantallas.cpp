@@ -1,6 +1,7 @@
 #include "pantallas.h"
 
 #include "app_nav.h"
+#include "enlace_servicio.h"
 #include "enlaces.h"
 #include "ui_log.h"
 
@@ -195,17 +196,17 @@ QCoro::QmlTask Pantallas::abrirExplorarPlaylists()
 
 QCoro::QmlTask Pantallas::abrirEnlace(const QString &enlace)
 {
-    const Enlaces::Destino d = Enlaces::reconocer(enlace, Enlaces::origen());
+    const EnlaceServicio d = EnlaceServicio::reconocer(enlace, EnlaceServicio::origen());
     switch (d.tipo) {
-    case Enlaces::Destino::Tipo::Cancion:
+    case EnlaceServicio::Tipo::Cancion:
         return abrirCancion(d.id);
-    case Enlaces::Destino::Tipo::Playlist:
+    case EnlaceServicio::Tipo::Playlist:
         return abrirPlaylist(d.id);
-    case Enlaces::Destino::Tipo::Album:
+    case EnlaceServicio::Tipo::Album:
         return abrirAlbum(d.id);
-    case Enlaces::Destino::Tipo::Usuario:
+    case EnlaceServicio::Tipo::Usuario:
         return abrirPerfil(d.usuario);
-    case Enlaces::Destino::Tipo::Ninguno:
+    case EnlaceServicio::Tipo::Ninguno:
         break;
     }
     Enlaces::i().abrirFuera(enlace);

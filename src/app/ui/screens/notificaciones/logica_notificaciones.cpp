@@ -1,7 +1,7 @@
 #include "logica_notificaciones.h"
 
 #include "api.h"
-#include "enlaces.h"
+#include "enlace_servicio.h"
 #include "resultado_qml.h"
 #include "ui_log.h"
 
@@ -39,8 +39,8 @@ QString LogicaNotificaciones::destino(const QString &enlace, const QString &orig
 {
     if (enlace.trimmed().isEmpty())
         return {};
-    using Tipo = Enlaces::Destino::Tipo;
-    switch (Enlaces::reconocer(enlace, origen).tipo) {
+    using Tipo = EnlaceServicio::Tipo;
+    switch (EnlaceServicio::reconocer(enlace, origen).tipo) {
     case Tipo::Cancion:
         return u"cancion"_s;
     case Tipo::Playlist:
@@ -56,13 +56,14 @@ QString LogicaNotificaciones::destino(const QString &enlace, const QString &orig
     // a text of neither form would be glued onto the origin's host.
     const bool forma =
         enlace.startsWith(u'/') || enlace.startsWith(u"http://"_s) || enlace.startsWith(u"https://"_s);
-    return forma && Enlaces::abribleEnNavegador(Enlaces::direccionNavegador(enlace, origen)) ? u"navegador"_s
-                                                                                             : QString();
+    return forma && EnlaceServicio::abribleEnNavegador(EnlaceServicio::direccionNavegador(enlace, origen))
+        ? u"navegador"_s
+        : QString();
 }
 
 QString LogicaNotificaciones::destinoDe(const QString &enlace)
 {
-    return destino(enlace, Enlaces::origen());
+    return destino(enlace, EnlaceServicio::origen());
 }
 
 QCoro::QmlTask LogicaNotificaciones::cargar()
