@@ -102,10 +102,12 @@ function(brisalumen_prueba nombre)
     ENVIRONMENT "BRISALUMEN_DEMO=$<TARGET_FILE:brisalumen-demo>;BRISALUMEN_FUENTES=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# Adds C++ sources of one folder to the app library. The folder joins the
-# include path too: the generated QML type registration names headers by
-# their bare file name, so header names are unique across the library.
+# Adds C++ sources of one folder to the app library. Code includes a header
+# of another folder by its path under src/app ("api/api.h"). The folder
+# joins the library's private include path only because the generated QML
+# type registration names headers by their bare file name (so header names
+# stay unique across the library); tests and programs never see it.
 function(brisalumen_fuentes)
   target_sources(app PRIVATE ${ARGN})
-  target_include_directories(app PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_include_directories(app PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()

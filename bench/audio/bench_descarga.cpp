@@ -1,7 +1,7 @@
 // Downloads a 200 MB file from a loopback server (python's http.server in
 // its own process) with Downloads, then with curl -o, and prints both
 // rates, their ratio (goal >= 0.9) and our peak resident memory.
-#include "downloads.h"
+#include "downloads/downloads.h"
 #include "esperar.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // CPU time of playing 60 s of a song through MusicHandler (libmpv, null
 // audio output) beside `mpv --no-video --ao=null` playing the same file.
-#include "downloads.h"
+#include "audio/handler/music_handler.h"
+#include "audio/reproductor_mpv.h"
+#include "downloads/downloads.h"
 #include "esperar.h"
-#include "music_handler.h"
-#include "reproductor_mpv.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

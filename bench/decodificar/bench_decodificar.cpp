@@ -5,9 +5,9 @@
 //
 //   cmake --preset bench && cmake --build --preset bench --target bench_decodificar
 //   build/bench/bench/decodificar/bench_decodificar
-#include "home.h"
-#include "respuesta.h"
-#include "song.h"
+#include "api/respuesta.h"
+#include "models/home.h"
+#include "models/song.h"
 
 #include <QByteArray>
 

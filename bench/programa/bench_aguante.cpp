@@ -6,16 +6,16 @@
 // open file descriptors; at the end it prints the curve, the memory's slope
 // after the first five minutes and every warning the program logged.
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_aguante [minutes, default 30]
-#include "api.h"
-#include "app_nav.h"
-#include "main.h"
+#include "api/api.h"
+#include "api/portada_inicio.h"
+#include "arranque/main.h"
+#include "audio/handler/music_handler.h"
+#include "audio/reproductor_mpv.h"
 #include "medidas.h"
-#include "music_handler.h"
-#include "pantallas.h"
-#include "portada_inicio.h"
-#include "reproductor_mpv.h"
 #include "servicio_demo.h"
-#include "session.h"
+#include "session/session.h"
+#include "ui/enlaces/pantallas.h"
+#include "ui/nav/app_nav.h"
 
 #include <QCoroTask>
 #include <QDir>

@@ -6,13 +6,13 @@
 // answer time for the same query measured by a plain client.
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_busqueda
-#include "api.h"
-#include "app_nav.h"
+#include "api/api.h"
+#include "arranque/main.h"
+#include "audio/reproductor_mpv.h"
 #include "banco_ventana.h"
-#include "main.h"
 #include "medidas.h"
-#include "reproductor_mpv.h"
 #include "servicio_demo.h"
+#include "ui/nav/app_nav.h"
 
 #include <QCoroTask>
 #include <QGuiApplication>

@@ -5,11 +5,11 @@
 // another's heap.
 // Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_sin_fin
-#include "api.h"
+#include "api/api.h"
+#include "arranque/main.h"
+#include "audio/reproductor_mpv.h"
 #include "banco_ventana.h"
-#include "main.h"
 #include "medidas.h"
-#include "reproductor_mpv.h"
 #include "servicio_demo.h"
 
 #include <QCoroTask>

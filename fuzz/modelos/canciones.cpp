@@ -1,7 +1,7 @@
 // Songs, song lists and song details, with the stored form read back.
+#include "models/song.h"
+#include "models/song_detail.h"
 #include "objetivo.h"
-#include "song.h"
-#include "song_detail.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)
 {

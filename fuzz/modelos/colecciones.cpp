@@ -1,10 +1,10 @@
 // Albums, playlists, artists, works and the home feed.
-#include "album.h"
-#include "artist.h"
-#include "home.h"
+#include "models/album.h"
+#include "models/artist.h"
+#include "models/home.h"
+#include "models/playlist.h"
+#include "models/work.h"
 #include "objetivo.h"
-#include "playlist.h"
-#include "work.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)
 {

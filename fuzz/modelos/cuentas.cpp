@@ -1,10 +1,10 @@
 // Users, public profiles, comments and notifications, with the stored user
 // read back.
-#include "comentario.h"
-#include "notificacion.h"
+#include "models/comentario.h"
+#include "models/notificacion.h"
+#include "models/perfil.h"
+#include "models/user.h"
 #include "objetivo.h"
-#include "perfil.h"
-#include "user.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)
 {

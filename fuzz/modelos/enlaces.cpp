@@ -1,5 +1,5 @@
 // Links opened inside the program: any text, against the service's origin.
-#include "enlace_servicio.h"
+#include "api/enlace_servicio.h"
 #include "objetivo.h"
 
 #include <QString>

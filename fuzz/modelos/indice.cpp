@@ -1,5 +1,5 @@
 // The downloads index as the store reads it at start: any bytes.
-#include "downloads.h"
+#include "downloads/downloads.h"
 #include "objetivo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)

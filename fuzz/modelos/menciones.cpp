@@ -1,9 +1,9 @@
 // How a chat message splits into plain text, mentions and links, and the
 // pieces it is laid out from: any bytes, read as UTF-8 the way the
 // service's text reaches the views.
-#include "enlace_servicio.h"
-#include "logica_chat.h"
+#include "api/enlace_servicio.h"
 #include "objetivo.h"
+#include "ui/screens/comunidad/logica_chat.h"
 
 #include <QRegularExpression>
 #include <QString>

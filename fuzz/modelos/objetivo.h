@@ -4,7 +4,7 @@
 // LLVMFuzzerTestOneInput; the same sources build with gcc as a plain
 // program that replays the seed corpus (repeticion.cpp).
 
-#include "error_decodificacion.h"
+#include "models/error_decodificacion.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The preferences file as the store reads it at start: any bytes.
-#include "almacen.h"
+#include "almacen/almacen.h"
 #include "objetivo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)

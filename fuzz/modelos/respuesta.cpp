@@ -1,8 +1,8 @@
 // The client's reading of an answer: the first two bytes choose the HTTP
 // status, the rest is the body.
-#include "respuesta.h"
+#include "api/respuesta.h"
 
-#include "api_error.h"
+#include "api/api_error.h"
 #include "objetivo.h"
 
 #include <QByteArrayView>

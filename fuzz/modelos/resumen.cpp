@@ -1,5 +1,5 @@
 // Listening summaries.
-#include "resumen.h"
+#include "models/resumen.h"
 
 #include "objetivo.h"
 

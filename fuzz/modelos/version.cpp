@@ -1,5 +1,5 @@
 // The published update file: any bytes.
-#include "actualizaciones.h"
+#include "actualizaciones/actualizaciones.h"
 #include "objetivo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "arranque/main.h"
 
 #include "proceso.h"
 

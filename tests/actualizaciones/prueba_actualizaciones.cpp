@@ -1,5 +1,5 @@
-#include "actualizaciones.h"
-#include "api.h"
+#include "actualizaciones/actualizaciones.h"
+#include "api/api.h"
 #include "configuracion.h"
 #include "esperar.h"
 #include "servicio_demo.h"

@@ -2,11 +2,11 @@
 // the check runs when the shell's delay asks for it; a newer published
 // version shows "Hay una versión nueva de la app: " with "Descargar", which
 // opens the installer's address; an equal version shows nothing.
-#include "app_nav.h"
-#include "estado_shell.h"
 #include "navegador_prueba.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
+#include "ui/nav/app_nav.h"
+#include "ui/shell/estado_shell.h"
 #include "vistas_prueba.h"
 
 #include <QAccessible>

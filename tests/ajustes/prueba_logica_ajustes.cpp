@@ -1,4 +1,4 @@
-#include "logica_ajustes.h"
+#include "ui/screens/ajustes/logica_ajustes.h"
 
 #include <QTest>
 

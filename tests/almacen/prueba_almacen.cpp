@@ -1,4 +1,4 @@
-#include "almacen.h"
+#include "almacen/almacen.h"
 #include "esperar.h"
 
 #include <QCoreApplication>

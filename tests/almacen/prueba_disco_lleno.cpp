@@ -1,8 +1,8 @@
 // Saves on a full disk: a small file system of the test's own (tmpfs, which
 // needs root; skipped with a message elsewhere) mounted where the
 // preferences live.
-#include "almacen.h"
-#include "escritura_segura.h"
+#include "almacen/almacen.h"
+#include "almacen/escritura_segura.h"
 #include "esperar.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 // addresses, every named operation, and every way a request can fail.
 #include "prueba_api.h"
 
-#include "api.h"
+#include "api/api.h"
+#include "api/portada_inicio.h"
 #include "esperar.h"
-#include "portada_inicio.h"
 #include "servidor_http.h"
 
 #include <QSignalSpy>

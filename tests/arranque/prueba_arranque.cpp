@@ -1,8 +1,8 @@
-#include "almacen.h"
+#include "almacen/almacen.h"
+#include "arranque/main.h"
+#include "arranque/recursos.h"
 #include "esperar.h"
-#include "main.h"
-#include "preferencias.h"
-#include "recursos.h"
+#include "prefs/preferencias.h"
 
 #include <QCoroTask>
 #include <QFile>

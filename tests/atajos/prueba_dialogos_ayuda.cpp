@@ -1,10 +1,10 @@
-#include "app_nav.h"
 #include "captura.h"
 #include "esperar.h"
-#include "estado_shell.h"
-#include "preferencias.h"
-#include "preparacion_intro.h"
+#include "prefs/preferencias.h"
 #include "raiz_prueba.h"
+#include "ui/intro/preparacion_intro.h"
+#include "ui/nav/app_nav.h"
+#include "ui/shell/estado_shell.h"
 #include "vistas_prueba.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "tablas_ayuda.h"
+#include "ui/atajos/tablas_ayuda.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The queue panel's rows as the handler keeps them: the smallest model
 // change for each queue operation, and rows that always match the queue.
-#include "almacen.h"
-#include "downloads.h"
+#include "almacen/almacen.h"
+#include "audio/handler/modelo_cola.h"
+#include "audio/handler/music_handler.h"
+#include "downloads/downloads.h"
 #include "esperar.h"
-#include "modelo_cola.h"
-#include "music_handler.h"
 #include "reloj_falso.h"
 #include "reproductor_falso.h"
 

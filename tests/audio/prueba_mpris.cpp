@@ -1,10 +1,10 @@
 // The MPRIS service on a private session bus, driven by the real playerctl.
-#include "downloads.h"
+#include "audio/handler/music_handler.h"
+#include "audio/mpris/sesion_mpris.h"
+#include "downloads/downloads.h"
 #include "esperar.h"
-#include "music_handler.h"
 #include "reloj_falso.h"
 #include "reproductor_falso.h"
-#include "sesion_mpris.h"
 
 #include <QCoroTask>
 #include <QProcess>

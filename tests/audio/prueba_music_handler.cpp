@@ -1,9 +1,9 @@
 // Queue, transport, persistence, autoplay, reports, fades and the sleep
 // timer of the playback handler, on a fake player and a hand-driven clock.
-#include "almacen.h"
-#include "downloads.h"
+#include "almacen/almacen.h"
+#include "audio/handler/music_handler.h"
+#include "downloads/downloads.h"
 #include "esperar.h"
-#include "music_handler.h"
 #include "reloj_falso.h"
 #include "reproductor_falso.h"
 

@@ -1,14 +1,14 @@
 // The handler on the real libmpv player (null audio output) against the
 // demo service: playing, seeking, speed, the end of a song, a missing song,
 // a restored queue and a downloaded song with the service gone.
-#include "almacen.h"
-#include "api.h"
-#include "downloads.h"
+#include "almacen/almacen.h"
+#include "api/api.h"
+#include "audio/handler/music_handler.h"
+#include "audio/handler/servicio_api.h"
+#include "audio/mpv_dinamico.h"
+#include "audio/reproductor_mpv.h"
+#include "downloads/downloads.h"
 #include "esperar.h"
-#include "mpv_dinamico.h"
-#include "music_handler.h"
-#include "reproductor_mpv.h"
-#include "servicio_api.h"
 #include "servicio_demo.h"
 
 #include <QCoroTask>

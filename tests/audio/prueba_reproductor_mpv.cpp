@@ -1,9 +1,9 @@
 // The libmpv player on real files, with mpv's null audio output.
+#include "audio/mpv_dinamico.h"
+#include "audio/reproductor_mpv.h"
+#include "audio/salida_audio.h"
 #include "audio_prueba.h"
 #include "esperar.h"
-#include "mpv_dinamico.h"
-#include "reproductor_mpv.h"
-#include "salida_audio.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>

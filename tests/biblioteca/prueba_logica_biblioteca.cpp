@@ -1,4 +1,4 @@
-#include "logica_biblioteca.h"
+#include "ui/screens/biblioteca/logica_biblioteca.h"
 
 #include <QTest>
 

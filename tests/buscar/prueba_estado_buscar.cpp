@@ -1,8 +1,8 @@
-#include "almacen.h"
-#include "api.h"
+#include "almacen/almacen.h"
+#include "api/api.h"
 #include "esperar.h"
-#include "estado_buscar.h"
 #include "servidor_http.h"
+#include "ui/screens/buscar/estado_buscar.h"
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>

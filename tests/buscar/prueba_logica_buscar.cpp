@@ -1,5 +1,5 @@
-#include "bl.h"
-#include "logica_buscar.h"
+#include "models/bl.h"
+#include "ui/screens/buscar/logica_buscar.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "api.h"
+#include "api/api.h"
 #include "esperar.h"
-#include "logica_detalle.h"
 #include "servicio_demo.h"
-#include "valoracion_cancion.h"
+#include "ui/screens/cancion/logica_detalle.h"
+#include "ui/screens/cancion/valoracion_cancion.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "modelo_coleccion.h"
-#include "modelo_reorden.h"
+#include "ui/screens/coleccion/modelo_coleccion.h"
+#include "ui/screens/coleccion/modelo_reorden.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "logica_colecciones.h"
+#include "ui/screens/coleccion/logica_colecciones.h"
 
 #include <QTest>
 

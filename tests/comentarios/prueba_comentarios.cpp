@@ -1,9 +1,9 @@
-#include "api.h"
+#include "api/api.h"
 #include "esperar.h"
-#include "hilo_comentarios.h"
-#include "logica_comentarios.h"
-#include "redaccion_comentario.h"
 #include "servicio_demo.h"
+#include "ui/comentarios/hilo_comentarios.h"
+#include "ui/comentarios/logica_comentarios.h"
+#include "ui/comentarios/redaccion_comentario.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

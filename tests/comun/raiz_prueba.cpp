@@ -1,17 +1,17 @@
 #include "raiz_prueba.h"
 
-#include "api.h"
+#include "api/api.h"
+#include "arranque/recursos.h"
+#include "audio/handler/music_handler.h"
 #include "comun.h"
 #include "configuracion.h"
-#include "downloads.h"
+#include "downloads/downloads.h"
 #include "esperar.h"
-#include "music_handler.h"
-#include "preferencias.h"
-#include "preparacion_intro.h"
-#include "proteccion_token.h"
-#include "recursos.h"
+#include "prefs/preferencias.h"
 #include "reproductor_falso.h"
-#include "session.h"
+#include "session/proteccion_token.h"
+#include "session/session.h"
+#include "ui/intro/preparacion_intro.h"
 
 #include <QQmlEngine>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reloj.h"
+#include "audio/handler/reloj.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reproductor.h"
+#include "audio/reproductor.h"
 
 #include <QHash>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "vistas_prueba.h"
 
-#include "logica_vistas.h"
+#include "models/song.h"
 #include "raiz_prueba.h"
-#include "song.h"
+#include "ui/vistas/logica_vistas.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,10 +1,10 @@
-#include "api.h"
-#include "api_error.h"
-#include "app_nav.h"
-#include "chat_comunidad.h"
+#include "api/api.h"
+#include "api/api_error.h"
 #include "esperar.h"
-#include "modelo_chat.h"
 #include "servidor_http.h"
+#include "ui/nav/app_nav.h"
+#include "ui/screens/comunidad/chat_comunidad.h"
+#include "ui/screens/comunidad/modelo_chat.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

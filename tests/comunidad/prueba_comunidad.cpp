@@ -1,11 +1,11 @@
-#include "app_nav.h"
-#include "avisos.h"
 #include "captura.h"
-#include "chat_comunidad.h"
 #include "esperar.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
-#include "session.h"
+#include "session/session.h"
+#include "ui/nav/app_nav.h"
+#include "ui/screens/comunidad/chat_comunidad.h"
+#include "ui/vistas/avisos.h"
 #include "vistas_prueba.h"
 
 #include <QAccessible>

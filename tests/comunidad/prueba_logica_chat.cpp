@@ -1,6 +1,6 @@
-#include "comentario.h"
-#include "enlace_servicio.h"
-#include "logica_chat.h"
+#include "api/enlace_servicio.h"
+#include "models/comentario.h"
+#include "ui/screens/comunidad/logica_chat.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "recursos.h"
+#include "arranque/recursos.h"
 
 #include <QAccessible>
 #include <QFontDatabase>

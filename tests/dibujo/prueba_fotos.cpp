@@ -1,8 +1,8 @@
 // Pictures loaded by the views themselves (FotoRedondeada): one load per
 // picture and size however many items show it, web pictures bounded in
 // bytes, failures that leave the placeholder, and the cover view's states.
-#include "foto_redondeada.h"
 #include "servidor_http.h"
+#include "ui/dibujo/foto_redondeada.h"
 
 #include <QBuffer>
 #include <QImage>

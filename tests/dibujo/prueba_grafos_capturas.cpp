@@ -4,16 +4,16 @@
 // scene graph), and the captures must agree block by block: a picture
 // that exists only on one of them (a cover, a mix, a gradient title, a
 // shadow) shows as a large patch of differing blocks.
-#include "app_nav.h"
-#include "avisos.h"
+#include "api/portada_inicio.h"
 #include "captura.h"
 #include "esperar.h"
-#include "foto_redondeada.h"
-#include "pantallas.h"
-#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
-#include "session.h"
+#include "session/session.h"
+#include "ui/dibujo/foto_redondeada.h"
+#include "ui/enlaces/pantallas.h"
+#include "ui/nav/app_nav.h"
+#include "ui/vistas/avisos.h"
 #include "vistas_prueba.h"
 
 #include <QDir>

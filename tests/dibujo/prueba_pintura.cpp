@@ -1,7 +1,7 @@
 // The pictures made in C++ for every scene graph: the rounded gradient,
 // the cropped and rounded picture, the glow and the gradient text, read
 // pixel by pixel against what the views expect of them.
-#include "pintura.h"
+#include "ui/dibujo/pintura.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,9 +1,9 @@
 // Downloads against a local HTTP server: the files, the index, progress and
 // the failures that must leave nothing behind.
 #include "configuracion.h"
-#include "downloads.h"
+#include "downloads/downloads.h"
+#include "downloads/firma_audio.h"
 #include "esperar.h"
-#include "firma_audio.h"
 #include "servidor_http.h"
 
 #include <QCoroTask>

@@ -1,6 +1,6 @@
-#include "api.h"
-#include "enlace_servicio.h"
-#include "enlaces.h"
+#include "api/api.h"
+#include "api/enlace_servicio.h"
+#include "ui/enlaces/enlaces.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "app_nav.h"
+#include "api/portada_inicio.h"
 #include "esperar.h"
-#include "mixes.h"
-#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
-#include "session.h"
+#include "session/session.h"
+#include "ui/nav/app_nav.h"
+#include "ui/screens/inicio/mixes.h"
 #include "vistas_prueba.h"
 
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "logica_inicio.h"
+#include "ui/screens/inicio/logica_inicio.h"
 
 #include <QTest>
 

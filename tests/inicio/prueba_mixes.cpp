@@ -1,4 +1,4 @@
-#include "mixes.h"
+#include "ui/screens/inicio/mixes.h"
 
 #include <QTest>
 

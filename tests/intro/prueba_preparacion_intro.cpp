@@ -1,4 +1,4 @@
-#include "preparacion_intro.h"
+#include "ui/intro/preparacion_intro.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>

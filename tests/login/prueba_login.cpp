@@ -1,9 +1,9 @@
-#include "api_error.h"
-#include "app_nav.h"
+#include "api/api_error.h"
 #include "captura.h"
-#include "logica_login.h"
-#include "preparacion_intro.h"
 #include "raiz_prueba.h"
+#include "ui/intro/preparacion_intro.h"
+#include "ui/nav/app_nav.h"
+#include "ui/screens/login/logica_login.h"
 #include "vistas_prueba.h"
 
 #include <QCoroSignal>

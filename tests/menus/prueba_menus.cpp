@@ -1,5 +1,5 @@
-#include "acciones_cancion.h"
-#include "entradas_menu.h"
+#include "ui/menus/acciones_cancion.h"
+#include "ui/menus/entradas_menu.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Formatting routines and song types, as the views show them.
 #include "prueba_formato.h"
 
-#include "bl.h"
-#include "formato.h"
+#include "models/bl.h"
+#include "models/formato.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Decoding rules of the catalogue records, their stored forms and their
 // faces in QML.
-#include "models.h"
+#include "models/models.h"
 #include "prueba_formato.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "logica_notificaciones.h"
+#include "ui/screens/notificaciones/logica_notificaciones.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "api.h"
-#include "app_nav.h"
+#include "api/api.h"
+#include "api/portada_inicio.h"
 #include "captura.h"
 #include "esperar.h"
-#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
-#include "session.h"
+#include "session/session.h"
+#include "ui/nav/app_nav.h"
 #include "vistas_prueba.h"
 
 #include <QAccessible>

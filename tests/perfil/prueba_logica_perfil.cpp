@@ -1,4 +1,4 @@
-#include "logica_perfil.h"
+#include "ui/screens/perfil/logica_perfil.h"
 
 #include <QTest>
 

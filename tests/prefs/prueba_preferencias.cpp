@@ -1,6 +1,6 @@
-#include "almacen.h"
+#include "almacen/almacen.h"
 #include "esperar.h"
-#include "preferencias.h"
+#include "prefs/preferencias.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

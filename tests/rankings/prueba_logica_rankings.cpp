@@ -1,6 +1,6 @@
-#include "logica_explorar.h"
-#include "logica_rankings.h"
-#include "paginas_explorar.h"
+#include "ui/screens/explorar_playlists/logica_explorar.h"
+#include "ui/screens/explorar_playlists/paginas_explorar.h"
+#include "ui/screens/rankings/logica_rankings.h"
 
 #include <QTest>
 

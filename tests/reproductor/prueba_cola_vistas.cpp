@@ -2,17 +2,17 @@
 // headings and counts, a row dragged by its handle, a row swiped away, a
 // tap that plays, the keyboard's moves, the options menu and the queue
 // saved as a playlist while signed in, with songs the service refuses.
-#include "api.h"
-#include "app_nav.h"
-#include "avisos.h"
+#include "api/api.h"
+#include "audio/handler/music_handler.h"
 #include "captura.h"
 #include "esperar.h"
-#include "estado_shell.h"
-#include "formato.h"
-#include "music_handler.h"
+#include "models/formato.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
-#include "session.h"
+#include "session/session.h"
+#include "ui/nav/app_nav.h"
+#include "ui/shell/estado_shell.h"
+#include "ui/vistas/avisos.h"
 #include "vistas_prueba.h"
 
 #include <QAccessible>

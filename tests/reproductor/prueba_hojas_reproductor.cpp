@@ -1,10 +1,10 @@
-#include "avisos.h"
+#include "audio/handler/music_handler.h"
 #include "captura.h"
 #include "esperar.h"
-#include "music_handler.h"
-#include "preferencias.h"
-#include "preparacion_intro.h"
+#include "prefs/preferencias.h"
 #include "raiz_prueba.h"
+#include "ui/intro/preparacion_intro.h"
+#include "ui/vistas/avisos.h"
 #include "vistas_prueba.h"
 
 #include <QDateTime>

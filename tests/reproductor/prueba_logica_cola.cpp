@@ -1,6 +1,6 @@
 // The queue panel's arithmetic and texts: where a dragged row lands in the
 // queue, the headings and counts, when a swipe removes a row, the notices.
-#include "logica_cola.h"
+#include "ui/reproductor/cola/logica_cola.h"
 
 #include <QTest>
 

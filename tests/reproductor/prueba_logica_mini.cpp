@@ -1,6 +1,6 @@
 // The small players' arithmetic: the mini player's progress line and second
 // line, and how the mini window's controls shrink to fit.
-#include "logica_mini.h"
+#include "ui/reproductor/mini/logica_mini.h"
 
 #include <QTest>
 

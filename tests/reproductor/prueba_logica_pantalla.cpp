@@ -1,8 +1,8 @@
-#include "ciclo_fondo.h"
-#include "logica_pantalla.h"
-#include "portada_difuminada.h"
-#include "seguimiento_letra.h"
-#include "zona_gestos.h"
+#include "ui/reproductor/pantalla/ciclo_fondo.h"
+#include "ui/reproductor/pantalla/logica_pantalla.h"
+#include "ui/reproductor/pantalla/portada_difuminada.h"
+#include "ui/reproductor/pantalla/seguimiento_letra.h"
+#include "ui/reproductor/pantalla/zona_gestos.h"
 
 #include <QBuffer>
 #include <QImage>

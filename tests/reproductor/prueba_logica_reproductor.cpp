@@ -1,4 +1,4 @@
-#include "logica_reproductor.h"
+#include "ui/reproductor/logica_reproductor.h"
 
 #include <QTest>
 

@@ -3,19 +3,19 @@
 // the taps and swipes, and mini mode entered and left through the shell's
 // Ctrl+M, the player bar's button and the mini window's own, back to a
 // maximized window.
-#include "api.h"
-#include "app_nav.h"
+#include "api/api.h"
+#include "audio/handler/music_handler.h"
 #include "captura.h"
 #include "esperar.h"
-#include "estado_shell.h"
-#include "gestor_ventana.h"
-#include "modo_mini.h"
-#include "music_handler.h"
-#include "preferencias.h"
-#include "preparacion_intro.h"
+#include "prefs/preferencias.h"
 #include "raiz_prueba.h"
 #include "reproductor_falso.h"
 #include "servicio_demo.h"
+#include "ui/intro/preparacion_intro.h"
+#include "ui/nav/app_nav.h"
+#include "ui/shell/estado_shell.h"
+#include "ventana/gestor_ventana.h"
+#include "ventana/modo_mini.h"
 #include "vistas_prueba.h"
 
 #include <QQuickItem>

@@ -1,6 +1,6 @@
-#include "bl.h"
-#include "estado_historias.h"
-#include "logica_resumen.h"
+#include "models/bl.h"
+#include "ui/screens/resumen/estado_historias.h"
+#include "ui/screens/resumen/logica_resumen.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The demo service through real HTTP: one representative request per
 // endpoint family, the account rules, paging, byte ranges, media and every
 // fault mode of the control endpoint.
-#include "models.h"
+#include "models/models.h"
 #include "servicio_demo.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "esperar.h"
-#include "proteccion_token.h"
+#include "session/proteccion_token.h"
 
 #include <QCoroTask>
 #include <QDBusConnection>

@@ -1,10 +1,10 @@
-#include "almacen.h"
-#include "api.h"
+#include "almacen/almacen.h"
+#include "api/api.h"
 #include "esperar.h"
-#include "proteccion_token.h"
 #include "servicio_demo.h"
 #include "servidor_http.h"
-#include "session.h"
+#include "session/proteccion_token.h"
+#include "session/session.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "tecla_shell.h"
+#include "ui/shell/tecla_shell.h"
 
 #include <QTest>
 

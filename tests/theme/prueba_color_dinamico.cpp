@@ -1,9 +1,9 @@
-#include "color_dinamico.h"
 #include "comun.h"
-#include "cuantizador_wu.h"
-#include "hct.h"
-#include "kmedias.h"
-#include "puntuacion_color.h"
+#include "theme/color/color_dinamico.h"
+#include "theme/color/cuantizador_wu.h"
+#include "theme/color/hct.h"
+#include "theme/color/kmedias.h"
+#include "theme/color/puntuacion_color.h"
 
 #include <QFile>
 #include <QJsonArray>

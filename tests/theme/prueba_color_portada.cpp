@@ -1,10 +1,10 @@
-#include "color_de_cancion.h"
-#include "color_portada.h"
+#include "api/limite_respuesta.h"
 #include "comun.h"
 #include "esperar.h"
-#include "limite_respuesta.h"
-#include "red_imagenes.h"
 #include "servidor_http.h"
+#include "theme/color_de_cancion.h"
+#include "theme/color_portada.h"
+#include "theme/red_imagenes.h"
 
 #include <QCoroTask>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The choice of scene graph: the user's backend wins, a remembered finding
 // is used at once (and checked again later), and the renderer string of
 // OpenGL tells a GPU from a software rasterizer.
-#include "almacen.h"
-#include "grafo_escena.h"
+#include "almacen/almacen.h"
+#include "ventana/grafo_escena.h"
 
 #include <QFile>
 #include <QPointer>

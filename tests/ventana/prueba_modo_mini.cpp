@@ -2,7 +2,7 @@
 // in their order, the way back to the bounds and maximized state of before,
 // and the guard that makes a request while a transition runs do nothing.
 #include "esperar.h"
-#include "modo_mini.h"
+#include "ventana/modo_mini.h"
 
 #include <QCoroTimer>
 #include <QTest>

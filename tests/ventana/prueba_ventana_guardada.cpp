@@ -1,7 +1,7 @@
-#include "almacen.h"
+#include "almacen/almacen.h"
 #include "esperar.h"
-#include "gestor_ventana.h"
-#include "ventana_guardada.h"
+#include "ventana/gestor_ventana.h"
+#include "ventana/ventana_guardada.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
+#include "arranque/recursos.h"
 #include "comun.h"
+#include "models/song.h"
 #include "raiz_prueba.h"
-#include "recursos.h"
-#include "song.h"
 
 #include <QAccessible>
 #include <QQmlComponent>

@@ -2,13 +2,13 @@
 // of its own process, as a screen reader drives it: a card's and a chip's
 // press action start playback (seen over MPRIS by playerctl) or open a page.
 // The test's private session bus starts the accessibility bus on demand.
-#include "app_nav.h"
+#include "api/portada_inicio.h"
+#include "audio/handler/music_handler.h"
+#include "audio/mpris/sesion_mpris.h"
 #include "esperar.h"
-#include "music_handler.h"
-#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
-#include "sesion_mpris.h"
+#include "ui/nav/app_nav.h"
 #include "vistas_prueba.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "cargador.h"
+#include "ui/vistas/cargador.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,5 +1,5 @@
-#include "avisos.h"
-#include "logica_vistas.h"
+#include "ui/vistas/avisos.h"
+#include "ui/vistas/logica_vistas.h"
 
 #include <QSignalSpy>
 #include <QTest>

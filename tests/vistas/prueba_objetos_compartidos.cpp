@@ -1,11 +1,11 @@
-#include "downloads.h"
-#include "enlaces.h"
+#include "audio/handler/music_handler.h"
+#include "downloads/downloads.h"
 #include "esperar.h"
-#include "music_handler.h"
+#include "models/song.h"
 #include "raiz_prueba.h"
 #include "servidor_http.h"
-#include "session.h"
-#include "song.h"
+#include "session/session.h"
+#include "ui/enlaces/enlaces.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -2,14 +2,14 @@
 // playing, signing in, and opening a playlist with Tab, Shift+Tab and Enter;
 // the focus ring shows where the keys go, a page that opens takes the focus,
 // and Esc closes what opened and gives the focus back to what opened it.
-#include "app_nav.h"
+#include "api/portada_inicio.h"
+#include "audio/handler/music_handler.h"
 #include "esperar.h"
-#include "music_handler.h"
-#include "pantallas.h"
-#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
-#include "session.h"
+#include "session/session.h"
+#include "ui/enlaces/pantallas.h"
+#include "ui/nav/app_nav.h"
 #include "vistas_prueba.h"
 
 #include <QAccessible>

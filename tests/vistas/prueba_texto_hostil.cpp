@@ -1,13 +1,13 @@
 // A hostile catalogue: titles and names full of markup, entities and picture
 // tags pointing at a canary server of the test. Every screen shows them as
 // typed, and nothing is ever fetched from the canary.
-#include "api.h"
+#include "api/api.h"
+#include "api/portada_inicio.h"
 #include "esperar.h"
-#include "pantallas.h"
-#include "portada_inicio.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "servidor_http.h"
+#include "ui/enlaces/pantallas.h"
 #include "vistas_prueba.h"
 
 #include <QQuickItem>

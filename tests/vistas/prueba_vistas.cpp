@@ -1,10 +1,10 @@
-#include "avisos.h"
+#include "arranque/recursos.h"
 #include "comun.h"
-#include "perfil.h"
-#include "playlist.h"
+#include "models/perfil.h"
+#include "models/playlist.h"
+#include "models/song.h"
 #include "raiz_prueba.h"
-#include "recursos.h"
-#include "song.h"
+#include "ui/vistas/avisos.h"
 
 #include <QDir>
 #include <QFile>

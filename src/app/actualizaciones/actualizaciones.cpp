@@ -1,10 +1,10 @@
 #include "actualizaciones.h"
 
 #include "actualizaciones_log.h"
-#include "api.h"
+#include "api/api.h"
+#include "api/limite_respuesta.h"
 #include "configuracion.h"
-#include "limite_respuesta.h"
-#include "resultado_qml.h"
+#include "puente/resultado_qml.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actualizacion.h"
+#include "models/actualizacion.h"
 
 #include <QByteArrayView>
 #include <QCoroQmlTask>

@@ -2,7 +2,7 @@
 
 #include "api_log.h"
 #include "configuracion.h"
-#include "reglas_json.h"
+#include "models/reglas_json.h"
 #include "respuesta.h"
 
 #include <QCoroNetworkReply>

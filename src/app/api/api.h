@@ -2,7 +2,7 @@
 
 #include "api_error.h"
 #include "limite_respuesta.h"
-#include "models.h"
+#include "models/models.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home.h"
+#include "models/home.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "registro.h"
 
-#include "almacen.h"
+#include "almacen/almacen.h"
 #include "arranque_log.h"
 #include "configuracion.h"
 

@@ -1,11 +1,11 @@
 #include "sesion_medios.h"
 
-#include "music_handler.h"
+#include "audio/handler/music_handler.h"
 
 #if defined(Q_OS_WIN)
 #include "smtc/sesion_smtc.h"
 #elif defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-#include "sesion_mpris.h"
+#include "audio/mpris/sesion_mpris.h"
 #endif
 
 namespace sesion_medios {

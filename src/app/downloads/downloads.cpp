@@ -1,12 +1,12 @@
 #include "downloads.h"
 
+#include "almacen/escritura_segura.h"
+#include "api/limite_respuesta.h"
 #include "configuracion.h"
 #include "downloads_log.h"
-#include "error_decodificacion.h"
-#include "escritura_segura.h"
 #include "firma_audio.h"
-#include "limite_respuesta.h"
-#include "resultado_qml.h"
+#include "models/error_decodificacion.h"
+#include "puente/resultado_qml.h"
 
 #include <QCoroNetworkReply>
 #include <QDir>

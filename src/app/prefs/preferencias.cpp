@@ -1,7 +1,7 @@
 #include "preferencias.h"
 
-#include "almacen.h"
-#include "error_decodificacion.h"
+#include "almacen/almacen.h"
+#include "models/error_decodificacion.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "api_error.h"
-#include "error_decodificacion.h"
+#include "api/api_error.h"
+#include "models/error_decodificacion.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "session.h"
 
-#include "almacen.h"
-#include "api.h"
-#include "error_decodificacion.h"
+#include "almacen/almacen.h"
+#include "api/api.h"
+#include "models/error_decodificacion.h"
 #include "proteccion_token.h"
-#include "resultado_qml.h"
+#include "puente/resultado_qml.h"
 #include "session_log.h"
 
 #include <QCoreApplication>

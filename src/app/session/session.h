@@ -1,8 +1,8 @@
 #pragma once
 
-#include "playlist.h"
-#include "song.h"
-#include "user.h"
+#include "models/playlist.h"
+#include "models/song.h"
+#include "models/user.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #include "bajar_imagen.h"
 
-#include "limite_respuesta.h"
+#include "api/limite_respuesta.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>

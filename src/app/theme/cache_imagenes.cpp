@@ -1,8 +1,8 @@
 #include "cache_imagenes.h"
 
-#include "foto_redondeada.h"
-#include "imagen_dibujada.h"
-#include "portada_difuminada.h"
+#include "ui/dibujo/foto_redondeada.h"
+#include "ui/dibujo/imagen_dibujada.h"
+#include "ui/reproductor/pantalla/portada_difuminada.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

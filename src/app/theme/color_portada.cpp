@@ -1,10 +1,10 @@
 #include "color_portada.h"
 
+#include "api/limite_respuesta.h"
 #include "color/color_dinamico.h"
-#include "formato.h"
-#include "limite_respuesta.h"
+#include "models/formato.h"
+#include "models/song.h"
 #include "red_imagenes.h"
-#include "song.h"
 #include "theme_log.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "red_imagenes.h"
 
+#include "api/limite_respuesta.h"
 #include "configuracion.h"
-#include "limite_respuesta.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>

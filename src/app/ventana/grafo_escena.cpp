@@ -1,6 +1,6 @@
 #include "grafo_escena.h"
 
-#include "almacen.h"
+#include "almacen/almacen.h"
 #include "ventana_log.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "modo_mini.h"
 
-#include "app_nav.h"
 #include "gestor_ventana.h"
-#include "resultado_qml.h"
+#include "puente/resultado_qml.h"
+#include "ui/nav/app_nav.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>

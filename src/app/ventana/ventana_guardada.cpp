@@ -1,6 +1,6 @@
 #include "ventana_guardada.h"
 
-#include "almacen.h"
+#include "almacen/almacen.h"
 #include "gestor_ventana.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "music_handler.h"
 
-#include "audio_log.h"
-#include "downloads.h"
-#include "reproductor_mpv.h"
+#include "audio/audio_log.h"
+#include "audio/reproductor_mpv.h"
+#include "downloads/downloads.h"
 
 #include <QPointer>
 #include <QQmlEngine>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "audio/reproductor.h"
 #include "medios.h"
 #include "modelo_cola.h"
+#include "models/song.h"
 #include "reloj.h"
-#include "reproductor.h"
-#include "song.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 // Saving and restoring the queue, autoplay, failed songs and listening
 // reports.
-#include "almacen.h"
-#include "audio_log.h"
+#include "almacen/almacen.h"
+#include "audio/audio_log.h"
 #include "music_handler.h"
 
 #include <QPointer>

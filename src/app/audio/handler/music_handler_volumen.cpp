@@ -1,5 +1,5 @@
 // Volume, fades, speed and the sleep timer.
-#include "almacen.h"
+#include "almacen/almacen.h"
 #include "music_handler.h"
 
 #include <QPointer>

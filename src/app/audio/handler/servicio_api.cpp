@@ -1,9 +1,9 @@
 #include "servicio_api.h"
 
-#include "api.h"
-#include "api_error.h"
-#include "audio_log.h"
-#include "enlace_servicio.h"
+#include "api/api.h"
+#include "api/api_error.h"
+#include "api/enlace_servicio.h"
+#include "audio/audio_log.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "sesion_mpris.h"
 
-#include "audio_log.h"
-#include "gestor_ventana.h"
-#include "music_handler.h"
+#include "audio/audio_log.h"
+#include "audio/handler/music_handler.h"
+#include "ventana/gestor_ventana.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

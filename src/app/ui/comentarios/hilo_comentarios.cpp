@@ -1,8 +1,8 @@
 #include "hilo_comentarios.h"
 
-#include "api.h"
-#include "error_decodificacion.h"
-#include "resultado_qml.h"
+#include "api/api.h"
+#include "models/error_decodificacion.h"
+#include "puente/resultado_qml.h"
 
 #include <QPointer>
 

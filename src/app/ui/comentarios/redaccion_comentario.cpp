@@ -1,8 +1,8 @@
 #include "redaccion_comentario.h"
 
-#include "api.h"
+#include "api/api.h"
 #include "logica_comentarios.h"
-#include "resultado_qml.h"
+#include "puente/resultado_qml.h"
 
 #include <QPointer>
 

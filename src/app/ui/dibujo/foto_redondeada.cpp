@@ -1,8 +1,8 @@
 #include "foto_redondeada.h"
 
-#include "bajar_imagen.h"
-#include "limite_respuesta.h"
+#include "api/limite_respuesta.h"
 #include "pintura.h"
+#include "theme/bajar_imagen.h"
 
 #include <QCache>
 #include <QCoroNetworkReply>

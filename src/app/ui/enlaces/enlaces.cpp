@@ -1,7 +1,7 @@
 #include "enlaces.h"
 
-#include "enlace_servicio.h"
-#include "ui_log.h"
+#include "api/enlace_servicio.h"
+#include "ui/ui_log.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -1,9 +1,9 @@
 #include "pantallas.h"
 
-#include "app_nav.h"
-#include "enlace_servicio.h"
+#include "api/enlace_servicio.h"
 #include "enlaces.h"
-#include "ui_log.h"
+#include "ui/nav/app_nav.h"
+#include "ui/ui_log.h"
 
 #include <QJSValue>
 #include <QPointer>

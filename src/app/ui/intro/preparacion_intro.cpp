@@ -1,11 +1,11 @@
 #include "preparacion_intro.h"
 
-#include "downloads.h"
-#include "music_handler.h"
-#include "portada_inicio.h"
-#include "preferencias.h"
-#include "session.h"
-#include "ui_log.h"
+#include "api/portada_inicio.h"
+#include "audio/handler/music_handler.h"
+#include "downloads/downloads.h"
+#include "prefs/preferencias.h"
+#include "session/session.h"
+#include "ui/ui_log.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>

@@ -1,10 +1,10 @@
 #include "acciones_cancion.h"
 
 #include "entradas_menu.h"
-#include "error_decodificacion.h"
-#include "formato.h"
-#include "resultado_qml.h"
-#include "session.h"
+#include "models/error_decodificacion.h"
+#include "models/formato.h"
+#include "puente/resultado_qml.h"
+#include "session/session.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #include "peticiones_cancion.h"
 
-#include "api.h"
-#include "error_decodificacion.h"
-#include "music_handler.h"
-#include "resultado_qml.h"
+#include "api/api.h"
+#include "audio/handler/music_handler.h"
+#include "models/error_decodificacion.h"
+#include "puente/resultado_qml.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #include "app_nav.h"
 
 #include "foco.h"
-#include "ui_log.h"
+#include "ui/ui_log.h"
 
 #include <QCoroSignal>
 #include <QFile>

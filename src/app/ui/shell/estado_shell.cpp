@@ -1,12 +1,12 @@
 #include "estado_shell.h"
 
-#include "actualizaciones.h"
-#include "app_nav.h"
-#include "gestor_ventana.h"
-#include "music_handler.h"
-#include "preferencias.h"
-#include "tablas_ayuda.h"
-#include "ventana_guardada.h"
+#include "actualizaciones/actualizaciones.h"
+#include "audio/handler/music_handler.h"
+#include "prefs/preferencias.h"
+#include "ui/atajos/tablas_ayuda.h"
+#include "ui/nav/app_nav.h"
+#include "ventana/gestor_ventana.h"
+#include "ventana/ventana_guardada.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

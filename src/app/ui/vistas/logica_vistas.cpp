@@ -1,7 +1,7 @@
 #include "logica_vistas.h"
 
-#include "bl.h"
-#include "formato.h"
+#include "models/bl.h"
+#include "models/formato.h"
 
 #include <QCryptographicHash>
 #include <QQuickItem>

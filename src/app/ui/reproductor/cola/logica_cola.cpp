@@ -1,11 +1,11 @@
 #include "logica_cola.h"
 
-#include "api.h"
-#include "error_decodificacion.h"
-#include "formato.h"
-#include "modelo_reorden.h"
-#include "resultado_qml.h"
-#include "song.h"
+#include "api/api.h"
+#include "models/error_decodificacion.h"
+#include "models/formato.h"
+#include "models/song.h"
+#include "puente/resultado_qml.h"
+#include "ui/screens/coleccion/modelo_reorden.h"
 
 #include <QQmlEngine>
 

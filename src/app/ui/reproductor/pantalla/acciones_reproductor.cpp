@@ -1,9 +1,9 @@
 #include "acciones_reproductor.h"
 
-#include "api.h"
-#include "app_nav.h"
-#include "foco.h"
-#include "resultado_qml.h"
+#include "api/api.h"
+#include "puente/resultado_qml.h"
+#include "ui/nav/app_nav.h"
+#include "ui/nav/foco.h"
 
 #include <QJSEngine>
 

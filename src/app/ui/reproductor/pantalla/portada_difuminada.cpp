@@ -1,6 +1,6 @@
 #include "portada_difuminada.h"
 
-#include "bajar_imagen.h"
+#include "theme/bajar_imagen.h"
 
 #include <QBuffer>
 #include <QCache>

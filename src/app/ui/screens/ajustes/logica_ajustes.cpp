@@ -1,12 +1,12 @@
 #include "logica_ajustes.h"
 
-#include "actualizaciones.h"
-#include "avisos.h"
-#include "downloads.h"
-#include "enlaces.h"
-#include "logica_reproductor.h"
-#include "preferencias.h"
-#include "resultado_qml.h"
+#include "actualizaciones/actualizaciones.h"
+#include "downloads/downloads.h"
+#include "prefs/preferencias.h"
+#include "puente/resultado_qml.h"
+#include "ui/enlaces/enlaces.h"
+#include "ui/reproductor/logica_reproductor.h"
+#include "ui/vistas/avisos.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -1,8 +1,8 @@
 #include "estado_biblioteca.h"
 
-#include "downloads.h"
-#include "preferencias.h"
-#include "session.h"
+#include "downloads/downloads.h"
+#include "prefs/preferencias.h"
+#include "session/session.h"
 
 using namespace Qt::StringLiterals;
 namespace biblioteca = bl::biblioteca;

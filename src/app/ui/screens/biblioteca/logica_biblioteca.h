@@ -1,7 +1,7 @@
 #pragma once
 
-#include "playlist.h"
-#include "user.h"
+#include "models/playlist.h"
+#include "models/user.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "estado_buscar.h"
 
-#include "almacen.h"
-#include "api.h"
-#include "error_decodificacion.h"
+#include "almacen/almacen.h"
+#include "api/api.h"
+#include "audio/handler/music_handler.h"
 #include "logica_buscar.h"
-#include "music_handler.h"
-#include "reglas_json.h"
+#include "models/error_decodificacion.h"
+#include "models/reglas_json.h"
 
 #include <QPointer>
 

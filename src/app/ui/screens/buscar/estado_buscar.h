@@ -1,10 +1,10 @@
 #pragma once
 
-#include "album.h"
-#include "artist.h"
-#include "perfil.h"
-#include "playlist.h"
-#include "song.h"
+#include "models/album.h"
+#include "models/artist.h"
+#include "models/perfil.h"
+#include "models/playlist.h"
+#include "models/song.h"
 
 #include <QCoroTask>
 #include <QObject>

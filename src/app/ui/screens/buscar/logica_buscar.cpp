@@ -1,8 +1,8 @@
 #include "logica_buscar.h"
 
-#include "bl.h"
-#include "formato.h"
-#include "portada_inicio.h"
+#include "api/portada_inicio.h"
+#include "models/bl.h"
+#include "models/formato.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "album.h"
-#include "artist.h"
-#include "playlist.h"
-#include "work.h"
+#include "models/album.h"
+#include "models/artist.h"
+#include "models/playlist.h"
+#include "models/work.h"
 
 #include <QColor>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "song.h"
-#include "song_detail.h"
+#include "models/song.h"
+#include "models/song_detail.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "valoracion_cancion.h"
 
-#include "api.h"
+#include "api/api.h"
 #include "logica_detalle.h"
-#include "resultado_qml.h"
+#include "puente/resultado_qml.h"
 
 #include <QPointer>
 

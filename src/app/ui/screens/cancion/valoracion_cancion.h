@@ -1,6 +1,6 @@
 #pragma once
 
-#include "song_detail.h"
+#include "models/song_detail.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>

@@ -1,11 +1,11 @@
 #include "cargas_coleccion.h"
 
-#include "api.h"
-#include "error_decodificacion.h"
-#include "pantallas.h"
-#include "portada_inicio.h"
-#include "preferencias.h"
-#include "resultado_qml.h"
+#include "api/api.h"
+#include "api/portada_inicio.h"
+#include "models/error_decodificacion.h"
+#include "prefs/preferencias.h"
+#include "puente/resultado_qml.h"
+#include "ui/enlaces/pantallas.h"
 
 #include <QQmlEngine>
 

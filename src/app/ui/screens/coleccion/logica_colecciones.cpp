@@ -1,6 +1,6 @@
 #include "logica_colecciones.h"
 
-#include "bl.h"
+#include "models/bl.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "album.h"
-#include "playlist.h"
+#include "models/album.h"
+#include "models/playlist.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "modelo_coleccion.h"
 
-#include "downloads.h"
-#include "formato.h"
+#include "downloads/downloads.h"
+#include "models/formato.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "song.h"
+#include "models/song.h"
 
 #include <QAbstractListModel>
 #include <QList>

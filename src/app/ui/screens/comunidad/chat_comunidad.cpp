@@ -1,9 +1,9 @@
 #include "chat_comunidad.h"
 
-#include "api.h"
-#include "app_nav.h"
+#include "api/api.h"
 #include "logica_chat.h"
-#include "resultado_qml.h"
+#include "puente/resultado_qml.h"
+#include "ui/nav/app_nav.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "logica_chat.h"
 
-#include "comentario.h"
+#include "models/comentario.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comentario.h"
+#include "models/comentario.h"
 
 #include <QAbstractListModel>
 #include <QDate>

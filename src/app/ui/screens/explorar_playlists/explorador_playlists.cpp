@@ -1,7 +1,7 @@
 #include "explorador_playlists.h"
 
-#include "api.h"
-#include "error_decodificacion.h"
+#include "api/api.h"
+#include "models/error_decodificacion.h"
 
 #include <QPointer>
 

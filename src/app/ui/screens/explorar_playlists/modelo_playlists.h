@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playlist.h"
+#include "models/playlist.h"
 
 #include <QAbstractListModel>
 #include <QList>

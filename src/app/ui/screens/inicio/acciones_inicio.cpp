@@ -1,13 +1,13 @@
 #include "acciones_inicio.h"
 
-#include "api.h"
-#include "error_decodificacion.h"
+#include "api/api.h"
+#include "api/portada_inicio.h"
+#include "audio/handler/music_handler.h"
 #include "logica_inicio.h"
 #include "mixes.h"
-#include "music_handler.h"
-#include "portada_inicio.h"
-#include "resultado_qml.h"
-#include "session.h"
+#include "models/error_decodificacion.h"
+#include "puente/resultado_qml.h"
+#include "session/session.h"
 
 #include <QDate>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #include "mixes.h"
 
-#include "bl.h"
-#include "formato.h"
+#include "models/bl.h"
+#include "models/formato.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home.h"
-#include "song.h"
+#include "models/home.h"
+#include "models/song.h"
 
 #include <QColor>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "logica_login.h"
 
-#include "api_error.h"
-#include "session.h"
+#include "api/api_error.h"
+#include "session/session.h"
 
 #include <QPointer>
 

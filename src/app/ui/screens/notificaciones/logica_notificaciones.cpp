@@ -1,9 +1,9 @@
 #include "logica_notificaciones.h"
 
-#include "api.h"
-#include "enlace_servicio.h"
-#include "resultado_qml.h"
-#include "ui_log.h"
+#include "api/api.h"
+#include "api/enlace_servicio.h"
+#include "puente/resultado_qml.h"
+#include "ui/ui_log.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #include "logica_perfil.h"
 
-#include "api.h"
-#include "formato.h"
-#include "resultado_qml.h"
-#include "ui_log.h"
+#include "api/api.h"
+#include "models/formato.h"
+#include "puente/resultado_qml.h"
+#include "ui/ui_log.h"
 
 #include <QDesktopServices>
 #include <QQmlEngine>

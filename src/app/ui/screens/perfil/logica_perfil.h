@@ -1,8 +1,8 @@
 #pragma once
 
-#include "perfil.h"
-#include "playlist.h"
-#include "song.h"
+#include "models/perfil.h"
+#include "models/playlist.h"
+#include "models/song.h"
 
 #include <QCoroQmlTask>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "estado_rankings.h"
 
-#include "api.h"
-#include "error_decodificacion.h"
+#include "api/api.h"
 #include "logica_rankings.h"
+#include "models/error_decodificacion.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #include "logica_resumen.h"
 
-#include "api.h"
-#include "bl.h"
-#include "formato.h"
-#include "resultado_qml.h"
+#include "api/api.h"
+#include "models/bl.h"
+#include "models/formato.h"
+#include "puente/resultado_qml.h"
 
 #include <QColor>
 #include <QJSValue>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resumen.h"
+#include "models/resumen.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
