@@ -148,6 +148,36 @@ private Q_SLOTS:
         QVERIFY(r.buscar(u"barraInferior"_s)->isVisible());
     }
 
+    // Both bars show the one tab list: each tab by its label, pressed as
+    // a screen reader presses it, showing its selected icon once chosen.
+    void barrasConLasMismasPestanas_data()
+    {
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<QString>("barra");
+        QTest::newRow("side bar") << 1440 << u"barraLateral"_s;
+        QTest::newRow("bottom bar") << 700 << u"barraInferior"_s;
+    }
+    void barrasConLasMismasPestanas()
+    {
+        QFETCH(int, ancho);
+        QFETCH(QString, barra);
+        RaizPrueba r({ancho, 800});
+        QVERIFY(r.esperarShell());
+        QQuickItem *b = r.buscar(barra);
+        QVERIFY(b);
+        QTRY_VERIFY(b->isVisible());
+        for (int i = AppNav::numPestanas - 1; i >= 0; --i) {
+            const PestanaNav &p = AppNav::pestanas[std::size_t(i)];
+            const QString nombre = QString::fromUtf16(p.nombre);
+            QQuickItem *pestana = pruebas::porNombreAccesible(b, nombre);
+            QVERIFY2(pestana, qPrintable(nombre));
+            QVERIFY(pruebas::pulsarAccesible(pestana));
+            QTRY_COMPARE(AppNav::i().pestana(), i);
+            QTRY_VERIFY2(pruebas::conPropiedad(pestana, "text", QString::fromUtf16(p.iconoSeleccionado)),
+                qPrintable(nombre));
+        }
+    }
+
     void pestanasConservanSusPilas()
     {
         RaizPrueba r;

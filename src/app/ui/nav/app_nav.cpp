@@ -231,6 +231,17 @@ QQuickItem *AppNav::abrirEnRaiz(const QJSValue &pantalla, const QVariantMap &pro
     return pagina;
 }
 
+QVariantList AppNav::pestanasVista()
+{
+    QVariantList lista;
+    for (const PestanaNav &p : pestanas)
+        lista.append(QVariantMap {{u"nombre"_s, QString::fromUtf16(p.nombre)},
+            {u"icono"_s, QString::fromUtf16(p.icono)},
+            {u"iconoSeleccionado"_s, QString::fromUtf16(p.iconoSeleccionado)},
+            {u"pantalla"_s, QString::fromUtf16(p.pantalla)}});
+    return lista;
+}
+
 QUrl AppNav::vista(const QString &nombre)
 {
     const QString ruta = u":/Brisalumen/"_s + nombre + u".qml"_s;

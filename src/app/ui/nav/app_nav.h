@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,6 +34,15 @@ public:
     bool operator==(const PunteroNav &) const = default;
 };
 
+// A tab of the shell: its label, its icon (a ligature of the icon font)
+// unselected and selected, and the type name of its root screen.
+struct PestanaNav {
+    const char16_t *nombre;
+    const char16_t *icono;
+    const char16_t *iconoSeleccionado;
+    const char16_t *pantalla;
+};
+
 // The navigation state of the whole run: the selected tab, the page stacks
 // of the five tabs and the root stack above the shell. Screens open pages
 // only through abrir, so they land in the current tab.
@@ -48,9 +58,20 @@ class AppNav : public QObject {
             reproductorAbiertoChanged)
     Q_PROPERTY(PunteroNav ultimoPuntero READ ultimoPuntero WRITE setUltimoPuntero NOTIFY ultimoPunteroChanged)
     Q_PROPERTY(QObject *teclaGlobal READ teclaGlobal WRITE setTeclaGlobal NOTIFY teclaGlobalChanged)
+    // The tabs for views: maps of nombre, icono, iconoSeleccionado, pantalla.
+    Q_PROPERTY(QVariantList pestanas READ pestanasVista CONSTANT)
 
 public:
-    static constexpr int numPestanas = 5;
+    // The tabs in index order: the side bar, the bottom bar, the tab host
+    // and the start-tab setting all read this one list.
+    static constexpr std::array<PestanaNav, 5> pestanas {{
+        {u"Inicio", u"home", u"home", u"PantallaInicio"},
+        {u"Buscar", u"search", u"manage_search", u"PantallaBuscar"},
+        {u"Biblioteca", u"library_music", u"library_music", u"PantallaBiblioteca"},
+        {u"Rankings", u"leaderboard", u"leaderboard", u"PantallaRankings"},
+        {u"Comunidad", u"forum", u"forum", u"PantallaComunidad"},
+    }};
+    static constexpr int numPestanas = int(pestanas.size());
 
     static AppNav &i();
     static AppNav *create(QQmlEngine *, QJSEngine *);
@@ -67,6 +88,7 @@ public:
     [[nodiscard]] PunteroNav ultimoPuntero() const { return _ultimoPuntero; }
     void setUltimoPuntero(const PunteroNav &p);
     [[nodiscard]] QObject *teclaGlobal() const { return _teclaGlobal; }
+    [[nodiscard]] static QVariantList pestanasVista();
     void setTeclaGlobal(QObject *t);
 
     // The tab host hands over each tab's stack once it is built (and null

@@ -10,24 +10,12 @@ Rectangle {
     radius: 12
     clip: true
 
-    readonly property var pestanas: [
-        { nombre: "Inicio", icono: "home", pantalla: "PantallaInicio" },
-        { nombre: "Buscar", icono: "search", pantalla: "PantallaBuscar" },
-        { nombre: "Biblioteca", icono: "library_music", pantalla: "PantallaBiblioteca" },
-        { nombre: "Rankings", icono: "leaderboard", pantalla: "PantallaRankings" },
-        { nombre: "Comunidad", icono: "forum", pantalla: "PantallaComunidad" }
-    ]
-
-    Component {
-        id: vacia
-        PaginaVacia {}
-    }
-
     Repeater {
-        model: area.pestanas.length
+        model: AppNav.pestanas
         delegate: FocusScope {
             id: hueco
             required property int index
+            required property var modelData
             anchors.fill: parent
             readonly property bool elegida: index === AppNav.pestana
             visible: elegida
@@ -39,12 +27,11 @@ Rectangle {
             function construirRaiz() {
                 if (pila.depth > 0)
                     return
-                const p = area.pestanas[hueco.index]
-                const url = AppNav.vista(p.pantalla)
-                if (url.toString() !== "")
+                const url = AppNav.vista(hueco.modelData.pantalla)
+                if (String(url) !== "")
                     pila.push(url)
                 else
-                    pila.push(vacia, { titulo: p.nombre, icono: p.icono })
+                    pila.push(AppNav.vista("PaginaVacia"), { titulo: hueco.modelData.nombre, icono: hueco.modelData.icono })
             }
 
             PilaPaginas {

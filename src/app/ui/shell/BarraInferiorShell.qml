@@ -7,14 +7,6 @@ Rectangle {
     height: 64
     color: Tema.panelOscuro
 
-    readonly property var destinos: [
-        { etiqueta: "Inicio", icono: "home" },
-        { etiqueta: "Buscar", icono: "search", sel: "manage_search" },
-        { etiqueta: "Biblioteca", icono: "library_music" },
-        { etiqueta: "Rankings", icono: "leaderboard" },
-        { etiqueta: "Comunidad", icono: "forum" }
-    ]
-
     Rectangle {
         width: parent.width
         height: 1
@@ -24,17 +16,17 @@ Rectangle {
     Row {
         anchors.fill: parent
         Repeater {
-            model: barra.destinos
+            model: AppNav.pestanas
             delegate: Item {
                 id: destino
                 required property int index
                 required property var modelData
                 readonly property bool seleccionado: AppNav.pestana === index
-                width: barra.width / barra.destinos.length
+                width: barra.width / AppNav.pestanas.length
                 height: barra.height
                 activeFocusOnTab: true
                 Accessible.role: Accessible.PageTab
-                Accessible.name: modelData.etiqueta
+                Accessible.name: modelData.nombre
                 Accessible.onPressAction: AppNav.cambiarPestana(index)
                 Keys.onSpacePressed: AppNav.cambiarPestana(index)
                 Keys.onReturnPressed: AppNav.cambiarPestana(index)
@@ -55,7 +47,7 @@ Rectangle {
                     Text {
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
-                        text: destino.seleccionado && destino.modelData.sel ? destino.modelData.sel : destino.modelData.icono
+                        text: destino.seleccionado ? destino.modelData.iconoSeleccionado : destino.modelData.icono
                         font.family: Tema.fuenteIconos
                         font.pixelSize: 22
                         color: destino.seleccionado ? Tema.texto : Tema.textoApagado
@@ -69,7 +61,7 @@ Rectangle {
                     width: parent.width - 4
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
-                    text: destino.modelData.etiqueta
+                    text: destino.modelData.nombre
                     font.family: Tema.fuente
                     font.pixelSize: 12
                     font.weight: destino.seleccionado ? 700 : 500

@@ -18,14 +18,6 @@ Item {
     Behavior on width { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
     clip: true
 
-    readonly property var destinos: [
-        { etiqueta: "Inicio", icono: "home", sel: "home" },
-        { etiqueta: "Buscar", icono: "search", sel: "manage_search" },
-        { etiqueta: "Biblioteca", icono: "library_music", sel: "library_music" },
-        { etiqueta: "Rankings", icono: "leaderboard", sel: "leaderboard" },
-        { etiqueta: "Comunidad", icono: "forum", sel: "forum" }
-    ]
-
     // Header: the round logo and, expanded, the two-line word mark.
     Item {
         id: cabecera
@@ -39,7 +31,8 @@ Item {
             width: 34
             height: 34
             source: "qrc:/Brisalumen/logo.png"
-            sourceSize: Qt.size(68, 68)
+            sourceSize.width: 68
+            sourceSize.height: 68
             smooth: true
         }
         Column {
@@ -85,14 +78,14 @@ Item {
         width: parent.width
         spacing: 2
         Repeater {
-            model: barra.destinos
+            model: AppNav.pestanas
             delegate: DestinoLateral {
                 required property int index
                 required property var modelData
                 width: destinosCol.width
-                etiqueta: modelData.etiqueta
+                etiqueta: modelData.nombre
                 icono: modelData.icono
-                iconoSeleccionado: modelData.sel
+                iconoSeleccionado: modelData.iconoSeleccionado
                 seleccionado: AppNav.pestana === index
                 compacta: barra.compacta
                 onElegido: AppNav.cambiarPestana(index)

@@ -5,6 +5,7 @@
 #include "prefs/preferencias.h"
 #include "puente/resultado_qml.h"
 #include "ui/enlaces/enlaces.h"
+#include "ui/nav/app_nav.h"
 #include "ui/reproductor/logica_reproductor.h"
 #include "ui/vistas/avisos.h"
 
@@ -121,7 +122,10 @@ QString LogicaAjustes::inicial(const QString &nombre)
 
 QStringList LogicaAjustes::pestanas()
 {
-    return {u"Inicio"_s, u"Buscar"_s, u"Biblioteca"_s, u"Rankings"_s, u"Comunidad"_s};
+    QStringList nombres;
+    for (const PestanaNav &p : AppNav::pestanas)
+        nombres.append(QString::fromUtf16(p.nombre));
+    return nombres;
 }
 
 int LogicaAjustes::pestanaElegida(const QVariant &indice)
