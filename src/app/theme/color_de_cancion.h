@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/constantes_tema.h"
+
 #include <QColor>
 #include <QCoroTask>
 #include <QObject>
@@ -20,7 +22,7 @@ class ColorDeCancion : public QObject {
     Q_PROPERTY(QColor deseado READ deseado NOTIFY deseadoChanged)
 
 public:
-    static constexpr QRgb kSinCancion = 0xff212533;
+    static constexpr QRgb kSinCancion = tema::sinPortada;
 
     explicit ColorDeCancion(QObject *padre = nullptr);
 

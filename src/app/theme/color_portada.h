@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/constantes_tema.h"
+
 #include <QColor>
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -26,7 +28,7 @@ class ColorPortada : public QObject {
     QML_SINGLETON
 
 public:
-    static constexpr QRgb kRespaldo = 0xff4d7cff;
+    static constexpr QRgb kRespaldo = tema::tinteSinColor;
     static constexpr std::chrono::milliseconds kLimite {6000};
 
     static ColorPortada &i();

@@ -114,7 +114,7 @@ QtObject {
             const raton = dado ? (punto.raton !== undefined ? punto.raton : !tactil)
                                : puntero.valido && !tactil
             let menu
-            if (raton && ancho >= 900) {
+            if (raton && ancho >= Tema.anchoAmplio) {
                 menu = _crear("MenuCancionEmergente.qml", ventana.contentItem, { opciones: opciones })
                 if (menu)
                     menu.abrirEn(Qt.point(donde.x, donde.y))

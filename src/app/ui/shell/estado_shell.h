@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tecla_shell.h"
+#include "theme/constantes_tema.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -41,8 +42,8 @@ public:
     static void setRetrasoActualizacion(std::chrono::milliseconds retraso);
 
     // Layout widths of the shell.
-    static constexpr int anchoAmplio = 900;
-    static constexpr int anchoBarraForzada = 1100;
+    static constexpr int anchoAmplio = bl::tema::anchoAmplio;
+    static constexpr int anchoBarraForzada = bl::tema::anchoBarraForzada;
     Q_INVOKABLE [[nodiscard]] static bool esAmplio(qreal ancho) { return ancho >= anchoAmplio; }
     Q_INVOKABLE [[nodiscard]] static bool compactaForzada(qreal ancho) { return ancho < anchoBarraForzada; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/constantes_tema.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -22,7 +24,7 @@ class Avisos : public QObject {
     Q_PROPERTY(int serie READ serie NOTIFY changed)
 
 public:
-    static constexpr int kDuracion = 2000;
+    static constexpr int kDuracion = bl::tema::duracionAviso;
 
     static Avisos &i();
     static Avisos *create(QQmlEngine *, QJSEngine *);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/constantes_tema.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -22,7 +24,7 @@ public:
     static LogicaPantalla *create(QQmlEngine *, QJSEngine *);
 
     // The lyrics or the queue sit beside the player above this width.
-    static constexpr double anchoAmplio = 900;
+    static constexpr double anchoAmplio = bl::tema::anchoAmplio;
     Q_INVOKABLE [[nodiscard]] static bool esAmplia(double ancho) { return ancho > anchoAmplio; }
 
     // Half the height in the wide layout, the width less its margins in the

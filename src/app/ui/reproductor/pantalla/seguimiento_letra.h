@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/constantes_tema.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -45,5 +47,5 @@ private:
     double _desde = 0;
     double _hasta = 0;
     double _actual = 0;
-    int _duracion = 900;
+    int _duracion = bl::tema::duracionSeguirLetra;
 };

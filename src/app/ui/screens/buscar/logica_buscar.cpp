@@ -3,6 +3,7 @@
 #include "api/portada_inicio.h"
 #include "models/bl.h"
 #include "models/formato.h"
+#include "theme/constantes_tema.h"
 
 #include <QQmlEngine>
 
@@ -131,7 +132,7 @@ Celdas rejillaCategorias(double anchoVentana, double anchoDisponible)
 
 bool ladoALado(double anchoVentana)
 {
-    return anchoVentana > 900;
+    return anchoVentana > bl::tema::anchoAmplio;
 }
 
 QList<Categoria> categorias(const QList<Work> &obras)

@@ -2,6 +2,7 @@
 
 #include "models/bl.h"
 #include "models/formato.h"
+#include "theme/constantes_tema.h"
 
 #include <QQmlEngine>
 
@@ -13,7 +14,7 @@ namespace bl::detalle {
 
 bool amplio(double anchoVentana)
 {
-    return anchoVentana > 900;
+    return anchoVentana > tema::anchoAmplio;
 }
 
 QString textoMedia(double media)

@@ -8,7 +8,7 @@ import Brisalumen
 Item {
     id: cabecera
     property var coleccion
-    readonly property bool _ancha: (Window.window ? Window.window.width : width) > 720
+    readonly property bool _ancha: (Window.window ? Window.window.width : width) > Tema.anchoCabeceraLado
     readonly property color _acento: coleccion.color
 
     implicitHeight: columna.implicitHeight + 16

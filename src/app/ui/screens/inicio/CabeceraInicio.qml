@@ -7,7 +7,7 @@ Item {
     property bool conSesion: false
     readonly property var _user: Session.user
     readonly property string _nombre: _user ? _user.displayName : ""
-    readonly property bool _unaLinea: !conSesion || (Window.window ? Window.window.width >= 600 : true)
+    readonly property bool _unaLinea: !conSesion || (Window.window ? Window.window.width >= Tema.anchoSaludoUnaLinea : true)
     readonly property string _saludo: LogicaInicio._saludo()
 
     implicitHeight: 56

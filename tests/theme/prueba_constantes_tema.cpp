@@ -1,0 +1,72 @@
+#include "theme/constantes_tema.h"
+
+#include <QColor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The values C++ decides with are the ones the views read from Tema.
+class PruebaConstantesTema : public QObject {
+    Q_OBJECT
+
+    QQmlEngine _motor;
+    std::unique_ptr<QObject> _raiz;
+    ConstantesTema _constantes;
+
+    QObject *tema() const { return _raiz->property("tema").value<QObject *>(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        _motor.addImportPath(u"qrc:/"_s);
+        QQmlComponent c(&_motor);
+        c.setData("import QtQml\nimport Brisalumen\nQtObject { readonly property var tema: Tema }",
+            QUrl(u"qrc:/prueba_constantes_tema.qml"_s));
+        QVERIFY2(c.isReady(), qPrintable(c.errorString()));
+        _raiz.reset(c.create());
+        QVERIFY(_raiz);
+        QVERIFY(tema());
+    }
+
+    void igualesEnTemaYEnCpp_data()
+    {
+        QTest::addColumn<QByteArray>("nombre");
+        QTest::addColumn<QVariant>("cpp");
+        QTest::newRow("anchoAmplio") << QByteArray("anchoAmplio") << QVariant(bl::tema::anchoAmplio);
+        QTest::newRow("anchoBarraForzada")
+            << QByteArray("anchoBarraForzada") << QVariant(bl::tema::anchoBarraForzada);
+        QTest::newRow("anchoCabeceraLado")
+            << QByteArray("anchoCabeceraLado") << QVariant(bl::tema::anchoCabeceraLado);
+        QTest::newRow("anchoSaludoUnaLinea")
+            << QByteArray("anchoSaludoUnaLinea") << QVariant(bl::tema::anchoSaludoUnaLinea);
+        QTest::newRow("sinPortada") << QByteArray("sinPortada")
+                                    << QVariant(QColor::fromRgba(bl::tema::sinPortada));
+        QTest::newRow("tinteSinColor")
+            << QByteArray("tinteSinColor") << QVariant(QColor::fromRgba(bl::tema::tinteSinColor));
+        QTest::newRow("duracionAviso") << QByteArray("duracionAviso") << QVariant(bl::tema::duracionAviso);
+        QTest::newRow("duracionSeguirLetra")
+            << QByteArray("duracionSeguirLetra") << QVariant(bl::tema::duracionSeguirLetra);
+    }
+
+    void igualesEnTemaYEnCpp()
+    {
+        QFETCH(QByteArray, nombre);
+        QFETCH(QVariant, cpp);
+        // Tema's value, and the singleton's it is read from.
+        for (const QVariant &v :
+            {tema()->property(nombre.constData()), _constantes.property(nombre.constData())}) {
+            QVERIFY2(v.isValid(), nombre.constData());
+            if (cpp.typeId() == QMetaType::QColor)
+                QCOMPARE(v.value<QColor>(), cpp.value<QColor>());
+            else
+                QCOMPARE(v.toInt(), cpp.toInt());
+        }
+    }
+};
+
+QTEST_MAIN(PruebaConstantesTema)
+#include "prueba_constantes_tema.moc"
