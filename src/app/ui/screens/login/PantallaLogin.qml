@@ -156,7 +156,10 @@ FocusScope {
                 objectName: "botonEntrar"
                 width: parent.width
                 height: 48
-                // The label sits in the middle of the full-width button.
+                // The label sits in the middle of the full-width button. The
+                // natural width leaves the centring padding out: it follows
+                // the width, and the column's width follows the natural one.
+                implicitWidth: implicitContentWidth + 48
                 leftPadding: Math.max(24, (width - implicitContentWidth) / 2)
                 rightPadding: leftPadding
                 text: logica.cargando ? "" : "Iniciar sesión"
