@@ -1,8 +1,10 @@
 // Pictures loaded by the views themselves (FotoRedondeada): one load per
 // picture and size however many items show it, web pictures bounded in
-// bytes, failures that leave the placeholder, and the cover view's states.
+// bytes, failures that leave the placeholder, and the cover view's states;
+// and the glow whose corner views bind to its own radius.
 #include "servidor_http.h"
 #include "ui/dibujo/foto_redondeada.h"
+#include "ui/dibujo/resplandor.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,6 +13,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -164,6 +168,34 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f->estado(), FotoRedondeada::Fallida, 20000);
         f->setFuente(QUrl());
         QTRY_COMPARE(f->estado(), FotoRedondeada::Vacia);
+    }
+
+    // Views write "cornerRadius: r + glowRadius": the corner follows the
+    // radius without a binding loop, and until set it is the radius itself.
+    void resplandorEsquina()
+    {
+        QTest::failOnWarning(QRegularExpression(u"[Bb]inding loop"_s));
+        QQmlEngine motor;
+        motor.addImportPath(u"qrc:/"_s);
+        QQmlComponent c(&motor);
+        c.setData("import QtQuick\nimport Brisalumen\nItem {\n"
+                  "  Resplandor { objectName: \"atada\"; width: 40; height: 40; glowRadius: 8;"
+                  " cornerRadius: 6 + glowRadius }\n"
+                  "  Resplandor { objectName: \"suelta\"; width: 40; height: 40; glowRadius: 8 }\n}\n",
+            QUrl(u"qrc:/prueba/Resplandor.qml"_s));
+        std::unique_ptr<QObject> raiz(c.create());
+        QVERIFY2(raiz, qPrintable(c.errorString()));
+        auto *atada = raiz->findChild<Resplandor *>(u"atada"_s);
+        auto *suelta = raiz->findChild<Resplandor *>(u"suelta"_s);
+        QVERIFY(atada && suelta);
+        QCOMPARE(atada->cornerRadius(), 14.0);
+        QCOMPARE(suelta->cornerRadius(), 8.0);
+        QSignalSpy esquina(suelta, &Resplandor::cornerRadiusChanged);
+        atada->setGlowRadius(20);
+        suelta->setGlowRadius(20);
+        QCOMPARE(atada->cornerRadius(), 26.0);
+        QCOMPARE(suelta->cornerRadius(), 20.0);
+        QCOMPARE(esquina.count(), 1);
     }
 };
 

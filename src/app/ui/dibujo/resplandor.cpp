@@ -11,17 +11,14 @@ Resplandor::Resplandor(QQuickItem *padre) : ImagenDibujada(padre)
 {
 }
 
-void Resplandor::_cambiar()
-{
-    Q_EMIT changed();
-    redibujar();
-}
-
 void Resplandor::setGlowRadius(double v)
 {
     if (v != _glow) {
         _glow = v;
-        _cambiar();
+        Q_EMIT glowRadiusChanged();
+        if (!_esquinaPuesta)
+            Q_EMIT cornerRadiusChanged();
+        redibujar();
     }
 }
 
@@ -29,7 +26,8 @@ void Resplandor::setSpread(double v)
 {
     if (v != _spread) {
         _spread = v;
-        _cambiar();
+        Q_EMIT spreadChanged();
+        redibujar();
     }
 }
 
@@ -37,7 +35,8 @@ void Resplandor::setColor(const QColor &c)
 {
     if (c != _color) {
         _color = c;
-        _cambiar();
+        Q_EMIT colorChanged();
+        redibujar();
     }
 }
 
@@ -46,7 +45,8 @@ void Resplandor::setCornerRadius(double v)
     if (!_esquinaPuesta || v != _esquina) {
         _esquina = v;
         _esquinaPuesta = true;
-        _cambiar();
+        Q_EMIT cornerRadiusChanged();
+        redibujar();
     }
 }
 

@@ -11,12 +11,14 @@
 class Resplandor : public ImagenDibujada {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double glowRadius READ glowRadius WRITE setGlowRadius NOTIFY changed)
+    Q_PROPERTY(double glowRadius READ glowRadius WRITE setGlowRadius NOTIFY glowRadiusChanged)
     // 0 … 1: how much sharper the fade is near the edges.
-    Q_PROPERTY(double spread READ spread WRITE setSpread NOTIFY changed)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(double spread READ spread WRITE setSpread NOTIFY spreadChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     // The glow's outer corner radius, the rectangle's plus glowRadius; glowRadius until set.
-    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY changed)
+    // Each property has its own signal: views bind cornerRadius to an
+    // expression of glowRadius, which one shared signal turns into a loop.
+    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
 
 public:
     explicit Resplandor(QQuickItem *padre = nullptr);
@@ -36,14 +38,15 @@ public:
     [[nodiscard]] static double anchoDe(double glow, double spread, double esquina);
 
 Q_SIGNALS:
-    void changed();
+    void glowRadiusChanged();
+    void spreadChanged();
+    void colorChanged();
+    void cornerRadiusChanged();
 
 protected:
     Dibujo dibujar(double escala) override;
 
 private:
-    void _cambiar();
-
     double _glow = 0;
     double _spread = 0;
     QColor _color = Qt::white;
