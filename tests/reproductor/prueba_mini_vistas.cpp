@@ -218,8 +218,10 @@ private Q_SLOTS:
         ventana()->showMaximized();
         QTRY_VERIFY(ventana()->windowStates() & Qt::WindowMaximized);
 
-        QQuickItem *boton = porNombre(_shell, u"botonMini"_s);
-        QVERIFY(boton && boton->isVisible());
+        // The maximized size arrives after the state: the button shows once
+        // the bar has laid itself out at the new width.
+        QQuickItem *boton = nullptr;
+        QTRY_VERIFY((boton = porNombre(_shell, u"botonMini"_s)) && boton->isVisible());
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
         QTRY_VERIFY(AppNav::i().modoMini());
         QTRY_VERIFY(!ModoMini::i().enTransicion());
