@@ -1,15 +1,19 @@
 // Cold start to the first frame: the program (brisalumen_music) beside a bare
-// Qt Quick window started the same way, in turns. Each start gets fresh
+// Qt Quick window started the same way, in turns, on both scene graphs (Qt's
+// software one and OpenGL) and at three window sizes. Each start gets fresh
 // HOME, XDG and Mesa shader-cache folders (a first run); a second start in
-// the same folders gives the warm figure. The program chooses its scene
-// graph as it does by itself (Qt's software one where the only OpenGL is a
-// software rasterizer); the bare window runs on the default scene graph and,
-// as a second floor, on the software one. Run it under the tests' renderer:
+// the same folders gives the warm figure. A size other than the first run's
+// 1280 x 820 is put in the program's stored window geometry before its first
+// start, and handed to the bare window with BANCO_TAMANO. Run it under the
+// tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_arranque [runs]
 #include "medidas.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <clocale>
@@ -20,11 +24,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Microseconds from the start of the process to its first frame, or -1.
-double primerCuadro(const QString &programa, const QString &raiz, bool software = false)
+double primerCuadro(const QString &programa, const QString &raiz, bool software, const QSize &tamano)
 {
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.remove(u"QT_QUICK_BACKEND"_s);
+    entorno.remove(u"QSG_RHI_BACKEND"_s);
+    // Set by hand, both win over the program's own choice, as a user's do.
     if (software)
         entorno.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+    else
+        entorno.insert(u"QSG_RHI_BACKEND"_s, u"opengl"_s);
+    entorno.insert(u"BANCO_TAMANO"_s, u"%1x%2"_s.arg(tamano.width()).arg(tamano.height()));
     const QString hogar = raiz + u"/hogar"_s;
     entorno.insert(u"HOME"_s, hogar);
     entorno.insert(u"XDG_CONFIG_HOME"_s, hogar + u"/.config"_s);
@@ -59,6 +69,32 @@ double primerCuadro(const QString &programa, const QString &raiz, bool software 
     return cuadro < 0 ? -1 : double(cuadro - antes);
 }
 
+// The program's stored window size, as a run that ended at that size leaves it.
+void guardarTamano(const QString &raiz, const QSize &tamano)
+{
+    const QString carpeta = raiz + u"/hogar/.local/share/Brisalumen/Brisalumen Music"_s;
+    QDir().mkpath(carpeta);
+    QFile f(carpeta + u"/preferencias.json"_s);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(u"{\"ventana_w\": %1.0, \"ventana_h\": %2.0}"_s.arg(tamano.width())
+                    .arg(tamano.height())
+                    .toUtf8());
+}
+
+struct Cifras {
+    std::vector<double> programa, vacia, razon;
+    void poner(double a, double b)
+    {
+        programa.push_back(a / 1000), vacia.push_back(b / 1000), razon.push_back(a / b);
+    }
+    [[nodiscard]] QString texto() const
+    {
+        return u"program %1  bare window %2  ratio %3"_s.arg(banco::mediana(programa), 5, 'f', 0)
+            .arg(banco::mediana(vacia), 5, 'f', 0)
+            .arg(banco::mediana(razon), 4, 'f', 2);
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,35 +105,37 @@ int main(int argc, char **argv)
     const QString nuestro = QStringLiteral(BANCO_PROGRAMA);
     const QString vacio = QStringLiteral(BANCO_VENTANA_VACIA);
 
-    std::vector<double> frioA, frioB, calienteA, calienteB, razonFrio, razonCaliente;
-    std::vector<double> frioC, calienteC, razonFrioC, razonCalienteC;
-    // One unmeasured round first: the files come into the page cache.
-    for (int i = -1; i < vueltas; ++i) {
-        QTemporaryDir a, b, c;
-        const double fa = primerCuadro(nuestro, a.path()), fb = primerCuadro(vacio, b.path());
-        const double fc = primerCuadro(vacio, c.path(), true);
-        const double ca = primerCuadro(nuestro, a.path()), cb = primerCuadro(vacio, b.path());
-        const double cc = primerCuadro(vacio, c.path(), true);
-        if (fa < 0 || fb < 0 || ca < 0 || cb < 0 || fc < 0 || cc < 0) {
-            std::fprintf(stderr, "a start printed no first frame (is DISPLAY set?)\n");
-            return 1;
+    std::printf(
+        "Start to first frame, median of %d starts each (ms; goal: ratio <= 1.30 on the software scene "
+        "graph)\n",
+        vueltas);
+    for (const QSize tamano : {QSize(1280, 820), QSize(1920, 1080), QSize(3840, 2160)}) {
+        for (const bool software : {true, false}) {
+            Cifras frio, caliente;
+            // One unmeasured round first: the files come into the page cache.
+            for (int i = -1; i < vueltas; ++i) {
+                QTemporaryDir a, b;
+                if (tamano != QSize(1280, 820))
+                    guardarTamano(a.path(), tamano);
+                const double fa = primerCuadro(nuestro, a.path(), software, tamano);
+                const double fb = primerCuadro(vacio, b.path(), software, tamano);
+                const double ca = primerCuadro(nuestro, a.path(), software, tamano);
+                const double cb = primerCuadro(vacio, b.path(), software, tamano);
+                if (fa < 0 || fb < 0 || ca < 0 || cb < 0) {
+                    std::fprintf(stderr, "a start printed no first frame (is DISPLAY set?)\n");
+                    return 1;
+                }
+                if (i < 0)
+                    continue;
+                frio.poner(fa, fb);
+                caliente.poner(ca, cb);
+            }
+            std::printf("  %dx%d, %s scene graph\n", tamano.width(), tamano.height(),
+                software ? "software" : "OpenGL");
+            std::printf("    first run (fresh folders):  %s\n", qPrintable(frio.texto()));
+            std::printf("    second run (same folders):  %s\n", qPrintable(caliente.texto()));
+            std::fflush(stdout);
         }
-        if (i < 0)
-            continue;
-        frioA.push_back(fa / 1000), frioB.push_back(fb / 1000), calienteA.push_back(ca / 1000),
-            calienteB.push_back(cb / 1000);
-        razonFrio.push_back(fa / fb), razonCaliente.push_back(ca / cb);
-        frioC.push_back(fc / 1000), calienteC.push_back(cc / 1000);
-        razonFrioC.push_back(fa / fc), razonCalienteC.push_back(ca / cc);
     }
-    std::printf("Start to first frame, median of %d starts each (ms)\n", vueltas);
-    std::printf("  first run (fresh folders):  program %.0f  bare window %.0f  ratio %.2f  (goal <= 1.50)\n",
-        banco::mediana(frioA), banco::mediana(frioB), banco::mediana(razonFrio));
-    std::printf("  second run (same folders):  program %.0f  bare window %.0f  ratio %.2f  (goal <= 1.50)\n",
-        banco::mediana(calienteA), banco::mediana(calienteB), banco::mediana(razonCaliente));
-    std::printf("  beside the bare window on Qt's software scene graph: first run %.0f (ratio %.2f), second "
-                "run %.0f (ratio %.2f)\n",
-        banco::mediana(frioC), banco::mediana(razonFrioC), banco::mediana(calienteC),
-        banco::mediana(razonCalienteC));
     return 0;
 }

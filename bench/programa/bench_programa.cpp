@@ -437,62 +437,28 @@ public:
     {
         if (!arrancar())
             return 1;
-        // The first song of the first strip, as a click on its card plays it.
-        const HomeData feed = *Portada::i().datos();
-        std::optional<Song> cancion;
-        QList<Song> tira;
-        for (const HomeSection &s : feed.sections()) {
-            for (const Song &c : s.songs()) {
-                if (!cancion && c.duration().value_or(0) >= 40) {
-                    cancion = c;
-                    tira = s.songs();
-                }
-            }
-        }
-        if (!cancion) {
-            std::fprintf(stderr, "no song of 40 s or more on the home feed\n");
+        const std::optional<Song> cancion = sonar();
+        if (!cancion)
             return 1;
-        }
         MusicHandler &h = MusicHandler::i();
-        auto t = h.reproducirLista(tira, u"Banco"_s, int(tira.indexOf(*cancion)));
-        if (!esperarQue([&] { return h.sonando() && h.posicion() > 1s; }, 20000)) {
-            std::fprintf(stderr, "the song did not start\n");
-            return 1;
-        }
-        const qint64 pid = QCoreApplication::applicationPid();
-        const qint64 t0 = banco::ahoraUs();
-        const qint64 a0 = banco::cpuNs(pid);
         const auto p0 = h.posicion();
-        esperarMs(20000);
-        const double nuestro = double(banco::cpuNs(pid) - a0) / 1e6;
+        const Tramo nuestro = medir();
         const double avance = double((h.posicion() - p0).count()) / 1000;
-        const std::size_t cuadros = _cuadros.desde(t0).size();
 
         if (QStandardPaths::findExecutable(u"mpv"_s).isEmpty()) {
             std::printf("CPU time over 20 s of playback: program %.1f ms (%zu frames); mpv is not installed, "
                         "no peer figure (apt-get install mpv)\n",
-                nuestro, cuadros);
+                nuestro.cpuMs, nuestro.cuadros);
             return 0;
         }
-        rusage antes {}, despues {};
-        getrusage(RUSAGE_CHILDREN, &antes);
-        QProcess mpv;
-        mpv.start(u"mpv"_s,
-            {u"--no-video"_s, u"--ao=null"_s, u"--no-config"_s, u"--really-quiet"_s, u"--start=1"_s,
-                u"--length=20"_s, _demo.origen().resolved(QUrl(cancion->url())).toString()});
-        mpv.waitForFinished(60000);
-        getrusage(RUSAGE_CHILDREN, &despues);
-        auto seg = [](const rusage &u) {
-            return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3
-                + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-        };
-        const double suyo = seg(despues) - seg(antes);
+        const double suyo = cpuMpv(*cancion);
         std::printf("CPU time over 20 s of playback with the home screen shown (%s scene graph, window "
                     "%dx%d, position advanced %.1f s)\n",
             qPrintable(nombreGrafo()), _v.width(), _v.height(), avance);
-        std::printf("  program: %.1f ms (%zu frames drawn)\n  mpv --no-video --ao=null: %.1f ms\n", nuestro,
-            cuadros, suyo);
-        std::printf("  ratio: %.2f  (goal <= 1.50)\n", nuestro / suyo);
+        std::printf("  program: %.1f ms (%zu frames drawn)\n  mpv --no-video --ao=null: %.1f ms\n",
+            nuestro.cpuMs, nuestro.cuadros, suyo);
+        std::printf(
+            "  ratio: %.2f  (goal <= 1.50; <= 1.20 on the software scene graph)\n", nuestro.cpuMs / suyo);
         return 0;
     }
 
