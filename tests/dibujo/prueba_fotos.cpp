@@ -73,6 +73,15 @@ bool asentadas(QQuickView &v)
     return !fotos(v).isEmpty();
 }
 
+// The pictures' states, for a failure's message.
+QByteArray estados(QQuickView &v)
+{
+    QByteArray r;
+    for (FotoRedondeada *f : fotos(v))
+        r += QByteArray::number(int(f->estado())) + ' ';
+    return r;
+}
+
 } // namespace
 
 class PruebaFotos : public QObject {
@@ -84,6 +93,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(_dir.isValid());
+        {
+            // A real picture with 17 MiB of trailing bytes: readable, were it not for the cap.
+            QFile f(_dir.filePath(u"enorme.png"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(png(Qt::blue) + QByteArray(17 * 1024 * 1024, '\0'));
+        }
         _servidor.setGuion([](const pruebas::Peticion &p) {
             if (p.ruta == "/verde.png")
                 return pruebas::Respuesta::con(200, "image/png", png(Qt::green));
@@ -120,6 +135,9 @@ private Q_SLOTS:
         // Past the pictures' cap the answer is cut, never decoded.
         QTest::newRow("más de 16 MiB")
             << web + u"/enorme.png"_s << 1 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 1;
+        QTest::newRow("archivo local de más de 16 MiB")
+            << QUrl::fromLocalFile(_dir.filePath(u"enorme.png"_s)).toString() << 1 << QList<int> {40}
+            << int(FotoRedondeada::Fallida) << 0 << 0;
         QTest::newRow("esquema no admitido")
             << u"ftp://127.0.0.1/x.png"_s << 1 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 0;
     }
@@ -140,7 +158,7 @@ private Q_SLOTS:
         const int antes = FotoRedondeada::lecturasHechas();
         auto v = vista(fuente, cuantas, lados);
         QVERIFY(v->rootObject());
-        QTRY_VERIFY_WITH_TIMEOUT(asentadas(*v), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(asentadas(*v), estados(*v).constData(), 20000);
         for (FotoRedondeada *f : fotos(*v))
             QCOMPARE(int(f->estado()), estado);
         QCOMPARE(FotoRedondeada::lecturasHechas() - antes, lecturas);

@@ -3,6 +3,7 @@
 #include "api/limite_respuesta.h"
 
 #include <QCoroNetworkReply>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -29,10 +30,18 @@ QCoro::Task<std::optional<QByteArray>> bajarImagen(
     }
     if (respuesta->error() != QNetworkReply::NoError)
         co_return std::nullopt;
-    QByteArray cuerpo = respuesta->read(maximoImagen + 1);
-    if (cuerpo.size() > maximoImagen)
-        co_return std::nullopt;
-    co_return cuerpo;
+    co_return leerHasta(*respuesta, maximoImagen);
+}
+
+std::optional<QByteArray> leerHasta(QIODevice &origen, qint64 maximo)
+{
+    const qint64 hay = origen.isSequential() ? origen.bytesAvailable() : origen.size() - origen.pos();
+    if (hay > maximo)
+        return std::nullopt;
+    QByteArray bytes = origen.readAll();
+    if (bytes.size() > maximo)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace bl

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 
+class QIODevice;
 class QNetworkAccessManager;
 
 namespace bl {
@@ -16,5 +17,10 @@ namespace bl {
 // nothing when the request fails, times out or brings too much.
 QCoro::Task<std::optional<QByteArray>> bajarImagen(
     QNetworkAccessManager *red, QUrl url, std::chrono::milliseconds limite);
+
+// All that `origen` holds (a file, a finished reply) when it is at most
+// `maximo` bytes, else nothing. Only what is there is allocated: a
+// `read(maximo)` reserves the whole cap for every picture.
+std::optional<QByteArray> leerHasta(QIODevice &origen, qint64 maximo);
 
 } // namespace bl

@@ -146,16 +146,21 @@ ImagenDibujada::Dibujo FotoRedondeada::dibujar(double escala)
             *lista, QRectF(-b, -b, p.tamano.width() / escala + 2 * b, p.tamano.height() / escala + 2 * b)};
     }
     _claveEsperada = clave;
-    pedir(qmlEngine(this), p.fuente, p.tamano, p.radios, this,
-        [this, clave](const QImage &imagen) { _recibir(clave, imagen, this->escala()); });
+    Dibujo mientras;
     if (_claveMostrada.isEmpty() || _fuente.toString() != _claveMostrada.section(u'|', 0, 0)) {
         // Another picture is not shown while this one loads.
         _claveMostrada.clear();
         _ponerEstado(Cargando);
-        return {};
+    } else {
+        // The same picture at another size: stretched until the new one is made.
+        mientras = {imagenActual(), _estirado()};
     }
-    // The same picture at another size: stretched until the new one is made.
-    return {imagenActual(), _estirado()};
+    pedir(qmlEngine(this), p.fuente, p.tamano, p.radios, this,
+        [this, clave](const QImage &imagen) { _recibir(clave, imagen, this->escala()); });
+    // Answered at once: what it showed (or its failure) stays.
+    if (_claveEsperada != clave)
+        return dibujoActual();
+    return mientras;
 }
 
 void FotoRedondeada::_recibir(const QString &clave, const QImage &imagen, double escalaPedida)
@@ -221,16 +226,17 @@ QCoro::Task<> FotoRedondeada::_cargar(Pedido p, QPointer<QQmlEngine> motor)
             bytes = *datos;
         } else if (!archivo.isEmpty()) {
             QFile f(archivo);
-            if (f.open(QIODevice::ReadOnly) && f.size() <= bl::maximoImagen)
-                bytes = f.read(bl::maximoImagen);
+            if (f.open(QIODevice::ReadOnly))
+                bytes = bl::leerHasta(f, bl::maximoImagen).value_or(QByteArray());
         }
         if (bytes.isEmpty())
             return QImage();
         ++lecturas;
         return bl::pintura::fotoRedondeada(bl::pintura::leerRecortada(bytes, p.tamano), p.tamano, p.radios);
     }));
-    if (!trabajo.isFinished())
-        co_await qCoro(&trabajo, &QFutureWatcherBase::finished);
+    // Always through the signal: the watcher announces the end with an
+    // event, also for work done before it was asked.
+    co_await qCoro(&trabajo, &QFutureWatcherBase::finished);
     const QImage imagen = trabajo.result();
     // Only a picture that was read is kept: a failed one may answer later.
     if (!imagen.isNull())

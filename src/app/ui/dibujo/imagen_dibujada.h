@@ -42,6 +42,7 @@ protected:
     void mostrar(Dibujo dibujo);
     [[nodiscard]] double escala() const;
     [[nodiscard]] const QImage &imagenActual() const { return _dibujo.imagen; }
+    [[nodiscard]] const Dibujo &dibujoActual() const { return _dibujo; }
     // A picture shared by key: made by `hacer` unless some item made it already.
     static QImage compartida(const QString &clave, const std::function<QImage()> &hacer);
 

@@ -211,8 +211,8 @@ QCoro::Task<> PortadaDifuminada::_cargar(Pedido p, int turno)
         QImage cuadrada = pequena;
         if (cuadrada.isNull() && !archivo.isEmpty()) {
             QFile f(archivo);
-            if (f.open(QIODevice::ReadOnly) && f.size() <= kMaxBytes)
-                cuadrada = cuadradaReducida(f.read(kMaxBytes), kLado);
+            if (f.open(QIODevice::ReadOnly))
+                cuadrada = cuadradaReducida(bl::leerHasta(f, kMaxBytes).value_or(QByteArray()), kLado);
         } else if (cuadrada.isNull() && datos) {
             cuadrada = cuadradaReducida(*datos, kLado);
         }
