@@ -41,6 +41,7 @@
 #include "servicio_demo.h"
 #include "session/proteccion_token.h"
 #include "session/session.h"
+#include "ui/dibujo/imagen_dibujada.h"
 #include "ui/nav/app_nav.h"
 #include "ui/reproductor/pantalla/acciones_reproductor.h"
 #include "ui/reproductor/pantalla/portada_difuminada.h"
@@ -60,9 +61,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <functional>
@@ -150,9 +153,23 @@ public:
                 nuestro / predeterminada);
         }
         // What the shown views hold in pictures and offscreen layers (RGBA bytes).
-        double imagenes = 0, capas = 0;
-        int nImagenes = 0, nCapas = 0;
+        double imagenes = 0, capas = 0, dibujadas = 0;
+        int nImagenes = 0, nCapas = 0, nDibujadas = 0;
+        QSet<qint64> vistas;
+        std::vector<std::pair<qsizetype, QString>> mayores;
         for (QQuickItem *i : descendientes(_v.contentItem())) {
+            // Pictures made in C++, once each however many items share them.
+            if (auto *d = qobject_cast<ImagenDibujada *>(i); d && !d->imagenActual().isNull()) {
+                ++nDibujadas;
+                if (!vistas.contains(d->imagenActual().cacheKey())) {
+                    vistas.insert(d->imagenActual().cacheKey());
+                    dibujadas += double(d->imagenActual().sizeInBytes());
+                    mayores.push_back({d->imagenActual().sizeInBytes(),
+                        u"%1 %2x%3"_s.arg(QString::fromLatin1(d->metaObject()->className()))
+                            .arg(d->imagenActual().width())
+                            .arg(d->imagenActual().height())});
+                }
+            }
             if (i->inherits("QQuickImageBase") && i->property("status").toInt() == 1 /* Ready */) {
                 const QSize t(i->property("sourceSize").toSize());
                 imagenes += 4.0 * t.width() * t.height();
@@ -164,8 +181,15 @@ public:
                 ++nCapas;
             }
         }
-        std::printf("  the shown tree holds %d loaded pictures (%.1f MiB decoded) and %d layers (%.1f MiB)\n",
-            nImagenes, imagenes / 1048576, nCapas, capas / 1048576);
+        std::printf("  the shown tree holds %d items showing %lld pictures made in C++ (%.1f MiB), %d loaded "
+                    "Images (%.1f MiB decoded) and %d layers (%.1f MiB)\n",
+            nDibujadas, qint64(vistas.size()), dibujadas / 1048576, nImagenes, imagenes / 1048576, nCapas,
+            capas / 1048576);
+        std::sort(
+            mayores.begin(), mayores.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        for (std::size_t k = 0; k < std::min<std::size_t>(mayores.size(), 5); ++k)
+            std::printf(
+                "    %.2f MiB  %s\n", double(mayores[k].first) / 1048576, qPrintable(mayores[k].second));
         if (qEnvironmentVariableIsSet("BANCO_ESPERAR"))
             esperarMs(qEnvironmentVariableIntValue("BANCO_ESPERAR") * 1000);
         return 0;

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] static int dibujosHechos();
     // Empties the shared pictures.
     static void olvidarCompartidas();
+    // The picture shown now (null while none).
+    [[nodiscard]] const QImage &imagenActual() const { return _dibujo.imagen; }
 
 protected:
     struct Dibujo {
@@ -41,7 +43,6 @@ protected:
     // Shows this picture (a subclass that loads its picture itself).
     void mostrar(Dibujo dibujo);
     [[nodiscard]] double escala() const;
-    [[nodiscard]] const QImage &imagenActual() const { return _dibujo.imagen; }
     [[nodiscard]] const Dibujo &dibujoActual() const { return _dibujo; }
     // A picture shared by key: made by `hacer` unless some item made it already.
     static QImage compartida(const QString &clave, const std::function<QImage()> &hacer);
