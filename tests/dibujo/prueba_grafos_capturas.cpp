@@ -238,6 +238,9 @@ private Q_SLOTS:
         v.engine()->addImportPath(u"qrc:/"_s);
         v.setResizeMode(QQuickView::SizeRootObjectToView);
         v.resize(1280, 820);
+        // From the start: a status text set later cross-fades in, and a grab
+        // could catch it halfway.
+        v.setInitialProperties({{u"textoEstado"_s, u"Preparando tu música"_s}});
         v.setSource(QUrl(u"qrc:/Brisalumen/EscenaIntro.qml"_s));
         QVERIFY(v.rootObject());
         for (QObject *o : v.rootObject()->findChildren<QObject *>()) {
@@ -247,7 +250,6 @@ private Q_SLOTS:
         v.rootObject()->setProperty("entrada", 1.0);
         v.rootObject()->setProperty("giro", 0.3);
         v.rootObject()->setProperty("fondo", 0.5);
-        v.rootObject()->setProperty("textoEstado", u"Preparando tu música"_s);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v, 20000));
         guardar(capturaQuieta(&v, v.rootObject()), u"intro"_s);

@@ -19,7 +19,8 @@ Row {
                 width: 5
                 height: 6 + 20 * b
                 anchors.bottom: parent.bottom
-                radius: 3
+                // Half the width: the software scene graph does not clamp a larger radius.
+                radius: width / 2
                 gradient: Gradient {
                     GradientStop { position: 0; color: "#B44DFF" }
                     GradientStop { position: 1; color: "#FF3D5A" }
