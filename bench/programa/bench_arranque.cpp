@@ -4,8 +4,8 @@
 // HOME, XDG and Mesa shader-cache folders (a first run); a second start in
 // the same folders gives the warm figure. A size other than the first run's
 // 1280 x 820 is put in the program's stored window geometry before its first
-// start, and handed to the bare window with BANCO_TAMANO. Run it under the
-// tests' renderer:
+// start, and handed to the bare window with BANCO_TAMANO (BANCO_SIN_MAXIMIZAR:
+// the program's "abrir_maximizada" off). Run it under the tests' renderer:
 //   tests/comun/entorno-prueba.sh --gui -- build/bench/bench/programa/bench_arranque [runs]
 #include "medidas.h"
 
@@ -69,16 +69,23 @@ double primerCuadro(const QString &programa, const QString &raiz, bool software,
     return cuadro < 0 ? -1 : double(cuadro - antes);
 }
 
-// The program's stored window size, as a run that ended at that size leaves it.
-void guardarTamano(const QString &raiz, const QSize &tamano)
+// The program's stored settings before its first start: the window size, as
+// a run that ended at that size leaves it, and with BANCO_SIN_MAXIMIZAR set
+// "abrir_maximizada" off (the show step then skips its maximize wait).
+void guardarAjustes(const QString &raiz, const QSize &tamano)
 {
+    QStringList claves;
+    if (tamano != QSize(1280, 820))
+        claves << u"\"ventana_w\": %1.0, \"ventana_h\": %2.0"_s.arg(tamano.width()).arg(tamano.height());
+    if (qEnvironmentVariableIsSet("BANCO_SIN_MAXIMIZAR"))
+        claves << u"\"abrir_maximizada\": false"_s;
+    if (claves.isEmpty())
+        return;
     const QString carpeta = raiz + u"/hogar/.local/share/Brisalumen/Brisalumen Music"_s;
     QDir().mkpath(carpeta);
     QFile f(carpeta + u"/preferencias.json"_s);
     if (f.open(QIODevice::WriteOnly))
-        f.write(u"{\"ventana_w\": %1.0, \"ventana_h\": %2.0}"_s.arg(tamano.width())
-                    .arg(tamano.height())
-                    .toUtf8());
+        f.write(u"{"_s.append(claves.join(u", "_s)).append(u"}"_s).toUtf8());
 }
 
 struct Cifras {
@@ -115,8 +122,7 @@ int main(int argc, char **argv)
             // One unmeasured round first: the files come into the page cache.
             for (int i = -1; i < vueltas; ++i) {
                 QTemporaryDir a, b;
-                if (tamano != QSize(1280, 820))
-                    guardarTamano(a.path(), tamano);
+                guardarAjustes(a.path(), tamano);
                 const double fa = primerCuadro(nuestro, a.path(), software, tamano);
                 const double fb = primerCuadro(vacio, b.path(), software, tamano);
                 const double ca = primerCuadro(nuestro, a.path(), software, tamano);
