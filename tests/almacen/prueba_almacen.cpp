@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -57,6 +58,27 @@ int escritorSinFin()
         std::fflush(stdout);
         a.vaciar();
     }
+}
+
+// Child mode: three changes in a row waited for by one coroutine (as a
+// sign-out makes them), started as the run ends: `con_bucle` quits through
+// the event loop in the same turn, otherwise the loop never turns. It says
+// how the three rewrites went once the last one has.
+int cambiosAlCerrar(QCoreApplication &app, bool conBucle)
+{
+    // No captures: the coroutine reads nothing from its closure.
+    []() -> QCoro::Task<> {
+        Almacen &a = Almacen::i();
+        bool ok = co_await a.ponerTexto(u"token"_s, u"x"_s);
+        ok = co_await a.eliminar(u"token"_s) && ok;
+        ok = co_await a.ponerBool(u"salio"_s, true) && ok;
+        std::fputs(ok ? "escrito\n" : "fallido\n", stdout);
+        std::fflush(stdout);
+    }();
+    if (!conBucle)
+        return 0;
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
 }
 
 } // namespace
@@ -211,6 +233,53 @@ private Q_SLOTS:
         QCOMPARE(a.leerBool(u"reanudar"_s), true);
     }
 
+    void cadaEsperaOyeSuEscritura()
+    {
+        // Two rewrites end before the event loop turns, the second failing:
+        // the first change's waiter still hears that it was written.
+        Almacen &a = Almacen::i();
+        auto buena = a.ponerEntero(u"fundido"_s, 1);
+        QVERIFY(a.vaciar());
+        const QString carpeta = *Almacen::carpetaSoporte();
+        QVERIFY(QDir(carpeta).removeRecursively());
+        {
+            QFile tapon(carpeta);
+            QVERIFY(tapon.open(QIODevice::WriteOnly));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Error saving preferences to disk: .+"_s));
+        auto mala = a.ponerEntero(u"fundido"_s, 2);
+        QVERIFY(!a.vaciar());
+        QCOMPARE(pruebas::esperar(buena), true);
+        QCOMPARE(pruebas::esperar(mala), false);
+        QVERIFY(QFile::remove(carpeta));
+    }
+
+    void cambiosAlCerrarTerminan_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("sin bucle") << u"--al-cerrar"_s;
+        QTest::newRow("saliendo del bucle") << u"--al-cerrar-con-bucle"_s;
+    }
+
+    void cambiosAlCerrarTerminan()
+    {
+        // Nothing turns the event loop again once the run ends: the store
+        // still writes the changes and lets their waiter go on (under
+        // LeakSanitizer a waiter left suspended fails the exit code too).
+        QFETCH(QString, modo);
+        QProcess hijo;
+        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        hijo.start(QCoreApplication::applicationFilePath(), {modo});
+        QVERIFY(hijo.waitForFinished(30000));
+        QCOMPARE(hijo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(hijo.readAllStandardOutput(), QByteArray("escrito\n"));
+        QCOMPARE(hijo.exitCode(), 0);
+        const json j = leerArchivo();
+        QVERIFY(j.is_object());
+        QVERIFY(!j.contains("brisalumen.token"));
+        QCOMPARE(j.value("brisalumen.salio", false), true);
+    }
+
     void escrituraInterrumpidaDejaArchivoValido_data()
     {
         // When the writer is killed, as a share of one of its rewrites: the
@@ -307,6 +376,10 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(u"Brisalumen Music"_s);
     if (argc > 1 && qstrcmp(argv[1], "--escritor-sin-fin") == 0)
         return escritorSinFin();
+    if (argc > 1 && qstrcmp(argv[1], "--al-cerrar") == 0)
+        return cambiosAlCerrar(app, false);
+    if (argc > 1 && qstrcmp(argv[1], "--al-cerrar-con-bucle") == 0)
+        return cambiosAlCerrar(app, true);
     PruebaAlmacen prueba;
     return QTest::qExec(&prueba, argc, argv);
 }

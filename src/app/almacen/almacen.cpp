@@ -77,22 +77,40 @@ std::optional<T> como(const QMap<QString, Almacen::Valor> &valores, const QStrin
 
 } // namespace
 
+namespace {
+Almacen *instancia = nullptr;
+}
+
 Almacen::Almacen(QObject *padre) : QObject(padre)
 {
-    // A change made in the last turn before quitting still reaches the file.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Almacen::vaciar);
+    // A change made in the last turn before quitting still reaches the
+    // file, and whoever waits for it hears so while everything is alive:
+    // once the event loop is gone nothing else would resume them.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Almacen::_terminarEsperas);
+    // A run that ends without the event loop (tests, an early exit) does
+    // the same before the application deletes its objects.
+    qAddPostRoutine(&Almacen::_alCerrar);
     _cargar();
 }
 
 Almacen::~Almacen()
 {
-    vaciar();
+    _terminarEsperas();
+    if (instancia == this)
+        instancia = nullptr;
 }
 
 Almacen &Almacen::i()
 {
-    static Almacen *instancia = new Almacen(qApp);
+    if (!instancia)
+        instancia = new Almacen(qApp);
     return *instancia;
+}
+
+void Almacen::_alCerrar()
+{
+    if (instancia)
+        instancia->_terminarEsperas();
 }
 
 QCoro::Task<Almacen *> Almacen::abrir()
@@ -267,15 +285,25 @@ QCoro::Task<bool> Almacen::eliminar(const QString &clave)
     return _cambiado();
 }
 
-// Waits for the rewrite that holds a given change. (Awaiting the signal
-// through QCoro's queued connection could resume a waiter twice when two
-// rewrites end before the event loop turns.)
+// Waits for the rewrite that holds a given change and gives that rewrite's
+// result. (Awaiting the signal through QCoro's queued connection could
+// resume a waiter twice when two rewrites end before the event loop turns.)
 struct Almacen::Espera {
     Almacen *almacen;
     quint64 generacion;
-    bool await_ready() const noexcept { return almacen->_generacionGuardada >= generacion; }
-    void await_suspend(std::coroutine_handle<> h) { almacen->_esperas.push_back({generacion, h}); }
-    bool await_resume() const noexcept { return almacen->_ultimaOk; }
+    bool ok = false;
+    std::coroutine_handle<> h = {};
+    bool await_ready() noexcept
+    {
+        ok = almacen->_ultimaOk;
+        return almacen->_generacionGuardada >= generacion;
+    }
+    void await_suspend(std::coroutine_handle<> quien)
+    {
+        h = quien;
+        almacen->_esperas.push_back(this);
+    }
+    bool await_resume() const noexcept { return ok; }
 };
 
 QCoro::Task<bool> Almacen::_cambiado()
@@ -326,19 +354,48 @@ bool Almacen::_escribir()
     }
     _generacionGuardada = generacion;
     _ultimaOk = ok;
-    // Waiters go on from the event loop, not from inside this call.
+    // Waiters go on from the event loop, not from inside this call, each
+    // with the result of the rewrite that held its change.
     for (auto it = _esperas.begin(); it != _esperas.end();) {
-        if (it->first <= generacion) {
-            const std::coroutine_handle<> h = it->second;
-            QMetaObject::invokeMethod(
-                this, [h] { h.resume(); }, Qt::QueuedConnection);
+        if ((*it)->generacion <= generacion) {
+            (*it)->ok = ok;
+            _listas.push_back((*it)->h);
             it = _esperas.erase(it);
         } else {
             ++it;
         }
     }
+    if (!_listas.empty() && !_reanudacionProgramada) {
+        _reanudacionProgramada = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                _reanudacionProgramada = false;
+                _reanudarListas();
+            },
+            Qt::QueuedConnection);
+    }
     Q_EMIT guardado(generacion, ok);
     return ok;
+}
+
+void Almacen::_reanudarListas()
+{
+    // A waiter that goes on may change the store again: it waits anew.
+    const auto listas = std::exchange(_listas, {});
+    for (const std::coroutine_handle<> h : listas)
+        h.resume();
+}
+
+void Almacen::_terminarEsperas()
+{
+    // Writes what is pending and lets every waiter go on now, again while
+    // they change the store (a sign-out removes three keys in a row).
+    while (!_esperas.empty() || !_listas.empty()) {
+        vaciar();
+        _reanudarListas();
+    }
+    vaciar();
 }
 
 void Almacen::reiniciar()

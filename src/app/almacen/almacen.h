@@ -80,8 +80,16 @@ private:
     void _programar();
     bool _escribir();
 
+    void _reanudarListas();
+    void _terminarEsperas();
+    static void _alCerrar();
+
     struct Espera;
-    std::vector<std::pair<quint64, std::coroutine_handle<>>> _esperas;
+    // Waiters whose change is not written yet, then those written and due
+    // to go on from the event loop.
+    std::vector<Espera *> _esperas;
+    std::vector<std::coroutine_handle<>> _listas;
+    bool _reanudacionProgramada = false;
     QMap<QString, Valor> _valores;
     quint64 _generacion = 0; // changes made so far
     quint64 _generacionGuardada = 0; // changes already in the last rewrite
