@@ -4,6 +4,7 @@
 #include "audio/salida_audio.h"
 #include "audio_prueba.h"
 #include "esperar.h"
+#include "servidor_http.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -221,6 +223,38 @@ private Q_SLOTS:
         QVERIFY(!primera.isEmpty());
         QVERIFY(interrumpida);
         QTRY_VERIFY_WITH_TIMEOUT(r.duracion() && r.duracion()->count() < 1500, 5000);
+    }
+
+    void destruirloTerminaLaApertura()
+    {
+        // A source that never answers: the open still loads when the player
+        // goes, and ends then as interrupted instead of never (its frame and
+        // its awaiters' were lost).
+        pruebas::ServidorHttp servidor;
+        pruebas::Respuesta nunca;
+        nunca.modo = pruebas::Respuesta::Modo::NuncaResponder;
+        servidor.setGuion([nunca](const pruebas::Peticion &) { return nunca; });
+        auto r = std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s});
+        bool terminada = false;
+        bool interrumpida = false;
+        QString error;
+        const Reproductor::Fuente lenta {servidor.origen().toString() + u"/lenta.mp3"_s, false, 1};
+        auto cuerpo = [&]() -> QCoro::Task<> {
+            try {
+                co_await r->abrir(lenta, std::nullopt);
+            } catch (const Reproductor::Error &e) {
+                error = e.texto();
+                interrumpida = e.interrumpido();
+            }
+            terminada = true;
+        };
+        auto tarea = cuerpo();
+        QTRY_VERIFY_WITH_TIMEOUT(!servidor.peticiones().isEmpty(), 20000);
+        QVERIFY(!terminada);
+        r.reset();
+        QVERIFY(terminada);
+        QCOMPARE(error, u"reproductor destruido"_s);
+        QVERIFY(interrumpida);
     }
 
     void pararDejaInactivo()

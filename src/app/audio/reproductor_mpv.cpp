@@ -4,8 +4,8 @@
 #include "mpv_dinamico.h"
 #include "salida_audio.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
-#include <QCoroSignal>
 #include <QMetaObject>
 #include <QPointer>
 #include <QUrl>
@@ -79,6 +79,10 @@ QStringList nombresDispositivos(const mpv_node &lista)
 ReproductorMpv::ReproductorMpv(const Opciones &opciones, QObject *padre)
     : Reproductor(padre), _opciones(opciones)
 {
+    // Opens still loading as the program quits end while what awaits them
+    // (QML among it) is alive; nothing would resume them later.
+    if (qApp)
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { _terminarEsperas(u"interrumpida"_s); });
 }
 
 namespace {
@@ -168,6 +172,7 @@ void ReproductorMpv::_usarHandle(mpv_handle *h)
 
 ReproductorMpv::~ReproductorMpv()
 {
+    _terminarEsperas(u"reproductor destruido"_s);
     if (!_creado && _creacion) {
         // Still being made on its worker: whoever finishes it disposes of it.
         _creacion->then([](mpv_handle *h) {
@@ -181,6 +186,30 @@ ReproductorMpv::~ReproductorMpv()
     mpv()->set_wakeup_callback(_mpv, nullptr, nullptr);
     mpv()->terminate_destroy(_mpv);
 }
+
+// An open waiting for mpv to load its entry. (A signal awaited through
+// QCoro never resumes once the player is gone: its frame, and those of
+// everything awaiting it, were lost.)
+struct ReproductorMpv::_EsperaApertura {
+    ReproductorMpv *r;
+    qint64 entrada;
+    QString error = {};
+    bool interrumpido = false;
+    std::coroutine_handle<> h = {};
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> quien)
+    {
+        h = quien;
+        r->_esperas.push_back(this);
+    }
+    // Read from the awaiter that was suspended itself: read from a named
+    // awaiter after the co_await, the error was lost under GCC 12.
+    void await_resume() const
+    {
+        if (!error.isEmpty())
+            throw Error(error, interrumpido);
+    }
+};
 
 QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
 {
@@ -250,23 +279,54 @@ QCoro::Task<> ReproductorMpv::abrir(Fuente fuente, std::optional<ms> desde)
     }
     _actualizar();
 
-    for (;;) {
-        const auto [cual, error, interrumpido] = co_await qCoro(this, &ReproductorMpv::_aperturaTerminada);
-        if (!yo)
-            throw Error(u"reproductor destruido"_s, true);
-        if (cual != entrada)
-            continue;
-        if (!error.isEmpty())
-            throw Error(error, interrumpido);
-        co_return;
-    }
+    // Throws the open's error, if any.
+    co_await _EsperaApertura {this, entrada};
+    if (!yo)
+        throw Error(u"reproductor destruido"_s, true);
 }
 
 void ReproductorMpv::_terminarApertura(const QString &error, bool interrumpido)
 {
     const qint64 cual = _pendiente;
     _pendiente = -1;
-    Q_EMIT _aperturaTerminada(cual, error, interrumpido);
+    for (auto it = _esperas.begin(); it != _esperas.end();) {
+        if ((*it)->entrada == cual) {
+            (*it)->error = error;
+            (*it)->interrumpido = interrumpido;
+            _listas.push_back((*it)->h);
+            it = _esperas.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!_listas.empty() && !_reanudacionProgramada) {
+        _reanudacionProgramada = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                _reanudacionProgramada = false;
+                _reanudarAperturas();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void ReproductorMpv::_reanudarAperturas()
+{
+    const auto listas = std::exchange(_listas, {});
+    for (const std::coroutine_handle<> h : listas)
+        h.resume();
+}
+
+void ReproductorMpv::_terminarEsperas(const QString &motivo)
+{
+    _pendiente = -1;
+    for (_EsperaApertura *e : std::exchange(_esperas, {})) {
+        e->error = motivo;
+        e->interrumpido = true;
+        _listas.push_back(e->h);
+    }
+    _reanudarAperturas();
 }
 
 void ReproductorMpv::reproducir()

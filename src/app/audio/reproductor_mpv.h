@@ -5,7 +5,9 @@
 #include <QFuture>
 #include <QStringList>
 
+#include <coroutine>
 #include <optional>
+#include <vector>
 
 struct mpv_handle;
 struct mpv_event;
@@ -41,10 +43,6 @@ public:
     [[nodiscard]] double volumen() const override { return _volumen; }
     [[nodiscard]] Estado estado() const override { return _estado; }
 
-Q_SIGNALS:
-    // An open ended: loaded (empty error), failed or interrupted.
-    void _aperturaTerminada(qint64 entrada, const QString &error, bool interrumpido);
-
 private:
     enum class Fase { Vacio, Cargando, Cargado };
 
@@ -52,7 +50,12 @@ private:
     void _tratar(const mpv_event &evento);
     void _propiedad(quint64 cual, const void *datos);
     void _actualizar();
+    // Ends the open being waited for: loaded (empty error), failed or
+    // interrupted. Its waiter goes on from the event loop.
     void _terminarApertura(const QString &error, bool interrumpido);
+    void _reanudarAperturas();
+    // Ends every open still waited for, now (the event loop may be gone).
+    void _terminarEsperas(const QString &motivo);
     // Takes the handle made on the worker (null when libmpv is missing or
     // failed) and starts following it.
     void _usarHandle(mpv_handle *h);
@@ -62,6 +65,11 @@ private:
     std::optional<QFuture<mpv_handle *>> _creacion; // while the handle is being made
     quint64 _aperturas = 0; // opens and stops so far: the latest one wins
     mpv_handle *_mpv = nullptr;
+
+    struct _EsperaApertura;
+    std::vector<_EsperaApertura *> _esperas; // opens waiting for their end
+    std::vector<std::coroutine_handle<>> _listas; // ended, to go on
+    bool _reanudacionProgramada = false;
 
     Fase _fase = Fase::Vacio;
     qint64 _pendiente = -1; // playlist entry of the open being waited for
