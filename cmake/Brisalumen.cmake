@@ -98,8 +98,28 @@ function(brisalumen_prueba nombre)
   if(P_GUI)
     set(coste 10)
   endif()
-  set_tests_properties(${nombre} PROPERTIES TIMEOUT ${P_TIMEOUT} COST ${coste}
+  # Labels let a run pick a kind of suite: ctest -L consola (no window), -L gui.
+  if(P_GUI)
+    set(etiqueta gui)
+  else()
+    set(etiqueta consola)
+    set_property(GLOBAL APPEND PROPERTY BRISALUMEN_PRUEBAS_CONSOLA ${nombre})
+  endif()
+  set_tests_properties(${nombre} PROPERTIES TIMEOUT ${P_TIMEOUT} COST ${coste} LABELS ${etiqueta}
     ENVIRONMENT "BRISALUMEN_DEMO=$<TARGET_FILE:brisalumen-demo>;BRISALUMEN_FUENTES=${PROJECT_SOURCE_DIR}")
+  brisalumen_entorno_saneado(${nombre})
+endfunction()
+
+# Under the sanitizers a test stops at the first finding and reports leaks
+# at exit; leaks inside system libraries are suppressed by the file beside
+# this one (tests/comun/lsan.supp), each line saying why.
+function(brisalumen_entorno_saneado prueba)
+  if(BRISALUMEN_SANITIZADORES)
+    set_property(TEST ${prueba} APPEND PROPERTY ENVIRONMENT
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/comun/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
 endfunction()
 
 # Adds C++ sources of one folder to the app library. Code includes a header
