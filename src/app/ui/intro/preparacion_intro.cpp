@@ -4,11 +4,11 @@
 #include "audio/handler/music_handler.h"
 #include "downloads/downloads.h"
 #include "prefs/preferencias.h"
+#include "puente/esperas.h"
 #include "session/session.h"
 #include "ui/ui_log.h"
 
 #include <QCoroSignal>
-#include <QCoroTimer>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
@@ -210,17 +210,13 @@ QCoro::Task<> PreparacionIntro::_preparar()
     const auto resta = minimo.remainingTimeAsDuration();
     if (resta.count() > 0) {
         // Precise: a coarse timer may fire up to 5 % early.
-        QTimer reloj;
-        reloj.setTimerType(Qt::PreciseTimer);
-        reloj.setSingleShot(true);
-        reloj.start(std::chrono::ceil<std::chrono::milliseconds>(resta));
-        co_await qCoro(&reloj).waitForTimeout();
+        co_await bl::pausa(this, std::chrono::ceil<std::chrono::milliseconds>(resta), Qt::PreciseTimer);
     }
     if (!yo)
         co_return;
     // The screen to reveal is still loading in the background.
     while (!_pantallaLista) {
-        co_await qCoro(this, &PreparacionIntro::pantallaListaChanged);
+        co_await bl::senalODestruccion(this, &PreparacionIntro::pantallaListaChanged);
         if (!yo)
             co_return;
     }
