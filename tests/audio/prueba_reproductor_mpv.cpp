@@ -209,7 +209,8 @@ private Q_SLOTS:
         ReproductorMpv r({u"null"_s});
         QString primera = u"?"_s;
         bool interrumpida = false;
-        auto a = [&]() -> QCoro::Task<> {
+        // Named: the coroutine reads its captures through its closure.
+        auto cuerpo = [&]() -> QCoro::Task<> {
             try {
                 co_await r.abrir(local(_larga), std::nullopt);
                 primera.clear();
@@ -217,7 +218,8 @@ private Q_SLOTS:
                 primera = e.texto();
                 interrumpida = e.interrumpido();
             }
-        }();
+        };
+        auto a = cuerpo();
         QCOMPARE(abrir(r, local(_corta)), QString());
         pruebas::esperar(std::move(a));
         QVERIFY(!primera.isEmpty());

@@ -192,10 +192,12 @@ private Q_SLOTS:
     {
         QVERIFY(!MusicHandler::i().actual());
         bool terminada = false;
-        auto espera = [&]() -> QCoro::Task<> {
+        // Named: the coroutine reads `terminada` through its closure.
+        auto cuerpo = [&]() -> QCoro::Task<> {
             co_await AccionesReproductor::i().abrir();
             terminada = true;
-        }();
+        };
+        auto espera = cuerpo();
         QTRY_VERIFY_WITH_TIMEOUT(terminada, 8000);
         QVERIFY(esperarCerrada());
         // The shell's own route does not even push it.
