@@ -359,41 +359,23 @@ bool Almacen::_escribir()
     for (auto it = _esperas.begin(); it != _esperas.end();) {
         if ((*it)->generacion <= generacion) {
             (*it)->ok = ok;
-            _listas.push_back((*it)->h);
+            _listas.programar((*it)->h);
             it = _esperas.erase(it);
         } else {
             ++it;
         }
     }
-    if (!_listas.empty() && !_reanudacionProgramada) {
-        _reanudacionProgramada = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                _reanudacionProgramada = false;
-                _reanudarListas();
-            },
-            Qt::QueuedConnection);
-    }
     Q_EMIT guardado(generacion, ok);
     return ok;
-}
-
-void Almacen::_reanudarListas()
-{
-    // A waiter that goes on may change the store again: it waits anew.
-    const auto listas = std::exchange(_listas, {});
-    for (const std::coroutine_handle<> h : listas)
-        h.resume();
 }
 
 void Almacen::_terminarEsperas()
 {
     // Writes what is pending and lets every waiter go on now, again while
     // they change the store (a sign-out removes three keys in a row).
-    while (!_esperas.empty() || !_listas.empty()) {
+    while (!_esperas.empty() || !_listas.vacia()) {
         vaciar();
-        _reanudarListas();
+        _listas.reanudarYa();
     }
     vaciar();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puente/esperas.h"
+
 #include <QByteArrayView>
 #include <QCoroTask>
 #include <QMap>
@@ -80,7 +82,6 @@ private:
     void _programar();
     bool _escribir();
 
-    void _reanudarListas();
     void _terminarEsperas();
     static void _alCerrar();
 
@@ -88,8 +89,7 @@ private:
     // Waiters whose change is not written yet, then those written and due
     // to go on from the event loop.
     std::vector<Espera *> _esperas;
-    std::vector<std::coroutine_handle<>> _listas;
-    bool _reanudacionProgramada = false;
+    bl::Reanudaciones _listas {this};
     QMap<QString, Valor> _valores;
     quint64 _generacion = 0; // changes made so far
     quint64 _generacionGuardada = 0; // changes already in the last rewrite

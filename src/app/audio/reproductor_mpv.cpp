@@ -293,29 +293,12 @@ void ReproductorMpv::_terminarApertura(const QString &error, bool interrumpido)
         if ((*it)->entrada == cual) {
             (*it)->error = error;
             (*it)->interrumpido = interrumpido;
-            _listas.push_back((*it)->h);
+            _listas.programar((*it)->h);
             it = _esperas.erase(it);
         } else {
             ++it;
         }
     }
-    if (!_listas.empty() && !_reanudacionProgramada) {
-        _reanudacionProgramada = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                _reanudacionProgramada = false;
-                _reanudarAperturas();
-            },
-            Qt::QueuedConnection);
-    }
-}
-
-void ReproductorMpv::_reanudarAperturas()
-{
-    const auto listas = std::exchange(_listas, {});
-    for (const std::coroutine_handle<> h : listas)
-        h.resume();
 }
 
 void ReproductorMpv::_terminarEsperas(const QString &motivo)
@@ -324,9 +307,9 @@ void ReproductorMpv::_terminarEsperas(const QString &motivo)
     for (_EsperaApertura *e : std::exchange(_esperas, {})) {
         e->error = motivo;
         e->interrumpido = true;
-        _listas.push_back(e->h);
+        _listas.programar(e->h);
     }
-    _reanudarAperturas();
+    _listas.reanudarYa();
 }
 
 void ReproductorMpv::reproducir()

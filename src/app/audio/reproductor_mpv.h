@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puente/esperas.h"
 #include "reproductor.h"
 
 #include <QFuture>
@@ -53,7 +54,6 @@ private:
     // Ends the open being waited for: loaded (empty error), failed or
     // interrupted. Its waiter goes on from the event loop.
     void _terminarApertura(const QString &error, bool interrumpido);
-    void _reanudarAperturas();
     // Ends every open still waited for, now (the event loop may be gone).
     void _terminarEsperas(const QString &motivo);
     // Takes the handle made on the worker (null when libmpv is missing or
@@ -68,8 +68,7 @@ private:
 
     struct _EsperaApertura;
     std::vector<_EsperaApertura *> _esperas; // opens waiting for their end
-    std::vector<std::coroutine_handle<>> _listas; // ended, to go on
-    bool _reanudacionProgramada = false;
+    bl::Reanudaciones _listas {this}; // ended, to go on
 
     Fase _fase = Fase::Vacio;
     qint64 _pendiente = -1; // playlist entry of the open being waited for

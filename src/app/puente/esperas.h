@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace bl {
 
@@ -41,6 +42,43 @@ struct EstadoEspera {
 };
 
 } // namespace detalle
+
+// Coroutines an object has woken, due to go on from the event loop (not
+// from inside the call that woke them). The object keeps them: when the
+// loop will not turn again, or the object goes, it resumes them at once
+// (reanudarYa) instead of losing them with a queued call never delivered.
+class Reanudaciones {
+public:
+    explicit Reanudaciones(QObject *contexto) : _contexto(contexto) { }
+
+    void programar(std::coroutine_handle<> h)
+    {
+        _listas.push_back(h);
+        if (_programada)
+            return;
+        _programada = true;
+        QMetaObject::invokeMethod(
+            _contexto,
+            [this] {
+                _programada = false;
+                reanudarYa();
+            },
+            Qt::QueuedConnection);
+    }
+    // A coroutine that goes on may wake others: they wait for the next call.
+    void reanudarYa()
+    {
+        const auto listas = std::exchange(_listas, {});
+        for (const std::coroutine_handle<> h : listas)
+            h.resume();
+    }
+    [[nodiscard]] bool vacia() const { return _listas.empty(); }
+
+private:
+    QObject *_contexto;
+    std::vector<std::coroutine_handle<>> _listas;
+    bool _programada = false;
+};
 
 // co_await bl::senalODestruccion(obj, &Obj::cambio): goes on after the
 // signal (delivered from the event loop, as QCoro does) or at once when
