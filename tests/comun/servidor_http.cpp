@@ -220,6 +220,10 @@ private:
         _s->write(cabeza);
 
         QByteArray cuerpo = p.metodo == "HEAD" ? QByteArray() : r.cuerpo;
+        if (r.modo == Respuesta::Modo::SinFin && !cuerpo.isEmpty()) {
+            enviarSinFin(cuerpo);
+            return;
+        }
         if (cortada(r))
             cuerpo.truncate(r.cortarTras < 0 ? cuerpo.size() / 2 : qMin(r.cortarTras, cuerpo.size()));
         if (r.trozo > 0 && cuerpo.size() > r.trozo) {
@@ -240,6 +244,19 @@ private:
         }
         QTimer::singleShot(
             r.pausa, this, [this, cuerpo, siguiente, r] { enviarTrozos(cuerpo, siguiente, r); });
+    }
+
+    // Keeps a little queued in the socket, refilled as it drains.
+    void enviarSinFin(const QByteArray &cuerpo)
+    {
+        const auto seguir = [this, cuerpo] {
+            while (_s->state() == QAbstractSocket::ConnectedState && _s->bytesToWrite() < 256 * 1024) {
+                _s->write(cuerpo);
+                _servidor->_enviadosSinFin += cuerpo.size();
+            }
+        };
+        connect(_s, &QTcpSocket::bytesWritten, this, seguir);
+        seguir();
     }
 
     static bool cortada(const Respuesta &r)

@@ -68,6 +68,7 @@ struct Respuesta {
         CerrarSinResponder, // close the connection without a byte
         CortarCuerpo, // send the headers and `cortarTras` body bytes (in pieces too), then close (FIN)
         Reiniciar, // send the headers and `cortarTras` body bytes (in pieces too), then reset (RST)
+        SinFin, // send the headers and the body, then the body again, for as long as the peer reads
     };
 
     int estado = 200;
@@ -132,6 +133,9 @@ public:
     // The most requests that were being answered at the same moment (from
     // their arrival until their answer's last byte or the connection's end).
     [[nodiscard]] int simultaneasMaximo() const { return _simultaneasMaximo; }
+    // Body bytes handed to the sockets by SinFin answers so far (a peer that
+    // stops reading stops them once the sockets' buffers are full).
+    [[nodiscard]] qint64 enviadosSinFin() const { return _enviadosSinFin; }
 
     // A port on 127.0.0.1 where nothing listens (connections are refused).
     [[nodiscard]] static quint16 puertoCerrado();
@@ -153,6 +157,7 @@ private:
     int _simultaneasMaximo = 0;
     QList<Peticion> _peticiones;
     int _conexiones = 0;
+    qint64 _enviadosSinFin = 0;
 };
 
 } // namespace pruebas

@@ -104,6 +104,12 @@ private Q_SLOTS:
                 return pruebas::Respuesta::con(200, "image/png", png(Qt::green));
             if (p.ruta == "/enorme.png")
                 return pruebas::Respuesta::con(200, "image/png", QByteArray(17 * 1024 * 1024, 'x'));
+            if (p.ruta == "/sinfin.png") {
+                pruebas::Respuesta r = pruebas::Respuesta::con(200, "image/png", QByteArray(64 * 1024, 'x'));
+                r.modo = pruebas::Respuesta::Modo::SinFin;
+                r.sinLongitud = true;
+                return r;
+            }
             if (p.ruta == "/texto.png")
                 return pruebas::Respuesta::con(200, "text/html", "<html>no</html>");
             return pruebas::Respuesta::json(404, R"({"ok":false})");
@@ -138,6 +144,8 @@ private Q_SLOTS:
         QTest::newRow("archivo local de más de 16 MiB")
             << QUrl::fromLocalFile(_dir.filePath(u"enorme.png"_s)).toString() << 1 << QList<int> {40}
             << int(FotoRedondeada::Fallida) << 0 << 0;
+        QTest::newRow("nunca termina")
+            << web + u"/sinfin.png"_s << 2 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 1;
         QTest::newRow("esquema no admitido")
             << u"ftp://127.0.0.1/x.png"_s << 1 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 0;
     }

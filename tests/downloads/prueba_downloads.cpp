@@ -263,6 +263,7 @@ private Q_SLOTS:
         QTest::newRow("403") << u"/p/403"_s;
         QTest::newRow("no es web") << u"ftp://nada/p.jpg"_s;
         QTest::newRow("puerto cerrado") << u"http://127.0.0.1:1/p.jpg"_s;
+        QTest::newRow("nunca termina") << u"/p/sinfin"_s;
     }
     void portadaRechazada()
     {
@@ -271,6 +272,10 @@ private Q_SLOTS:
         pruebas::esperar(d.cargar());
         _s->responderRuta("/a/5.mp3", archivo(200, audio(1000)));
         _s->responderRuta("/p/403", archivo(403, "no"));
+        pruebas::Respuesta sinFin = archivo(200, QByteArray(64 * 1024, 'j'));
+        sinFin.modo = pruebas::Respuesta::Modo::SinFin;
+        sinFin.sinLongitud = true;
+        _s->responderRuta("/p/sinfin", sinFin);
         const QUrl p = portada.startsWith(u'/') ? _s->url(portada) : QUrl(portada);
         QCOMPARE(descargar(d, cancion(5, _s->url(u"/a/5.mp3"_s), p)), QString());
         QVERIFY(d.descargada(5));

@@ -80,6 +80,7 @@ private Q_SLOTS:
         QTest::newRow("rechazada") << u"rechazada"_s;
         QTest::newRow("tiempo agotado") << u"calla"_s;
         QTest::newRow("más grande que el máximo") << u"enorme"_s;
+        QTest::newRow("nunca termina") << u"sinfin"_s;
     }
 
     // A cover that does not come gives the fallback, is not remembered, and
@@ -98,6 +99,12 @@ private Q_SLOTS:
         } else if (caso == u"enorme"_s) {
             ColorPortada::i().setLimite(std::chrono::milliseconds(5000));
             s.responderRuta("/c.png", imagenHttp(200, QByteArray(bl::maximoImagen + 1024, 'p')));
+        } else if (caso == u"sinfin"_s) {
+            ColorPortada::i().setLimite(std::chrono::milliseconds(20000));
+            pruebas::Respuesta r = imagenHttp(200, QByteArray(64 * 1024, 'p'));
+            r.modo = pruebas::Respuesta::Modo::SinFin;
+            r.sinLongitud = true;
+            s.responderRuta("/c.png", r);
         } else if (caso == u"calla"_s) {
             s.responderRuta(
                 "/c.png", pruebas::Respuesta::modoEspecial(pruebas::Respuesta::Modo::NuncaResponder));

@@ -13,7 +13,7 @@ void limitarRespuesta(QNetworkReply *respuesta, qint64 maximo)
     const auto cortar = [respuesta] {
         if (excedida(respuesta))
             return;
-        respuesta->setProperty(marca, true);
+        marcarExcedida(respuesta);
         respuesta->abort();
     };
     // An announced length is known with the headers, before any body.
@@ -27,6 +27,11 @@ void limitarRespuesta(QNetworkReply *respuesta, qint64 maximo)
             if (recibidos > maximo || total > maximo)
                 cortar();
         });
+}
+
+void marcarExcedida(QNetworkReply *respuesta)
+{
+    respuesta->setProperty(marca, true);
 }
 
 bool excedida(const QNetworkReply *respuesta)

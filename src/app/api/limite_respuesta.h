@@ -17,5 +17,7 @@ inline constexpr qint64 maximoArchivoVersion = 1LL * 1024 * 1024;
 // bytes; `excedida` then tells that abort from any other.
 void limitarRespuesta(QNetworkReply *respuesta, qint64 maximo);
 [[nodiscard]] bool excedida(const QNetworkReply *respuesta);
+// Marks a reply that is about to be aborted for bringing too much.
+void marcarExcedida(QNetworkReply *respuesta);
 
 } // namespace bl

@@ -2,6 +2,7 @@
 
 #include "almacen/escritura_segura.h"
 #include "api/limite_respuesta.h"
+#include "api/respuesta_acotada.h"
 #include "configuracion.h"
 #include "downloads_log.h"
 #include "firma_audio.h"
@@ -304,8 +305,7 @@ QCoro::Task<> Downloads::_bajarPortada(const Song &cancion)
     QNetworkRequest peticion(url);
     peticion.setTransferTimeout(inactividadMs);
     peticion.setRawHeader("Referer", QByteArray(bl::config::origen) + '/');
-    std::unique_ptr<QNetworkReply> r(_cliente.get(peticion));
-    bl::limitarRespuesta(r.get(), bl::maximoImagen);
+    std::unique_ptr<QNetworkReply> r(bl::getImagen(_cliente, peticion));
     co_await qCoro(r.get()).waitForFinished();
     if (r->error() != QNetworkReply::NoError
         || r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)

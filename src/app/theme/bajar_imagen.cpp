@@ -1,6 +1,7 @@
 #include "bajar_imagen.h"
 
 #include "api/limite_respuesta.h"
+#include "api/respuesta_acotada.h"
 
 #include <QIODevice>
 #include <QNetworkAccessManager>
@@ -68,8 +69,7 @@ QCoro::Task<std::optional<QByteArray>> bajarImagen(
         co_return std::nullopt;
     QNetworkRequest peticion(url);
     peticion.setTransferTimeout(int(limite.count()));
-    QPointer<QNetworkReply> respuesta = red->get(peticion);
-    limitarRespuesta(respuesta, maximoImagen);
+    QPointer<QNetworkReply> respuesta = getImagen(*red, peticion);
     co_await FinDeRespuesta {respuesta.data(), limite};
     if (!respuesta)
         co_return std::nullopt;

@@ -1,6 +1,7 @@
 #include "color_portada.h"
 
 #include "api/limite_respuesta.h"
+#include "api/respuesta_acotada.h"
 #include "color/color_dinamico.h"
 #include "models/formato.h"
 #include "models/song.h"
@@ -103,8 +104,7 @@ QCoro::Task<std::optional<QColor>> ColorPortada::derivar(QString portada)
 
     QNetworkRequest peticion(direccion);
     ponerReferer(peticion, _origen);
-    std::unique_ptr<QNetworkReply> respuesta(_red.get(peticion));
-    bl::limitarRespuesta(respuesta.get(), bl::maximoImagen);
+    std::unique_ptr<QNetworkReply> respuesta(bl::getImagen(_red, peticion));
     if (!respuesta->isFinished()) {
         const auto listo = co_await qCoro(
             respuesta.get(), &QNetworkReply::finished, std::chrono::milliseconds(plazo.remainingTime()));

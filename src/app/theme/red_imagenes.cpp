@@ -1,6 +1,7 @@
 #include "red_imagenes.h"
 
 #include "api/limite_respuesta.h"
+#include "api/respuesta_acotada.h"
 #include "configuracion.h"
 
 #include <QNetworkAccessManager>
@@ -26,7 +27,10 @@ protected:
         QNetworkRequest peticion(original);
         ponerReferer(peticion, _origen);
         QNetworkReply *respuesta = QNetworkAccessManager::createRequest(op, peticion, datos);
-        // A picture over the cap is a failed picture.
+        // A picture over the cap is a failed picture; a picture is read as
+        // it arrives, so that the cap bounds what the network buffers too.
+        if (op == GetOperation)
+            return new RespuestaAcotada(respuesta, maximoImagen, &reservaImagenes(), this);
         limitarRespuesta(respuesta, maximoImagen);
         return respuesta;
     }
