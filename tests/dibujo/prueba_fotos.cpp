@@ -144,10 +144,10 @@ private Q_SLOTS:
         QTest::newRow("archivo local de más de 16 MiB")
             << QUrl::fromLocalFile(_dir.filePath(u"enorme.png"_s)).toString() << 1 << QList<int> {40}
             << int(FotoRedondeada::Fallida) << 0 << 0;
-        QTest::newRow("nunca termina")
-            << web + u"/sinfin.png"_s << 2 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 1;
         QTest::newRow("esquema no admitido")
             << u"ftp://127.0.0.1/x.png"_s << 1 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 0;
+        QTest::newRow("nunca termina")
+            << web + u"/sinfin.png"_s << 2 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 1;
     }
     void cargar()
     {

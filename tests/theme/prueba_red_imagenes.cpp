@@ -204,6 +204,29 @@ private Q_SLOTS:
             QCOMPARE(lectura.recibidos, 0);
     }
 
+    // A picture the disk cache keeps comes from it the second time, whole,
+    // through the same bounded reply.
+    void desdeLaCache()
+    {
+        pruebas::ServidorHttp s;
+        const QByteArray cuerpo = cuerpoDe(200 * 1024);
+        pruebas::Respuesta r = pruebas::Respuesta::con(200, "image/jpeg", cuerpo);
+        r.cabecera("Cache-Control", "max-age=3600");
+        s.responderRuta("/guardada.jpg", r);
+        bl::FabricaRedImagenes fabrica(s.origen());
+        QObject padre;
+        QNetworkAccessManager *red = fabrica.create(&padre);
+        for (const bool deCache : {false, true}) {
+            std::unique_ptr<QNetworkReply> respuesta(red->get(QNetworkRequest(s.url(u"/guardada.jpg"_s))));
+            QTRY_VERIFY_WITH_TIMEOUT(respuesta->isFinished(), 10000);
+            QCOMPARE(respuesta->error(), QNetworkReply::NoError);
+            QCOMPARE(respuesta->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool(), deCache);
+            QCOMPARE(respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            QVERIFY(respuesta->readAll() == cuerpo);
+        }
+        QCOMPARE(s.peticiones().size(), 1);
+    }
+
     // The pool: below its capacity everyone takes; once full, the first to
     // ask holds it and goes on alone, the others wait and are woken when it
     // lets go, and the next to ask holds it then.
