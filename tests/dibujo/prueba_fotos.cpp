@@ -2,6 +2,7 @@
 // picture and size however many items show it, web pictures bounded in
 // bytes, failures that leave the placeholder, and the cover view's states;
 // and the glow whose corner views bind to its own radius.
+#include "api/limite_respuesta.h"
 #include "servidor_http.h"
 #include "ui/dibujo/foto_redondeada.h"
 #include "ui/dibujo/resplandor.h"
@@ -103,7 +104,8 @@ private Q_SLOTS:
             if (p.ruta == "/verde.png")
                 return pruebas::Respuesta::con(200, "image/png", png(Qt::green));
             if (p.ruta == "/enorme.png")
-                return pruebas::Respuesta::con(200, "image/png", QByteArray(17 * 1024 * 1024, 'x'));
+                return pruebas::Respuesta::con(
+                    200, "image/png", QByteArray(bl::maximoImagen + 1024 * 1024, 'x'));
             if (p.ruta == "/sinfin.png") {
                 pruebas::Respuesta r = pruebas::Respuesta::con(200, "image/png", QByteArray(64 * 1024, 'x'));
                 r.modo = pruebas::Respuesta::Modo::SinFin;
@@ -139,7 +141,7 @@ private Q_SLOTS:
         QTest::newRow("no es una imagen")
             << web + u"/texto.png"_s << 1 << QList<int> {40} << int(FotoRedondeada::Fallida) << 1 << 1;
         // Past the pictures' cap the answer is cut, never decoded.
-        QTest::newRow("más de 16 MiB")
+        QTest::newRow("más que el límite")
             << web + u"/enorme.png"_s << 1 << QList<int> {40} << int(FotoRedondeada::Fallida) << 0 << 1;
         QTest::newRow("archivo local de más de 16 MiB")
             << QUrl::fromLocalFile(_dir.filePath(u"enorme.png"_s)).toString() << 1 << QList<int> {40}

@@ -30,6 +30,9 @@ using bl::maximoImagen;
 namespace {
 
 constexpr qint64 kTrozo = 64 * 1024;
+// What the sockets' buffers on the way may hold (loopback's receive buffer
+// grows up to 32 MiB here).
+constexpr qint64 kSockets = 48LL * 1024 * 1024;
 
 // A JPEG start, then filler: what a picture that never ends looks like.
 QByteArray trozoJpeg()
@@ -199,7 +202,8 @@ private Q_SLOTS:
             qPrintable(QString::number(lectura.recibidos)));
         // What the server got rid of: the cap and what the sockets' buffers
         // hold on the way. Unbounded, a busy reader let it send gigabytes.
-        QVERIFY2(s.enviadosSinFin() < 4 * maximoImagen, qPrintable(QString::number(s.enviadosSinFin())));
+        QVERIFY2(
+            s.enviadosSinFin() < maximoImagen + kSockets, qPrintable(QString::number(s.enviadosSinFin())));
         if (caso == 3)
             QCOMPARE(lectura.recibidos, 0);
     }
@@ -303,8 +307,8 @@ private Q_SLOTS:
             QVERIFY(buenas[i]->readAll() == cuerpos[i]);
         }
         // Each reply may overshoot by what it takes at once.
-        const qint64 tope =
-            4LL * 1024 * 1024 + maximoImagen + 10 * (bl::RespuestaAcotada::bufferInterno + kTrozo);
+        const qint64 tope = bl::reservaImagenes().capacidad() + maximoImagen
+            + 10 * (bl::RespuestaAcotada::bufferInterno + kTrozo);
         const qint64 pico = bl::reservaImagenes().pico();
         QVERIFY2(pico > maximoImagen && pico <= tope, qPrintable(QString::number(pico)));
         qDeleteAll(malas);
@@ -357,7 +361,8 @@ private Q_SLOTS:
                 QVERIFY(*bytes == png);
         }
         if (!termina)
-            QVERIFY2(s.enviadosSinFin() < 4 * maximoImagen, qPrintable(QString::number(s.enviadosSinFin())));
+            QVERIFY2(s.enviadosSinFin() < maximoImagen + kSockets,
+                qPrintable(QString::number(s.enviadosSinFin())));
     }
 };
 

@@ -10,7 +10,8 @@ namespace bl {
 // an answer takes, these how much memory it can take: a body that never
 // ends would otherwise fill memory within seconds.
 inline constexpr qint64 maximoRespuestaApi = 64LL * 1024 * 1024;
-inline constexpr qint64 maximoImagen = 16LL * 1024 * 1024;
+// Pictures: a large cover of a few thousand pixels is 1-4 MiB as JPEG.
+inline constexpr qint64 maximoImagen = 8LL * 1024 * 1024;
 inline constexpr qint64 maximoArchivoVersion = 1LL * 1024 * 1024;
 
 // Aborts the reply as soon as it announces or brings more than `maximo`

@@ -83,7 +83,7 @@ void ReservaBytes::olvidarPico()
 ReservaBytes &reservaImagenes()
 {
     // About what a screenful of covers takes at once.
-    static ReservaBytes reserva(4LL * 1024 * 1024);
+    static ReservaBytes reserva(2LL * 1024 * 1024);
     return reserva;
 }
 

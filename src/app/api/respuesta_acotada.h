@@ -32,6 +32,7 @@ public:
     // `quien` has finished (or is gone) and holds its `n` bytes no more.
     void soltar(const void *quien, qint64 n);
 
+    [[nodiscard]] qint64 capacidad() const { return _capacidad; }
     [[nodiscard]] qint64 enUso() const;
     [[nodiscard]] const void *titular() const;
     // The most held at once since the last call to olvidarPico.
@@ -70,7 +71,7 @@ public:
     ~RespuestaAcotada() override;
 
     // What the inner reply may buffer before the network stops reading.
-    static constexpr qint64 bufferInterno = 256 * 1024;
+    static constexpr qint64 bufferInterno = 64 * 1024;
 
     void abort() override;
     void close() override;
