@@ -15,8 +15,6 @@ class PruebaConstantesTema : public QObject {
 
     QQmlEngine _motor;
     std::unique_ptr<QObject> _raiz;
-    ConstantesTema _constantes;
-
     QObject *tema() const { return _raiz->property("tema").value<QObject *>(); }
 
 private Q_SLOTS:
@@ -56,15 +54,12 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, nombre);
         QFETCH(QVariant, cpp);
-        // Tema's value, and the singleton's it is read from.
-        for (const QVariant &v :
-            {tema()->property(nombre.constData()), _constantes.property(nombre.constData())}) {
-            QVERIFY2(v.isValid(), nombre.constData());
-            if (cpp.typeId() == QMetaType::QColor)
-                QCOMPARE(v.value<QColor>(), cpp.value<QColor>());
-            else
-                QCOMPARE(v.toInt(), cpp.toInt());
-        }
+        const QVariant v = tema()->property(nombre.constData());
+        QVERIFY2(v.isValid(), nombre.constData());
+        if (cpp.typeId() == QMetaType::QColor)
+            QCOMPARE(v.value<QColor>(), cpp.value<QColor>());
+        else
+            QCOMPARE(v.toInt(), cpp.toInt());
     }
 };
 

@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Brisalumen
 
 // The program's one dark look: every colour, size, radius, duration and
 // curve the views share. Views read these instead of writing literals.
@@ -40,8 +39,8 @@ QtObject {
 
     // The colour a player is tinted with when nothing is playing, and the
     // tint of a song without colour or cover.
-    readonly property color sinPortada: ConstantesTema.sinPortada
-    readonly property color tinteSinColor: ConstantesTema.tinteSinColor
+    readonly property color sinPortada: "#212533"  // = bl::tema::sinPortada
+    readonly property color tinteSinColor: "#4d7cff"  // = bl::tema::tinteSinColor
 
     // Fonts.
     readonly property string fuente: "Inter"
@@ -92,11 +91,11 @@ QtObject {
     readonly property int anchoAreaAvisos: 560
 
     // Layout widths shared by the screens.
-    readonly property int anchoAmplio: ConstantesTema.anchoAmplio
-    readonly property int anchoBarraForzada: ConstantesTema.anchoBarraForzada
+    readonly property int anchoAmplio: 900  // = bl::tema::anchoAmplio
+    readonly property int anchoBarraForzada: 1100  // = bl::tema::anchoBarraForzada
     readonly property int anchoFilaAmplia: 760
-    readonly property int anchoCabeceraLado: ConstantesTema.anchoCabeceraLado
-    readonly property int anchoSaludoUnaLinea: ConstantesTema.anchoSaludoUnaLinea
+    readonly property int anchoCabeceraLado: 720  // = bl::tema::anchoCabeceraLado
+    readonly property int anchoSaludoUnaLinea: 600  // = bl::tema::anchoSaludoUnaLinea
     readonly property int anchoDuraciones: 520
     readonly property int anchoCeldaPlaylist: 176      // the playlist explorer's grid
     readonly property int anchoPuesto: 44              // a chart's place column
@@ -119,7 +118,7 @@ QtObject {
     readonly property int anchoHojaComentarios: 640
 
     // Durations (ms).
-    readonly property int duracionAviso: ConstantesTema.duracionAviso
+    readonly property int duracionAviso: 2000  // = bl::tema::duracionAviso
     readonly property int duracionColorPortada: 600
     readonly property int duracionFundidoPortada: 250
     readonly property int duracionTarjeta: 200
@@ -135,7 +134,7 @@ QtObject {
     readonly property int duracionSubidaReproductor: 380
     readonly property int duracionEscalaPortada: 450
     readonly property int duracionCambioPortada: 350
-    readonly property int duracionSeguirLetra: ConstantesTema.duracionSeguirLetra
+    readonly property int duracionSeguirLetra: 900  // = bl::tema::duracionSeguirLetra
     readonly property int cicloFondoVivo: 24000
     readonly property int pasoFondoVivo: 50        // a step of the blurred background's motion
     readonly property int fundidoFondoVivo: 900

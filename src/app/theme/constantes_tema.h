@@ -1,16 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 // The values of the look that C++ decides with as well as the views: the
 // layout widths, the tints of no cover, the notice's and the lyrics'
-// times. Set here once; the Tema singleton reads them through
-// ConstantesTema, C++ reads bl::tema.
+// times. C++ reads them here; Tema writes the same numbers, because a
+// singleton of the module that imports the module is a cyclic dependency
+// (prueba_constantes_tema keeps the two equal).
 namespace bl::tema {
 
 // The shell's wide layout from this width on (side bar and player bar).
@@ -31,29 +27,3 @@ inline constexpr int duracionAviso = 2000;
 inline constexpr int duracionSeguirLetra = 900;
 
 } // namespace bl::tema
-
-class ConstantesTema : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(int anchoAmplio READ anchoAmplio CONSTANT)
-    Q_PROPERTY(int anchoBarraForzada READ anchoBarraForzada CONSTANT)
-    Q_PROPERTY(int anchoCabeceraLado READ anchoCabeceraLado CONSTANT)
-    Q_PROPERTY(int anchoSaludoUnaLinea READ anchoSaludoUnaLinea CONSTANT)
-    Q_PROPERTY(QColor sinPortada READ sinPortada CONSTANT)
-    Q_PROPERTY(QColor tinteSinColor READ tinteSinColor CONSTANT)
-    Q_PROPERTY(int duracionAviso READ duracionAviso CONSTANT)
-    Q_PROPERTY(int duracionSeguirLetra READ duracionSeguirLetra CONSTANT)
-
-public:
-    static ConstantesTema *create(QQmlEngine *, QJSEngine *) { return new ConstantesTema; }
-
-    [[nodiscard]] static int anchoAmplio() { return bl::tema::anchoAmplio; }
-    [[nodiscard]] static int anchoBarraForzada() { return bl::tema::anchoBarraForzada; }
-    [[nodiscard]] static int anchoCabeceraLado() { return bl::tema::anchoCabeceraLado; }
-    [[nodiscard]] static int anchoSaludoUnaLinea() { return bl::tema::anchoSaludoUnaLinea; }
-    [[nodiscard]] static QColor sinPortada() { return QColor::fromRgba(bl::tema::sinPortada); }
-    [[nodiscard]] static QColor tinteSinColor() { return QColor::fromRgba(bl::tema::tinteSinColor); }
-    [[nodiscard]] static int duracionAviso() { return bl::tema::duracionAviso; }
-    [[nodiscard]] static int duracionSeguirLetra() { return bl::tema::duracionSeguirLetra; }
-};
