@@ -3,7 +3,8 @@ import QtQuick
 
 // The program's one dark look: every colour, size, radius, duration and
 // curve the views share. Views read these instead of writing literals.
-// Values C++ decides with too come from theme/constantes_tema.h.
+// Values C++ decides with too repeat theme/constantes_tema.h (marked "= bl::tema::…";
+// prueba_constantes_tema keeps them equal).
 QtObject {
     // Colours (QML writes alpha first: #AARRGGBB).
     readonly property color acento: "#FF3D5A"
@@ -40,7 +41,7 @@ QtObject {
     // The colour a player is tinted with when nothing is playing, and the
     // tint of a song without colour or cover.
     readonly property color sinPortada: "#212533"  // = bl::tema::sinPortada
-    readonly property color tinteSinColor: "#4d7cff"  // = bl::tema::tinteSinColor
+    readonly property color tinteSinColor: "#4D7CFF"  // = bl::tema::tinteSinColor
 
     // Fonts.
     readonly property string fuente: "Inter"

@@ -22,8 +22,8 @@ Row {
                 // Half the width: the software scene graph does not clamp a larger radius.
                 radius: width / 2
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#B44DFF" }
-                    GradientStop { position: 1; color: "#FF3D5A" }
+                    GradientStop { position: 0; color: Tema.violeta }
+                    GradientStop { position: 1; color: Tema.acento }
                 }
             }
         }
