@@ -37,9 +37,12 @@ Column {
         font.pixelSize: Math.max(16, Math.min(26, 0.05 * titulo.m))
         font.weight: 900
         font.letterSpacing: musica.espaciado
-        colorInicio: "#FF3D5A"
-        colorMedio: "#B44DFF"
+        colorInicio: Tema.acento
+        colorMedio: Tema.violeta
         posicionMedio: 0.52
-        colorFin: "#4D7CFF"
+        colorFin: Tema.secundario
+        // A painted picture: a reader needs its words given.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }
