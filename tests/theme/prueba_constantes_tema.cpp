@@ -45,6 +45,21 @@ private Q_SLOTS:
                                     << QVariant(QColor::fromRgba(bl::tema::sinPortada));
         QTest::newRow("tinteSinColor")
             << QByteArray("tinteSinColor") << QVariant(QColor::fromRgba(bl::tema::tinteSinColor));
+        QTest::newRow("anchoCeldaPlaylist")
+            << QByteArray("anchoCeldaPlaylist") << QVariant(bl::tema::anchoCeldaPlaylist);
+        QTest::newRow("acento") << QByteArray("acento") << QVariant(QColor::fromRgba(bl::tema::acento));
+        QTest::newRow("secundario") << QByteArray("secundario")
+                                    << QVariant(QColor::fromRgba(bl::tema::secundario));
+        QTest::newRow("violeta") << QByteArray("violeta") << QVariant(QColor::fromRgba(bl::tema::violeta));
+        QTest::newRow("verde") << QByteArray("verde") << QVariant(QColor::fromRgba(bl::tema::verde));
+        QTest::newRow("ambar") << QByteArray("ambar") << QVariant(QColor::fromRgba(bl::tema::ambar));
+        QTest::newRow("fondo") << QByteArray("fondo") << QVariant(QColor::fromRgba(bl::tema::fondo));
+        QTest::newRow("panelOscuro") << QByteArray("panelOscuro")
+                                     << QVariant(QColor::fromRgba(bl::tema::panelOscuro));
+        QTest::newRow("superficieAlta")
+            << QByteArray("superficieAlta") << QVariant(QColor::fromRgba(bl::tema::superficieAlta));
+        QTest::newRow("textoSecundario")
+            << QByteArray("textoSecundario") << QVariant(QColor::fromRgba(bl::tema::textoSecundario));
         QTest::newRow("duracionAviso") << QByteArray("duracionAviso") << QVariant(bl::tema::duracionAviso);
         QTest::newRow("duracionSeguirLetra")
             << QByteArray("duracionSeguirLetra") << QVariant(bl::tema::duracionSeguirLetra);

@@ -7,25 +7,25 @@ import QtQuick
 // prueba_constantes_tema keeps them equal).
 QtObject {
     // Colours (QML writes alpha first: #AARRGGBB).
-    readonly property color acento: "#FF3D5A"
-    readonly property color secundario: "#4D7CFF"
+    readonly property color acento: "#FF3D5A"  // = bl::tema::acento
+    readonly property color secundario: "#4D7CFF"  // = bl::tema::secundario
     readonly property color superficie: "#12141D"
-    readonly property color fondo: "#07080D"
+    readonly property color fondo: "#07080D"  // = bl::tema::fondo
     readonly property color texto: "#F2F4F8"
     readonly property color textoApagado: "#8E97AA"
-    readonly property color textoSecundario: "#C3C9D6"
+    readonly property color textoSecundario: "#C3C9D6"  // = bl::tema::textoSecundario
     readonly property color textoTenue: "#5F677A"
-    readonly property color violeta: "#B44DFF"
-    readonly property color verde: "#22C55E"
+    readonly property color violeta: "#B44DFF"  // = bl::tema::violeta
+    readonly property color verde: "#22C55E"  // = bl::tema::verde
     // Outlines: of a resting outlined button, of a follow button not following.
     readonly property color contorno: "#3DF2F4F8"
     readonly property color contornoApagado: "#5F677A"
-    readonly property color ambar: "#F5B83D"
-    readonly property color panelOscuro: "#0C0E15"
+    readonly property color ambar: "#F5B83D"  // = bl::tema::ambar
+    readonly property color panelOscuro: "#0C0E15"  // = bl::tema::panelOscuro
     readonly property color plata: "#C0C6D4"           // second place of a chart
     readonly property color bronce: "#CD8B5A"          // third place of a chart
     readonly property color relleno: "#181B26"          // text inputs, hovered cards
-    readonly property color superficieAlta: "#212533"   // notices, menus, placeholders
+    readonly property color superficieAlta: "#212533"  // = bl::tema::superficieAlta; notices, menus, placeholders
     readonly property color superficieMaxima: "#2A2F3F" // tooltips, pressed tonal buttons
     readonly property color divisor: "#12FFFFFF"
     readonly property color pistaInactiva: "#33FFFFFF"
@@ -33,9 +33,38 @@ QtObject {
     readonly property color tonal: "#262B3A"            // tonal buttons, unselected chips
     readonly property color velo: "#99000000"           // behind dialogs and sheets
     readonly property color cajaReproductor: "#40000000" // the full-screen player's side box
+    readonly property color seleccionTexto: "#66FF3D5A"  // selected text in inputs
+    readonly property color rellenoDesactivado: "#1FF2F4F8" // a disabled filled or tonal button
+    // Outlines of floating panels (notices, menus, dialogs), tooltips, chips.
+    readonly property color bordeEmergente: "#0FFFFFFF"
+    readonly property color bordeSugerencia: "#14FFFFFF"
+    readonly property color bordeChip: "#33F2F4F8"
+    // Glows under raised things, lightest first.
+    readonly property color sombraTarjeta: "#59000000"
+    readonly property color sombraBotonPlay: "#70000000"
+    readonly property color sombra: "#80000000"          // notices, a slider's thumb
+    readonly property color sombraPortadaReproductor: "#8C000000"
+    readonly property color sombraMenu: "#A0000000"
+    readonly property color sombraDialogo: "#B0000000"
+    // The mini player's card: a near and a far shadow.
+    readonly property color sombraMiniCerca: "#33000000"
+    readonly property color sombraMiniLejos: "#22000000"
+    readonly property color pistaMini: "#3DFFFFFF"        // the mini player's progress track
+    readonly property color textoSobreColor: "#E0FFFFFF"  // second lines over a coloured card
+    readonly property color fondoEtiquetaMix: "#B3000000" // the "MIX" tag over a mix's cover
+    // Glows of the start and sign-in screens, fading to nothing.
+    readonly property color haloIntroCentro: "#66B44DFF"
+    readonly property color haloIntroMedio: "#22FF3D5A"
+    readonly property color brilloIntro: "#88FF3D5A"
+    readonly property color brilloIntroBorde: "#44FF3D5A"
+    readonly property color acentoTransparente: "#00FF3D5A"
+    readonly property color violetaVelado: "#55B44DFF"
+    readonly property color violetaTransparente: "#00B44DFF"
     // State layers over any surface (hover, focus, press).
     readonly property color capaHover: "#14FFFFFF"
     readonly property color capaPresion: "#24FFFFFF"
+    readonly property color capaSeleccion: "#0AFFFFFF"  // a selected side-bar tab at rest
+    readonly property color acentoSuave: "#33FF3D5A"    // the bottom bar's selected pill
     readonly property color anilloFoco: "#F2F4F8"
 
     // The colour a player is tinted with when nothing is playing, and the
@@ -64,6 +93,23 @@ QtObject {
     readonly property font etiquetaMediana: Qt.font({ family: fuente, pixelSize: 12, weight: 600 })
     readonly property font etiquetaPequena: Qt.font({ family: fuente, pixelSize: 11, weight: 600 })
 
+    // Text sizes (px) for views that set their own family and weight; the
+    // styles above are the Material scale.
+    readonly property int tamanoDiminuto: 10
+    readonly property int tamanoMinimo: 11
+    readonly property int tamanoPequeno: 12
+    readonly property int tamanoSecundario: 13  // second lines of rows and cards
+    readonly property int tamanoNormal: 14
+    readonly property int tamanoFila: 15        // a row's or a tab's title
+    readonly property int tamanoDestacado: 16
+    readonly property int tamanoMarca: 17       // the word mark, an initial in a badge
+    readonly property int tamanoCabecera: 18    // titles of side panels and sheets, lyrics
+    readonly property int tamanoTitularPagina: 28
+    readonly property int tamanoNombrePerfil: 30
+    readonly property int tamanoCifraDialogo: 36   // the sleep timer's minutes
+    readonly property int tamanoCifraHoja: 44      // the speed sheet's figure
+    readonly property int tamanoInicialArtista: 48 // an artist's initial without a picture
+
     // Corners.
     readonly property int radioCampo: 12
     readonly property int radioPortada: 6
@@ -86,6 +132,9 @@ QtObject {
     readonly property int altoBoton: 40
     readonly property int ladoBotonIcono: 40
     readonly property int ladoIcono: 24
+    readonly property int ladoIconoPequeno: 20
+    readonly property int ladoIconoBarra: 22     // the bottom bar's tabs
+    readonly property int ladoIconoVacio: 56     // an empty page's icon
     readonly property int altoChip: 32
     readonly property int altoElementoMenu: 44
     readonly property int anchoFoco: 2
@@ -98,10 +147,11 @@ QtObject {
     readonly property int anchoCabeceraLado: 720  // = bl::tema::anchoCabeceraLado
     readonly property int anchoSaludoUnaLinea: 600  // = bl::tema::anchoSaludoUnaLinea
     readonly property int anchoDuraciones: 520
-    readonly property int anchoCeldaPlaylist: 176      // the playlist explorer's grid
+    readonly property int anchoCeldaPlaylist: 176  // = bl::tema::anchoCeldaPlaylist; the playlist explorer's grid
     readonly property int anchoPuesto: 44              // a chart's place column
     readonly property int anchoFilasReproductor: 560
     readonly property int anchoProgresoReproductor: 600
+    readonly property int anchoControlesBarra: 720      // the player bar's controls and progress
     readonly property int anchoAjustes: 720             // the settings column
     readonly property int altoFilaAjuste: 64
 
@@ -118,19 +168,29 @@ QtObject {
     readonly property int ladoBotonEnviar: 44
     readonly property int anchoHojaComentarios: 640
 
-    // Durations (ms).
+    // Durations (ms): the steps most motion takes, shortest first…
+    readonly property int duracionPulsacion: 90   // a pressed button shrinking, a pop-up leaving
+    readonly property int duracionEstado: 120      // hover and press layers, a pop-up coming in
+    readonly property int duracionCorta: 150       // labels and icons fading, colours changing
+    readonly property int duracionCrecer: 180      // a mark or a menu growing in, an icon swapping
+    readonly property int duracionTarjeta: 200     // a card lifting, a bar's pill, a notice fading
+    readonly property int duracionMedia: 250       // panels opening and closing
+    readonly property int duracionPagina: 450      // fade-forwards page transition
+    // …and the motion of particular views.
     readonly property int duracionAviso: 2000  // = bl::tema::duracionAviso
+    readonly property int duracionAvisoActualizacion: 12000
     readonly property int duracionColorPortada: 600
     readonly property int duracionFundidoPortada: 250
-    readonly property int duracionTarjeta: 200
+    readonly property int duracionBarraLateral: 220  // the side bar widening or narrowing
     readonly property int duracionFlechas: 150
     readonly property int duracionCarrusel: 380
+    readonly property int duracionOnda: 450        // a press's ripple spreading…
+    readonly property int entradaOnda: 80          // …of which it takes this long to show
+    readonly property int vueltaEspera: 1000       // a turn of the play button's waiting ring
+    readonly property int vueltaProgreso: 900      // a turn of a download's progress mark
     readonly property int duracionBarrasSonando: 1200
-    readonly property int duracionEstado: 120      // hover and press layers
-    readonly property int duracionCorta: 150
-    readonly property int duracionMedia: 250
-    readonly property int duracionPagina: 450      // fade-forwards page transition
     readonly property int retardoSugerencia: 500
+    readonly property int retardoSugerenciaLateral: 300  // a compact side bar's labels
     // The full-screen player.
     readonly property int duracionSubidaReproductor: 380
     readonly property int duracionEscalaPortada: 450
@@ -140,6 +200,24 @@ QtObject {
     readonly property int pasoFondoVivo: 50        // a step of the blurred background's motion
     readonly property int fundidoFondoVivo: 900
     readonly property real sigmaFondoVivo: 50
+    // The start screen.
+    readonly property int entradaIntro: 1700
+    readonly property int vueltaIntro: 3000        // a turn of the record
+    readonly property int derivaIntro: 8000        // the blobs drifting one way
+    readonly property int fundidoEstadoIntro: 300
+    readonly property int salidaIntro: 650
+    // The listening summary's stories.
+    readonly property int pasoHistoria: 50         // their clocks step, not every frame
+    readonly property int cicloDerivaHistoria: 12000 // the background drifting there and back
+    readonly property int entradaHistoria: 500     // items coming in: this…
+    readonly property int entradaHistoriaPorElemento: 140 // …and this for each item
+    readonly property int duracionRanuraHistoria: 450
+    readonly property int duracionContadorResumen: 1800
+    readonly property int duracionPortadaNumero1: 1200
+    readonly property int duracionBarrasObras: 1400
+    readonly property int tamanoBannerResumen: 19
+    readonly property int tamanoPuestoResumen: 26
+    readonly property color botonHistoriaPulsado: "#E0E0E0"
 
     // Curves.
     readonly property int curvaSalida: Easing.OutCubic
