@@ -18,7 +18,7 @@ Rectangle {
 
     visible: false
     opacity: visible ? 1 : 0
-    Behavior on opacity { NumberAnimation { duration: 200 } }
+    Behavior on opacity { NumberAnimation { duration: Tema.duracionTarjeta } }
     width: Math.min(fila.implicitWidth + 32, parent ? parent.width - 32 : 560)
     height: 52
     radius: 10
@@ -26,7 +26,7 @@ Rectangle {
 
     Timer {
         id: reloj
-        interval: 12000
+        interval: Tema.duracionAvisoActualizacion
         onTriggered: aviso.visible = false
     }
 

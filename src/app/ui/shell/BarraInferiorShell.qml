@@ -39,17 +39,17 @@ Rectangle {
                     height: 28
                     width: destino.seleccionado ? 56 : 32
                     radius: 14
-                    color: destino.seleccionado ? "#33FF3D5A" : (zona.containsMouse ? Tema.capaHover : "transparent")
+                    color: destino.seleccionado ? Tema.acentoSuave : (zona.containsMouse ? Tema.capaHover : "transparent")
                     border.width: destino.activeFocus ? 2 : 0
                     border.color: Tema.texto
-                    Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
-                    Behavior on color { ColorAnimation { duration: 150 } }
+                    Behavior on width { NumberAnimation { duration: Tema.duracionTarjeta; easing.type: Tema.curvaSalida } }
+                    Behavior on color { ColorAnimation { duration: Tema.duracionCorta } }
                     Text {
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: destino.seleccionado ? destino.modelData.iconoSeleccionado : destino.modelData.icono
                         font.family: Tema.fuenteIconos
-                        font.pixelSize: 22
+                        font.pixelSize: Tema.ladoIconoBarra
                         color: destino.seleccionado ? Tema.texto : Tema.textoApagado
                     }
                 }
@@ -63,7 +63,7 @@ Rectangle {
                     elide: Text.ElideRight
                     text: destino.modelData.nombre
                     font.family: Tema.fuente
-                    font.pixelSize: 12
+                    font.pixelSize: Tema.tamanoPequeno
                     font.weight: destino.seleccionado ? 700 : 500
                     color: destino.seleccionado ? Tema.texto : Tema.textoApagado
                 }

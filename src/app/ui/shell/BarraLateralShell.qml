@@ -15,7 +15,7 @@ Item {
     signal pedirResumen()
 
     width: compacta ? 72 : 250
-    Behavior on width { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+    Behavior on width { NumberAnimation { duration: Tema.duracionBarraLateral; easing.type: Tema.curvaSalida } }
     clip: true
 
     // Header: the round logo and, expanded, the two-line word mark.
@@ -41,7 +41,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             opacity: barra.compacta ? 0 : 1
             visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 150 } }
+            Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
             spacing: -1
             // The brand, read once as a whole.
             Accessible.role: Accessible.StaticText
@@ -51,7 +51,7 @@ Item {
                 Accessible.ignored: true
                 text: "Brisalumen"
                 font.family: Tema.fuente
-                font.pixelSize: 17
+                font.pixelSize: Tema.tamanoMarca
                 font.weight: 900
                 font.letterSpacing: -0.3
                 color: Tema.texto
@@ -61,7 +61,7 @@ Item {
                 Accessible.ignored: true
                 text: "MUSIC"
                 font.family: Tema.fuente
-                font.pixelSize: 11
+                font.pixelSize: Tema.tamanoMinimo
                 font.weight: 900
                 font.letterSpacing: 3.2
                 colorInicio: Tema.acento
@@ -135,9 +135,9 @@ Item {
                 text: "Tu biblioteca"
                 opacity: barra.compacta ? 0 : 1
                 visible: opacity > 0
-                Behavior on opacity { NumberAnimation { duration: 150 } }
+                Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
                 font.family: Tema.fuente
-                font.pixelSize: 15
+                font.pixelSize: Tema.tamanoFila
                 font.weight: 700
                 color: Tema.textoSecundario
             }
@@ -209,7 +209,7 @@ Item {
                                 anchors.centerIn: parent
                                 text: entrada.modelData.titulo.charAt(0).toUpperCase()
                                 font.family: Tema.fuente
-                                font.pixelSize: 17
+                                font.pixelSize: Tema.tamanoMarca
                                 font.weight: 800
                                 color: Tema.texto
                             }
@@ -232,14 +232,14 @@ Item {
             l.push({ tipo: "usuario", titulo: usuario.displayName, subtitulo: "Tu perfil", imagen: usuario.avatar,
                      abrir: () => Pantallas.abrirPerfil(usuario.username) })
             l.push({ tipo: "cuadro", titulo: "Tu resumen", subtitulo: "", icono: "auto_awesome",
-                     desde: "#FF3D5A", hasta: "#F5B83D", abrir: () => barra.pedirResumen() })
+                     desde: Tema.acento, hasta: Tema.ambar, abrir: () => barra.pedirResumen() })
         }
         l.push({ tipo: "cuadro", titulo: "Tus favoritas", subtitulo: "", icono: "favorite",
-                 desde: "#B44DFF", hasta: "#4D7CFF", abrir: () => Pantallas.abrirFavoritas() })
+                 desde: Tema.violeta, hasta: Tema.secundario, abrir: () => Pantallas.abrirFavoritas() })
         l.push({ tipo: "cuadro", titulo: "Escuchado recientemente", subtitulo: "", icono: "history",
-                 desde: "#FF3D5A", hasta: "#B44DFF", abrir: () => Pantallas.abrirHistorial() })
+                 desde: Tema.acento, hasta: Tema.violeta, abrir: () => Pantallas.abrirHistorial() })
         l.push({ tipo: "cuadro", titulo: "Descargas", subtitulo: "", icono: "download_for_offline",
-                 desde: "#22C55E", hasta: "#4D7CFF", abrir: () => Pantallas.abrirDescargas() })
+                 desde: Tema.verde, hasta: Tema.secundario, abrir: () => Pantallas.abrirDescargas() })
         if (barra.conSesion) {
             const listas = Session.mias.concat(Session.seguidas)
             for (let k = 0; k < listas.length; ++k) {

@@ -22,7 +22,7 @@ Item {
         anchors.centerIn: parent
         text: cuadro.icono
         font.family: Tema.fuenteIconos
-        font.pixelSize: 20
+        font.pixelSize: Tema.ladoIconoPequeno
         color: "white"
     }
 }

@@ -28,10 +28,10 @@ Item {
         radius: 10
         color: zona.pressed ? Tema.capaPresion
              : (zona.containsMouse || destino.activeFocus) ? Tema.capaHover
-             : destino.seleccionado ? "#0AFFFFFF" : "transparent"
+             : destino.seleccionado ? Tema.capaSeleccion : "transparent"
         border.width: destino.activeFocus ? 2 : 0
         border.color: Tema.texto
-        Behavior on color { ColorAnimation { duration: 120 } }
+        Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
     }
 
     Rectangle {
@@ -42,7 +42,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         height: destino.seleccionado ? 22 : 0
         color: Tema.acento
-        Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+        Behavior on height { NumberAnimation { duration: Tema.duracionCrecer; easing.type: Tema.curvaSalida } }
     }
 
     Text {
@@ -54,11 +54,11 @@ Item {
         height: 24
         text: destino.seleccionado ? destino.iconoSeleccionado : destino.icono
         font.family: Tema.fuenteIconos
-        font.pixelSize: 24
+        font.pixelSize: Tema.ladoIcono
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: destino.seleccionado ? Tema.texto : Tema.textoApagado
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { ColorAnimation { duration: Tema.duracionCorta } }
     }
 
     Text {
@@ -70,9 +70,9 @@ Item {
         elide: Text.ElideRight
         opacity: destino.compacta ? 0 : 1
         visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 150 } }
+        Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
         font.family: Tema.fuente
-        font.pixelSize: 15
+        font.pixelSize: Tema.tamanoFila
         font.weight: destino.seleccionado ? 700 : 500
         color: destino.seleccionado ? Tema.texto : Tema.textoApagado
     }
@@ -88,7 +88,7 @@ Item {
     Sugerencia {
         texto: destino.etiqueta
         visible: destino.compacta && zona.containsMouse
-        delay: 300
+        delay: Tema.retardoSugerenciaLateral
         x: destino.width - 4
         y: (destino.height - implicitHeight) / 2
     }

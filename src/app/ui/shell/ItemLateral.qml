@@ -29,7 +29,7 @@ Item {
              : (zona.containsMouse || item.activeFocus) ? Tema.capaHover : "transparent"
         border.width: item.activeFocus ? 2 : 0
         border.color: Tema.texto
-        Behavior on color { ColorAnimation { duration: 120 } }
+        Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
     }
 
     Item {
@@ -47,7 +47,7 @@ Item {
         spacing: 2
         opacity: item.compacta ? 0 : 1
         visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 150 } }
+        Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
         Text {
             id: textoTitulo
             textFormat: Text.PlainText
@@ -58,7 +58,7 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
             font.family: Tema.fuente
-            font.pixelSize: 14
+            font.pixelSize: Tema.tamanoNormal
             font.weight: 600
             color: Tema.texto
         }
@@ -69,7 +69,7 @@ Item {
             text: item.subtitulo
             elide: Text.ElideRight
             font.family: Tema.fuente
-            font.pixelSize: 13
+            font.pixelSize: Tema.tamanoSecundario
             color: Tema.textoApagado
         }
     }
@@ -86,7 +86,7 @@ Item {
         texto: item.Accessible.name
         // Compact, or with the title cut: the whole title on hover.
         visible: (item.compacta || textoTitulo.truncated) && zona.containsMouse
-        delay: 300
+        delay: Tema.retardoSugerenciaLateral
         x: item.compacta ? item.width - 4 : 68
         y: item.compacta ? (item.height - implicitHeight) / 2 : item.height - 4
     }

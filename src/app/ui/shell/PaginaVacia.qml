@@ -15,7 +15,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: pagina.icono
             font.family: Tema.fuenteIconos
-            font.pixelSize: 56
+            font.pixelSize: Tema.ladoIconoVacio
             color: Tema.textoTenue
         }
         Text {
@@ -23,7 +23,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: pagina.titulo
             font.family: Tema.fuente
-            font.pixelSize: 28
+            font.pixelSize: Tema.tamanoTitularPagina
             font.weight: 800
             font.letterSpacing: -0.4
             color: Tema.texto

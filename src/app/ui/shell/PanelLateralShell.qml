@@ -12,7 +12,7 @@ Rectangle {
 
     readonly property real _ancho: Math.max(300, Math.min(420, 0.26 * anchoDisponible))
     width: seleccion === "" ? 0 : _ancho
-    Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    Behavior on width { NumberAnimation { duration: Tema.duracionMedia; easing.type: Tema.curvaSalida } }
     visible: width > 0
     clip: true
     radius: 12
@@ -33,7 +33,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: panel._mostrada === "cola" ? "Cola" : "Letra"
             font.family: Tema.fuente
-            font.pixelSize: 18
+            font.pixelSize: Tema.tamanoCabecera
             font.weight: 800
             color: Tema.texto
         }
