@@ -45,7 +45,7 @@ Rectangle {
             readOnly: marco.soloLectura
             font: Tema.cuerpoMediano
             color: Tema.texto
-            selectionColor: "#66FF3D5A"
+            selectionColor: Tema.seleccionTexto
             selectedTextColor: Tema.texto
             placeholderText: marco.pista
             placeholderTextColor: Tema.textoApagado

@@ -86,7 +86,7 @@ Item {
             selectByMouse: true
             wrapMode: TextEdit.Wrap
             color: Tema.texto
-            selectionColor: "#66FF3D5A"
+            selectionColor: Tema.seleccionTexto
             selectedTextColor: Tema.texto
             font: Tema.cuerpoMediano
             Accessible.role: Accessible.StaticText

@@ -74,7 +74,7 @@ T.Button {
     background: Rectangle {
         implicitHeight: Tema.altoBoton
         radius: height / 2
-        color: !boton.enabled ? (boton._relleno || boton._tonal ? "#1FF2F4F8" : "transparent")
+        color: !boton.enabled ? (boton._relleno || boton._tonal ? Tema.rellenoDesactivado : "transparent")
                : boton._relleno ? boton.colorAcento
                : boton._tonal ? Tema.tonal : "transparent"
         border.width: boton.estilo === "contorno" ? 1 : 0

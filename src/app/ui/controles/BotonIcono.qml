@@ -60,7 +60,7 @@ T.AbstractButton {
             color: boton.enabled ? boton.colorIcono : boton.colorIconoDesactivado
             Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
             scale: boton.pressed ? 0.92 : 1
-            Behavior on scale { NumberAnimation { duration: 90 } }
+            Behavior on scale { NumberAnimation { duration: Tema.duracionPulsacion } }
         }
     }
 

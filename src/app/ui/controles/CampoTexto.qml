@@ -24,7 +24,7 @@ T.TextField {
     verticalAlignment: _conEtiqueta ? Text.AlignTop : Text.AlignVCenter
     font: Tema.cuerpoGrande
     color: Tema.texto
-    selectionColor: "#66FF3D5A"
+    selectionColor: Tema.seleccionTexto
     selectedTextColor: Tema.texto
     placeholderTextColor: Tema.textoApagado
     cursorDelegate: Rectangle {

@@ -44,11 +44,11 @@ Item {
             target: ondaCirculo; property: "r"
             from: 0; to: Math.hypot(Math.max(ondaCirculo.cx, capa.width - ondaCirculo.cx),
                                     Math.max(ondaCirculo.cy, capa.height - ondaCirculo.cy))
-            duration: 450; easing.type: Easing.OutCubic
+            duration: Tema.duracionOnda; easing.type: Tema.curvaSalida
         }
         SequentialAnimation {
-            NumberAnimation { target: ondaCirculo; property: "opacity"; from: 0; to: 0.16; duration: 80 }
-            NumberAnimation { target: ondaCirculo; property: "opacity"; to: 0; duration: 370; easing.type: Easing.InQuad }
+            NumberAnimation { target: ondaCirculo; property: "opacity"; from: 0; to: 0.16; duration: Tema.entradaOnda }
+            NumberAnimation { target: ondaCirculo; property: "opacity"; to: 0; duration: Tema.duracionOnda - Tema.entradaOnda; easing.type: Easing.InQuad }
         }
     }
 }

@@ -71,7 +71,7 @@ T.AbstractButton {
         radius: Tema.radioChip
         color: chip.checked ? chip.colorMarcado : "transparent"
         border.width: chip.checked ? 0 : 1
-        border.color: "#33F2F4F8"
+        border.color: Tema.bordeChip
         Behavior on color { ColorAnimation { duration: Tema.duracionCorta } }
         CapaEstado {
             id: capa

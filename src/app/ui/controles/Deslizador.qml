@@ -85,7 +85,7 @@ T.Slider {
             anchors.bottomMargin: deslizador.pressed ? -3 : -1
             visible: punto.visible
             glowRadius: deslizador.pressed ? 4 : 1
-            color: "#80000000"
+            color: Tema.sombra
             cornerRadius: punto.radius + glowRadius
         }
         Rectangle {

@@ -57,7 +57,7 @@ T.Dialog {
             anchors.topMargin: 10
             anchors.bottomMargin: -10
             glowRadius: 14
-            color: "#B0000000"
+            color: Tema.sombraDialogo
             cornerRadius: Tema.radioDialogo + glowRadius
         }
         Rectangle {
@@ -66,7 +66,7 @@ T.Dialog {
             radius: Tema.radioDialogo
             color: Tema.relleno
             border.width: 1
-            border.color: "#0FFFFFFF"
+            border.color: Tema.bordeEmergente
         }
     }
 
@@ -77,14 +77,14 @@ T.Dialog {
 
     enter: Transition {
         ParallelAnimation {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutQuad }
-            NumberAnimation { property: "scale"; from: 0.94; to: 1; duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: Tema.curvaEnfatizada }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Tema.duracionCorta; easing.type: Easing.OutQuad }
+            NumberAnimation { property: "scale"; from: 0.94; to: 1; duration: Tema.duracionMedia; easing.type: Easing.BezierSpline; easing.bezierCurve: Tema.curvaEnfatizada }
         }
     }
     exit: Transition {
         ParallelAnimation {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 }
-            NumberAnimation { property: "scale"; from: 1; to: 0.97; duration: 120 }
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Tema.duracionEstado }
+            NumberAnimation { property: "scale"; from: 1; to: 0.97; duration: Tema.duracionEstado }
         }
     }
 }

@@ -73,7 +73,7 @@ T.Menu {
             anchors.topMargin: 6
             anchors.bottomMargin: -6
             glowRadius: 9
-            color: "#A0000000"
+            color: Tema.sombraMenu
             cornerRadius: Tema.radioMenu + glowRadius
         }
         Rectangle {
@@ -82,7 +82,7 @@ T.Menu {
             radius: Tema.radioMenu
             color: Tema.superficieAlta
             border.width: 1
-            border.color: "#0FFFFFFF"
+            border.color: Tema.bordeEmergente
         }
     }
 
@@ -90,11 +90,11 @@ T.Menu {
 
     enter: Transition {
         ParallelAnimation {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120; easing.type: Easing.OutQuad }
-            NumberAnimation { property: "scale"; from: 0.92; to: 1; duration: 180; easing.type: Tema.curvaSalida }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Tema.duracionEstado; easing.type: Easing.OutQuad }
+            NumberAnimation { property: "scale"; from: 0.92; to: 1; duration: Tema.duracionCrecer; easing.type: Tema.curvaSalida }
         }
     }
     exit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 90 }
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Tema.duracionPulsacion }
     }
 }

@@ -34,8 +34,8 @@ T.ToolTip {
         color: Tema.superficieMaxima
         radius: Tema.radioSugerencia
         border.width: 1
-        border.color: "#14FFFFFF"
+        border.color: Tema.bordeSugerencia
     }
-    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }
-    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 90 } }
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Tema.duracionEstado } }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Tema.duracionPulsacion } }
 }

@@ -36,7 +36,7 @@ Item {
             anchors.bottomMargin: -4
             glowRadius: 14
             spread: 0
-            color: "#80000000"
+            color: Tema.sombra
             cornerRadius: fondo.radius + glowRadius
         }
         Rectangle {
@@ -45,7 +45,7 @@ Item {
             radius: Tema.radioAviso
             color: Tema.superficieAlta
             border.width: 1
-            border.color: "#0FFFFFFF"
+            border.color: Tema.bordeEmergente
         }
         Row {
             id: fila

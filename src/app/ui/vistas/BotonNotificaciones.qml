@@ -35,7 +35,7 @@ BotonIcono {
             text: campana.insignia
             color: "white"
             font.family: Tema.fuente
-            font.pixelSize: 11
+            font.pixelSize: Tema.tamanoMinimo
             font.weight: 800
         }
     }

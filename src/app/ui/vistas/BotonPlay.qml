@@ -44,7 +44,7 @@ T.AbstractButton {
             anchors.bottomMargin: -3
             glowRadius: boton.diametro * 0.16
             spread: 0.1
-            color: "#70000000"
+            color: Tema.sombraBotonPlay
             cornerRadius: disco.radius + glowRadius
         }
         Rectangle {
@@ -64,7 +64,7 @@ T.AbstractButton {
             lado: Math.round(boton.diametro * 0.58)
             color: "white"
             scale: boton.pressed ? 0.92 : (boton.hovered ? 1.06 : 1)
-            Behavior on scale { NumberAnimation { duration: 120; easing.type: Tema.curvaSalida } }
+            Behavior on scale { NumberAnimation { duration: Tema.duracionEstado; easing.type: Tema.curvaSalida } }
         }
     }
 }

@@ -22,7 +22,7 @@ Rectangle {
         anchors.centerIn: parent
         text: etiqueta._admin ? "ADMIN" : etiqueta._mod ? "MOD" : ""
         color: etiqueta._tinta
-        font.pixelSize: 10
+        font.pixelSize: Tema.tamanoDiminuto
         font.weight: 800
         font.letterSpacing: 0.5
         // Read as a word, not as letters.

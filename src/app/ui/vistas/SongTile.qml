@@ -127,7 +127,7 @@ T.ItemDelegate {
                 text: fila.conNumero ? String(fila.numero) : ""
                 color: Tema.textoApagado
                 font.family: Tema.fuente
-                font.pixelSize: 14
+                font.pixelSize: Tema.tamanoNormal
                 font.weight: 500
             }
             // Rarely shown parts are built only while shown: a long list
@@ -169,7 +169,7 @@ T.ItemDelegate {
                 text: fila.cancion ? fila.cancion.title : ""
                 color: fila.esActual ? Tema.acento : Tema.texto
                 font.family: Tema.fuente
-                font.pixelSize: 15
+                font.pixelSize: Tema.tamanoFila
                 font.weight: 500
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -212,7 +212,7 @@ T.ItemDelegate {
                     }
                     color: Tema.textoApagado
                     font.family: Tema.fuente
-                    font.pixelSize: 13
+                    font.pixelSize: Tema.tamanoSecundario
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -241,7 +241,7 @@ T.ItemDelegate {
                 text: fila.cancion && fila.cancion.work ? fila.cancion.work : ""
                 color: Tema.textoApagado
                 font.family: Tema.fuente
-                font.pixelSize: 13
+                font.pixelSize: Tema.tamanoSecundario
                 elide: Text.ElideRight
             }
             Text {
@@ -256,7 +256,7 @@ T.ItemDelegate {
                 text: fila.cancion ? BL.formatoNumero(fila.cancion.plays) : ""
                 color: Tema.textoApagado
                 font.family: Tema.fuente
-                font.pixelSize: 13
+                font.pixelSize: Tema.tamanoSecundario
                 readonly property string sugerencia: fila.cancion ? fila.cancion.plays + " escuchas" : ""
                 Accessible.name: sugerencia
                 HoverHandler { id: sobreEscuchas }
@@ -283,7 +283,7 @@ T.ItemDelegate {
                 text: fila.textoDuracion
                 color: Tema.textoApagado
                 font.family: Tema.fuente
-                font.pixelSize: 13
+                font.pixelSize: Tema.tamanoSecundario
             }
             BotonIcono {
                 id: mas

@@ -94,7 +94,7 @@ T.AbstractButton {
                 anchors.bottomMargin: -4
                 glowRadius: 10
                 spread: 0
-                color: "#59000000"
+                color: Tema.sombraTarjeta
                 cornerRadius: tarjeta.redonda ? width / 2 + glowRadius : Tema.radioTarjeta + glowRadius
             }
             // Every picture of a card rounds its own corners (a cover, a
@@ -133,7 +133,7 @@ T.AbstractButton {
             width: tarjeta.anchoImagen
             text: tarjeta.titulo
             font.family: Tema.fuente
-            font.pixelSize: 14
+            font.pixelSize: Tema.tamanoNormal
             font.weight: 700
             color: Tema.texto
             elide: Text.ElideRight
@@ -146,7 +146,7 @@ T.AbstractButton {
             visible: text !== ""
             text: tarjeta.subtitulo
             font.family: Tema.fuente
-            font.pixelSize: 13
+            font.pixelSize: Tema.tamanoSecundario
             color: Tema.textoApagado
             wrapMode: Text.Wrap
             elide: Text.ElideRight

@@ -2,6 +2,7 @@
 
 #include "models/bl.h"
 #include "models/formato.h"
+#include "theme/constantes_tema.h"
 
 #include <QCryptographicHash>
 #include <QQuickItem>
@@ -33,7 +34,8 @@ std::optional<double> posicionParaMostrar(
 namespace {
 constexpr double kTolerancia = 4.0;
 constexpr double kFraccionFlecha = 0.8;
-constexpr QRgb kColoresAvatar[] = {0xffff3d5a, 0xffb44dff, 0xff4d7cff, 0xff22c55e, 0xfff5b83d};
+constexpr QRgb kColoresAvatar[] = {
+    bl::tema::acento, bl::tema::violeta, bl::tema::secundario, bl::tema::verde, bl::tema::ambar};
 } // namespace
 
 std::optional<double> objetivoRueda(double dx, double dy, bool mayusculas, double posicion, double maximo)

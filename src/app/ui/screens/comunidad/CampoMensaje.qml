@@ -44,7 +44,7 @@ Rectangle {
             wrapMode: TextEdit.Wrap
             font: Tema.cuerpoGrande
             color: Tema.texto
-            selectionColor: "#66FF3D5A"
+            selectionColor: Tema.seleccionTexto
             selectedTextColor: Tema.texto
             placeholderText: "Escribe un mensaje…"
             placeholderTextColor: Tema.textoApagado
