@@ -60,7 +60,7 @@ Dialogo {
                         encabezado: true
                         text: grupo.modelData.titulo.toUpperCase()
                         color: Tema.acento
-                        font.pixelSize: 12
+                        font.pixelSize: Tema.tamanoPequeno
                         font.weight: Font.Bold
                         font.letterSpacing: 1.4
                         bottomPadding: 2

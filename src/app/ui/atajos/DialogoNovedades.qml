@@ -66,7 +66,7 @@ Dialogo {
                         Texto {
                             width: parent.width
                             text: nota.modelData.titulo
-                            font.pixelSize: 14
+                            font.pixelSize: Tema.tamanoNormal
                             font.weight: Font.Bold
                             wrapMode: Text.Wrap
                         }

@@ -19,9 +19,9 @@ Item {
         radio: 0.6 * disco.lado
         opacity: disco._disco1 * (0.55 + 0.2 * Math.sin(2 * Math.PI * disco.giro))
         paradas: [
-            GradientStop { position: 0; color: "#66B44DFF" },
-            GradientStop { position: 0.5; color: "#22FF3D5A" },
-            GradientStop { position: 1; color: "#00FF3D5A" }
+            GradientStop { position: 0; color: Tema.haloIntroCentro },
+            GradientStop { position: 0.5; color: Tema.haloIntroMedio },
+            GradientStop { position: 1; color: Tema.acentoTransparente }
         ]
     }
 
@@ -50,10 +50,10 @@ Item {
             anchors.centerIn: parent
             radio: logo.width / 2 + 30
             paradas: [
-                GradientStop { position: 0; color: "#88FF3D5A" },
-                GradientStop { position: Math.max(0, (logo.width / 2 - 30) / (logo.width / 2 + 30)); color: "#88FF3D5A" },
-                GradientStop { position: (logo.width / 2) / (logo.width / 2 + 30); color: "#44FF3D5A" },
-                GradientStop { position: 1; color: "#00FF3D5A" }
+                GradientStop { position: 0; color: Tema.brilloIntro },
+                GradientStop { position: Math.max(0, (logo.width / 2 - 30) / (logo.width / 2 + 30)); color: Tema.brilloIntro },
+                GradientStop { position: (logo.width / 2) / (logo.width / 2 + 30); color: Tema.brilloIntroBorde },
+                GradientStop { position: 1; color: Tema.acentoTransparente }
             ]
         }
         // The logo is round in its own pixels: a plain picture, no mask,

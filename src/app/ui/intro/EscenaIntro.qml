@@ -5,7 +5,7 @@ import Brisalumen
 // as its label, the title, the equaliser bars and the status line.
 Rectangle {
     id: escena
-    color: "#07080D"
+    color: Tema.fondo
     property string textoEstado: ""
 
     readonly property real m: Math.min(width, height)
@@ -21,12 +21,12 @@ Rectangle {
         entrada: escena.entrada
     }
 
-    NumberAnimation on entrada { from: 0; to: 1; duration: 1700 }
-    NumberAnimation on giro { from: 0; to: 1; duration: 3000; loops: Animation.Infinite }
+    NumberAnimation on entrada { from: 0; to: 1; duration: Tema.entradaIntro }
+    NumberAnimation on giro { from: 0; to: 1; duration: Tema.vueltaIntro; loops: Animation.Infinite }
     SequentialAnimation on fondo {
         loops: Animation.Infinite
-        NumberAnimation { from: 0; to: 1; duration: 8000 }
-        NumberAnimation { from: 1; to: 0; duration: 8000 }
+        NumberAnimation { from: 0; to: 1; duration: Tema.derivaIntro }
+        NumberAnimation { from: 1; to: 0; duration: Tema.derivaIntro }
     }
 
     ManchasIntro {

@@ -23,10 +23,10 @@ Item {
     component Linea: Text {
         textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
-        color: "#8E97AA"
-        font.family: "Inter"
-        font.pixelSize: 14
-        Behavior on opacity { NumberAnimation { duration: 300 } }
+        color: Tema.textoApagado
+        font.family: Tema.fuente
+        font.pixelSize: Tema.tamanoNormal
+        Behavior on opacity { NumberAnimation { duration: Tema.fundidoEstadoIntro } }
     }
     Linea { id: a; opacity: estado._enA ? 1 : 0 }
     Linea { id: b; opacity: estado._enA ? 0 : 1 }

@@ -75,7 +75,7 @@ Item {
         property: "salida"
         from: 0
         to: 1
-        duration: 650
+        duration: Tema.salidaIntro
         // The scene and its clocks go away with it.
         onFinished: intro.terminada = true
     }

@@ -19,8 +19,8 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: font.letterSpacing / 2
         text: "Brisalumen"
-        color: "#F2F4F8"
-        font.family: "Inter"
+        color: Tema.texto
+        font.family: Tema.fuente
         font.pixelSize: Math.max(28, Math.min(44, 0.085 * titulo.m))
         font.weight: 900
         font.letterSpacing: -0.5
@@ -33,7 +33,7 @@ Column {
         // Invisible until the title rises: nothing to paint for the first frame.
         visible: titulo.avance > 0
         text: "MUSIC"
-        font.family: "Inter"
+        font.family: Tema.fuente
         font.pixelSize: Math.max(16, Math.min(26, 0.05 * titulo.m))
         font.weight: 900
         font.letterSpacing: musica.espaciado

@@ -1,5 +1,7 @@
 #include "vinilo_intro.h"
 
+#include "theme/constantes_tema.h"
+
 #include <QConicalGradient>
 #include <QLinearGradient>
 #include <QPainter>
@@ -50,9 +52,9 @@ void ViniloIntro::paint(QPainter *p)
     // The rim in the brand gradient, top-left to bottom-right of the square.
     const QPointF esquina(c.x() - r, c.y() - r);
     QLinearGradient marca(esquina, esquina + QPointF(d, d));
-    marca.setColorAt(0, QColor(0xFFFF3D5A));
-    marca.setColorAt(0.52, QColor(0xFFB44DFF));
-    marca.setColorAt(1, QColor(0xFF4D7CFF));
+    marca.setColorAt(0, QColor(bl::tema::acento));
+    marca.setColorAt(0.52, QColor(bl::tema::violeta));
+    marca.setColorAt(1, QColor(bl::tema::secundario));
     p->setBrush(Qt::NoBrush);
     p->setPen(QPen(QBrush(marca), 2));
     p->drawEllipse(c, r - 1, r - 1);

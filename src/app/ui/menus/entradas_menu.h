@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/constantes_tema.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -26,9 +28,9 @@ struct Entrada {
     QColor color;
 };
 
-inline constexpr QRgb grisIcono = 0xFFC3C9D6;
-inline constexpr QRgb rojo = 0xFFFF3D5A;
-inline constexpr QRgb verde = 0xFF22C55E;
+inline constexpr QRgb grisIcono = bl::tema::textoSecundario;
+inline constexpr QRgb rojo = bl::tema::acento;
+inline constexpr QRgb verde = bl::tema::verde;
 
 [[nodiscard]] QList<Entrada> entradas(const Estado &estado);
 

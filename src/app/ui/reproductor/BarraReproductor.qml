@@ -27,12 +27,12 @@ Rectangle {
     }
 
     implicitHeight: 88
-    color: "#07080D"
+    color: Tema.fondo
 
     Rectangle {
         width: parent.width
         height: 1
-        color: "#12FFFFFF"
+        color: Tema.divisor
     }
 
     RowLayout {
@@ -55,7 +55,7 @@ Rectangle {
             Layout.fillWidth: true
             Column {
                 anchors.centerIn: parent
-                width: Math.min(parent.width, 720)
+                width: Math.min(parent.width, Tema.anchoControlesBarra)
                 spacing: 2
                 Controles {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -23,14 +23,14 @@ BotonIcono {
             lado: boton.tamano
             nombre: boton.icono
             color: boton.colorIcono
-            Behavior on color { ColorAnimation { duration: 250 } }
+            Behavior on color { ColorAnimation { duration: Tema.duracionMedia } }
             onNombreChanged: crecer.restart()
             NumberAnimation on scale {
                 id: crecer
                 running: false
                 from: 0.5
                 to: 1
-                duration: 250
+                duration: Tema.duracionMedia
                 easing.type: Easing.OutBack
             }
         }

@@ -22,15 +22,15 @@ AreaPulsable {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: "#F2F4F8"
+        color: Tema.texto
         scale: boton.pressed ? 0.94 : 1
-        Behavior on scale { NumberAnimation { duration: 90 } }
+        Behavior on scale { NumberAnimation { duration: Tema.duracionPulsacion } }
 
         Icono {
             id: icono
             anchors.centerIn: parent
             lado: boton.tamano * 0.58
-            color: "#07080D"
+            color: Tema.fondo
             nombre: boton.sonando ? "pause" : "play_arrow"
             onNombreChanged: cambio.restart()
             NumberAnimation on scale {
@@ -38,7 +38,7 @@ AreaPulsable {
                 running: false
                 from: 0.6
                 to: 1
-                duration: 180
+                duration: Tema.duracionCrecer
                 easing.type: Easing.OutBack
             }
         }
@@ -70,7 +70,7 @@ AreaPulsable {
             running: anillo.visible
             from: 0
             to: 360
-            duration: 1000
+            duration: Tema.vueltaEspera
             loops: Animation.Infinite
         }
     }

@@ -39,7 +39,7 @@ Item {
                 width: Math.min(implicitWidth, parent.width)
                 text: parte.cancion ? parte.cancion.title : ""
                 color: Tema.texto
-                font.pixelSize: 14
+                font.pixelSize: Tema.tamanoNormal
                 font.weight: Font.Bold
                 elide: Text.ElideRight
                 maximumLineCount: 1

@@ -30,7 +30,7 @@ Dialogo {
             color: Tema.acento
             font.family: Tema.fuente
             font.weight: Font.Black
-            font.pixelSize: 36
+            font.pixelSize: Tema.tamanoCifraDialogo
         }
         Deslizador {
             id: deslizador

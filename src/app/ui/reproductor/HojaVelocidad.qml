@@ -14,7 +14,7 @@ HojaReproductor {
         text: LogicaReproductor.textoVelocidad(hoja._velocidad)
         color: Tema.acento
         font.weight: Font.Black
-        font.pixelSize: 44
+        font.pixelSize: Tema.tamanoCifraHoja
         bottomPadding: 8
     }
     Deslizador {

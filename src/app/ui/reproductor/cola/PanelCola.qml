@@ -23,7 +23,7 @@ Item {
         wrapMode: Text.Wrap
         text: "La cola está vacía."
         color: Tema.textoSecundario
-        font.pixelSize: 14
+        font.pixelSize: Tema.tamanoNormal
     }
 
     // Saves the whole queue (played songs, the current one, those that
@@ -91,7 +91,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Sonando ahora"
                     encabezado: true
-                    font.pixelSize: 16
+                    font.pixelSize: Tema.tamanoDestacado
                     font.weight: 900
                 }
                 BotonIcono {
@@ -123,7 +123,7 @@ Item {
                 bottomPadding: 2
                 text: LogicaCola.encabezado(panel.k, MusicHandler.origen)
                 encabezado: true
-                font.pixelSize: 15
+                font.pixelSize: Tema.tamanoFila
                 font.weight: 800
                 elide: Text.ElideRight
             }

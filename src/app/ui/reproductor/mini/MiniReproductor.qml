@@ -38,7 +38,7 @@ Item {
                 width: tarjeta.width - 2
                 height: tarjeta.height
                 radius: 10
-                color: "#33000000"
+                color: Tema.sombraMiniCerca
             }
             Rectangle {
                 x: tarjeta.x
@@ -46,7 +46,7 @@ Item {
                 width: tarjeta.width
                 height: tarjeta.height + 2
                 radius: 11
-                color: "#22000000"
+                color: Tema.sombraMiniLejos
             }
 
             Rectangle {
@@ -57,7 +57,7 @@ Item {
                 height: 58 + 2
                 radius: 10
                 clip: true
-                color: Qt.tint("#0C0E15", Qt.rgba(color.colorPortada.r, color.colorPortada.g, color.colorPortada.b, 0.75))
+                color: Qt.tint(Tema.panelOscuro, Qt.rgba(color.colorPortada.r, color.colorPortada.g, color.colorPortada.b, 0.75))
 
                 // The card itself: taps and swipes, and from the keyboard or a
                 // screen reader the same (Enter opens, arrows change the song).
@@ -121,7 +121,7 @@ Item {
                                 objectName: "tituloMini"
                                 width: parent.width
                                 text: mini.cancion ? mini.cancion.title : ""
-                                font.pixelSize: 14
+                                font.pixelSize: Tema.tamanoNormal
                                 font.weight: Font.Bold
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
@@ -131,7 +131,7 @@ Item {
                                 width: parent.width
                                 visible: text !== ""
                                 text: LogicaMini.subtitulo(mini.cancion ? mini.cancion.artist : "", mini.cancion ? mini.cancion.work : "")
-                                color: "#C3C9D6"
+                                color: Tema.textoSecundario
                                 font.pointSize: 9.375 // 12.5 logical pixels
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
@@ -140,7 +140,7 @@ Item {
                         // A new song's texts come in over 250 ms.
                         readonly property var _id: mini.cancion ? mini.cancion.id : -1
                         on_IdChanged: entrada.restart()
-                        NumberAnimation { id: entrada; target: columna; property: "opacity"; from: 0; to: 1; duration: 250 }
+                        NumberAnimation { id: entrada; target: columna; property: "opacity"; from: 0; to: 1; duration: Tema.duracionMedia }
                     }
 
                     BotonFavorita {
@@ -172,13 +172,13 @@ Item {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 2
-                    color: "#3DFFFFFF"
+                    color: Tema.pistaMini
                     Rectangle {
                         objectName: "progresoMini"
                         height: parent.height
                         width: Math.round(parent.width * LogicaMini.progreso(MusicHandler.posicion,
                                           MusicHandler.duracion !== undefined ? MusicHandler.duracion : -1))
-                        color: "#F2F4F8"
+                        color: Tema.texto
                     }
                 }
 

@@ -12,7 +12,7 @@ Item {
 
     readonly property var cancion: { MusicHandler.indice; return MusicHandler.actual }
     readonly property bool hay: !!cancion
-    readonly property color _oscuro: "#07080D"
+    readonly property color _oscuro: Tema.fondo
 
     ConColorDePortada {
         id: color
@@ -77,7 +77,7 @@ Item {
                 objectName: "tituloMiniVentana"
                 width: parent.width
                 text: ventana.hay ? ventana.cancion.title : "Nada sonando"
-                font.pixelSize: 15
+                font.pixelSize: Tema.tamanoFila
                 font.weight: Font.Bold
                 elide: Text.ElideRight
                 maximumLineCount: 1

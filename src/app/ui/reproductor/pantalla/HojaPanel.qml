@@ -54,7 +54,7 @@ T.Drawer {
             width: parent.width - 48
             text: hoja.titulo
             encabezado: true
-            font.pixelSize: 18
+            font.pixelSize: Tema.tamanoCabecera
             font.weight: 800
             elide: Text.ElideRight
         }

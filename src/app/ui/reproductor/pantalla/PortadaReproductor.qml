@@ -30,7 +30,7 @@ Item {
             anchors.topMargin: 16
             anchors.bottomMargin: -16
             glowRadius: 24
-            color: "#8C000000"
+            color: Tema.sombraPortadaReproductor
             cornerRadius: 12 + glowRadius
         }
 

@@ -46,7 +46,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: "REPRODUCIENDO DESDE"
-                    font.pixelSize: 11
+                    font.pixelSize: Tema.tamanoMinimo
                     font.weight: 600
                     font.letterSpacing: 1.5
                     color: Tema.textoApagado
@@ -56,7 +56,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: MusicHandler.origen !== "" ? MusicHandler.origen : "Brisalumen Music"
-                    font.pixelSize: 14
+                    font.pixelSize: Tema.tamanoNormal
                     font.weight: Font.Bold
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -114,7 +114,7 @@ Item {
                         objectName: "tituloReproductor"
                         width: parent.width
                         text: principal._titulo
-                        font.pixelSize: 22
+                        font.pixelSize: Tema.tituloGrande.pixelSize
                         font.weight: Font.Black
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -123,7 +123,7 @@ Item {
                         width: parent.width
                         visible: text !== ""
                         text: principal.cancion ? principal.cancion.subtitle : ""
-                        font.pixelSize: 15
+                        font.pixelSize: Tema.tamanoFila
                         color: Tema.textoSecundario
                         elide: Text.ElideRight
                         maximumLineCount: 1

@@ -1,5 +1,7 @@
 #include "logica_pantalla.h"
 
+#include "theme/constantes_tema.h"
+
 #include <QJSEngine>
 
 #include <algorithm>
@@ -95,7 +97,7 @@ QColor LogicaPantalla::tonoArriba(const QColor &c)
 QColor LogicaPantalla::tonoMedio(const QColor &c)
 {
     const QColor a = c.toRgb();
-    const QColor negro(0xFF07080D);
+    const QColor negro(bl::tema::fondo);
     auto mezcla = [](float x, float y) { return x * 0.3f + y * 0.7f; };
     return QColor::fromRgbF(mezcla(a.redF(), negro.redF()), mezcla(a.greenF(), negro.greenF()),
         mezcla(a.blueF(), negro.blueF()), 0.9f);

@@ -1,6 +1,7 @@
 #include "portada_difuminada.h"
 
 #include "theme/bajar_imagen.h"
+#include "theme/constantes_tema.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -167,7 +168,7 @@ void PortadaDifuminada::_pedir()
     Pedido p;
     p.esArchivo = !_archivo.isEmpty();
     p.fuente = p.esArchivo ? _archivo : _direccion;
-    p.tinte = _tinte.isValid() && _tinte.alpha() > 0 ? _tinte : QColor(0xFF4D7CFF);
+    p.tinte = _tinte.isValid() && _tinte.alpha() > 0 ? _tinte : QColor(bl::tema::tinteSinColor);
     p.ancho = alPaso(width());
     p.alto = alPaso(height());
     p.sigma = _sigma;
@@ -318,7 +319,7 @@ QImage PortadaDifuminada::relleno(const QColor &tinte, int lado)
     QColor inicio = tinte;
     inicio.setAlphaF(0.55f);
     g.setColorAt(0, inicio);
-    g.setColorAt(1, QColor(0xFF212533));
+    g.setColorAt(1, QColor(bl::tema::sinPortada));
     p.fillRect(r.rect(), g);
     return r;
 }
