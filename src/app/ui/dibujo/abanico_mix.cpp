@@ -135,8 +135,8 @@ QImage AbanicoMix::_componer(double escala) const
         return {};
     const float r = float(_radio * escala);
     bl::pintura::Degradado fondo;
-    fondo.inicio = _colores.value(0, QColor(0x4D7CFF));
-    fondo.fin = _colores.isEmpty() ? QColor(0x07080D) : _colores.last();
+    fondo.inicio = _colores.value(0, QColor(bl::tema::secundario));
+    fondo.fin = _colores.isEmpty() ? QColor(bl::tema::fondo) : _colores.last();
     if (_colores.size() > 2) {
         fondo.medio = _colores.at(1);
         fondo.posicionMedio = 0.5;
@@ -158,7 +158,7 @@ QImage AbanicoMix::_componer(double escala) const
     const int fueraSombra = bl::pintura::alcanceResplandor(ancho) + bl::pintura::kBorde;
 
     bl::pintura::Degradado relleno;
-    QColor t = _tinte.alpha() > 0 ? _tinte : QColor(0x4D7CFF);
+    QColor t = _tinte.alpha() > 0 ? _tinte : QColor(bl::tema::tinteSinColor);
     t.setAlphaF(0.55f);
     relleno.inicio = t;
     relleno.fin = _superficie;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagen_dibujada.h"
+#include "theme/constantes_tema.h"
 
 #include <QColor>
 #include <QImage>
@@ -62,8 +63,8 @@ private:
     QList<QColor> _colores;
     QStringList _portadas;
     double _radio = 8;
-    QColor _tinte = QColor(0x4D7CFF);
-    QColor _superficie = QColor(0x212533);
+    QColor _tinte = QColor(bl::tema::tinteSinColor);
+    QColor _superficie = QColor(bl::tema::sinPortada);
     QString _fuenteIconos;
     // The covers at the current size (null while loading or failed).
     QList<QImage> _fotos;

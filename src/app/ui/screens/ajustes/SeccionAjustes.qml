@@ -17,7 +17,7 @@ Column {
         encabezado: true
         text: seccion.titulo
         font.family: Tema.fuente
-        font.pixelSize: 12
+        font.pixelSize: Tema.tamanoPequeno
         font.weight: 800
         font.letterSpacing: 1.4
         font.capitalization: Font.AllUppercase

@@ -1,5 +1,8 @@
 #include "logica_biblioteca.h"
 
+#include "theme/constantes_tema.h"
+
+#include <QColor>
 #include <QVariant>
 
 #include <algorithm>
@@ -10,6 +13,12 @@ using namespace Qt::StringLiterals;
 namespace bl::biblioteca {
 
 namespace {
+
+// A colour as the entries carry it: "#RRGGBB".
+QString hex(QRgb c)
+{
+    return QColor(c).name().toUpper();
+}
 
 QString canciones(qint64 n)
 {
@@ -113,18 +122,19 @@ QList<Entrada> entradas(
         if (d.usuario) {
             r.append(
                 fija(u"favoritas"_s, u"Tus favoritas"_s, u"Playlist · "_s + canciones(d.usuario->favorites()),
-                    {u"#FF3D5A"_s, u"#B44DFF"_s}, u"favorite"_s));
+                    {hex(bl::tema::acento), hex(bl::tema::violeta)}, u"favorite"_s));
             r.append(fija(u"resumen"_s, u"Tu resumen"_s, u"Tus minutos, artistas y canción número 1"_s,
-                {u"#FF3D5A"_s, u"#B44DFF"_s, u"#4D7CFF"_s}, u"auto_awesome"_s));
+                {hex(bl::tema::acento), hex(bl::tema::violeta), hex(bl::tema::secundario)},
+                u"auto_awesome"_s));
         }
         if (d.usuario || d.historial > 0) {
             const QString sub =
                 d.usuario ? u"Tu historial"_s : canciones(d.historial) + u" en este dispositivo"_s;
-            r.append(fija(u"historial"_s, u"Escuchado recientemente"_s, sub, {u"#4D7CFF"_s, u"#B44DFF"_s},
-                u"history"_s));
+            r.append(fija(u"historial"_s, u"Escuchado recientemente"_s, sub,
+                {hex(bl::tema::secundario), hex(bl::tema::violeta)}, u"history"_s));
         }
         r.append(fija(u"descargas"_s, u"Descargas"_s, canciones(d.descargas) + u" en este dispositivo"_s,
-            {u"#22C55E"_s, u"#4D7CFF"_s}, u"download_done"_s));
+            {hex(bl::tema::verde), hex(bl::tema::secundario)}, u"download_done"_s));
     }
 
     QList<Playlist> playlists;

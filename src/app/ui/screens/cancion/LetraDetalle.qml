@@ -54,7 +54,7 @@ Column {
                 wrapMode: TextEdit.Wrap
                 color: Tema.texto
                 font.family: Tema.fuente
-                font.pixelSize: 18
+                font.pixelSize: Tema.tamanoCabecera
                 font.weight: 600
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

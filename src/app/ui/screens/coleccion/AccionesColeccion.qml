@@ -74,7 +74,7 @@ RowLayout {
         objectName: "botonOrdenar"
         visible: fila._modelo.total > 2
         icono: "sort"
-        colorIcono: fila._modelo.orden === "propio" ? (hovered ? Tema.texto : Tema.textoSecundario) : "#FF3D5A"
+        colorIcono: fila._modelo.orden === "propio" ? (hovered ? Tema.texto : Tema.textoSecundario) : Tema.acento
         sugerencia: "Ordenar"
         onClicked: menuOrden.popup(ordenar, 0, ordenar.height)
         MenuEmergente {

@@ -8,14 +8,14 @@ Item {
     id: barra
     property string titulo: ""
     property bool pasado: false
-    property color color: "#4D7CFF"
+    property color color: Tema.tinteSinColor
     readonly property var _pila: AppNav.actual()
 
     height: 56
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.tint("#07080D", Qt.rgba(barra.color.r, barra.color.g, barra.color.b, 0.35))
+        color: Qt.tint(Tema.fondo, Qt.rgba(barra.color.r, barra.color.g, barra.color.b, 0.35))
         visible: barra.pasado
     }
     BotonIcono {
@@ -41,6 +41,6 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
         opacity: barra.pasado ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Behavior on opacity { NumberAnimation { duration: Tema.duracionTarjeta } }
     }
 }

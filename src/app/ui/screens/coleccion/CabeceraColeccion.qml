@@ -18,7 +18,7 @@ Item {
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(cabecera._acento.r, cabecera._acento.g, cabecera._acento.b, 0.55) }
             GradientStop { position: 0.5; color: Qt.rgba(cabecera._acento.r, cabecera._acento.g, cabecera._acento.b, 0.15) }
-            GradientStop { position: 1; color: "#07080D" }
+            GradientStop { position: 1; color: Tema.fondo }
         }
     }
 

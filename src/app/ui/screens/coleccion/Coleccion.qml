@@ -15,7 +15,7 @@ Item {
     property string subtitulo: ""
     property string descripcion: ""
     property Component portada: null
-    property color color: "#4D7CFF"
+    property color color: Tema.tinteSinColor
     property var canciones: []
     property string origen: ""
     property list<Component> acciones

@@ -5,7 +5,7 @@ import Brisalumen
 // bottom-right corner: two colours, or three with the middle one halfway.
 RellenoRedondeado {
     id: fondo
-    property var colores: ["#4D7CFF", "#07080D"]
+    property var colores: [Tema.secundario, Tema.fondo]
     property real radio: 0
 
     radios: Qt.vector4d(radio, radio, radio, radio)

@@ -6,7 +6,7 @@ import Brisalumen
 Item {
     id: marca
     property real lado: 36
-    property color color: "#FF3D5A"
+    property color color: Tema.acento
     property real grosor: 3
     width: lado
     height: lado
@@ -33,7 +33,7 @@ Item {
             running: marca.visible
             from: 0
             to: 360
-            duration: 900
+            duration: Tema.vueltaProgreso
             loops: Animation.Infinite
         }
     }

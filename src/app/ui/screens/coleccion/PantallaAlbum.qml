@@ -17,7 +17,7 @@ Cargando {
             etiqueta: "ÁLBUM"
             subtitulo: LogicaColecciones.subtituloAlbum(_album)
             descripcion: _album.description
-            color: { const c = BL.colorHex(_album.color); return c ? c : "#4D7CFF" }
+            color: { const c = BL.colorHex(_album.color); return c ? c : Tema.tinteSinColor }
             portada: Component {
                 Cover {
                     direccion: vista._album.cover

@@ -6,11 +6,11 @@ Coleccion {
     objectName: "pantallaDescargas"
     titulo: "Descargas"
     etiqueta: "EN ESTE DISPOSITIVO"
-    color: "#22C55E"
+    color: Tema.verde
     portada: Component {
         PortadaIcono {
             icono: "download_done"
-            colores: ["#22C55E", "#4D7CFF"]
+            colores: [Tema.verde, Tema.secundario]
             lado: LogicaColecciones._tamPortada(Window.window ? Window.window.width : 400)
         }
     }

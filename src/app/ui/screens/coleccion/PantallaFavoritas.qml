@@ -13,11 +13,11 @@ Cargando {
             titulo: "Tus favoritas"
             etiqueta: "PLAYLIST"
             subtitulo: Session.user ? Session.user.displayName : ""
-            color: "#FF3D5A"
+            color: Tema.acento
             portada: Component {
                 PortadaIcono {
                     icono: "favorite"
-                    colores: ["#FF3D5A", "#B44DFF", "#4D7CFF"]
+                    colores: [Tema.acento, Tema.violeta, Tema.secundario]
                     lado: LogicaColecciones._tamPortada(Window.window ? Window.window.width : 400)
                 }
             }

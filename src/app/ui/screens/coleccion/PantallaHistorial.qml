@@ -28,11 +28,11 @@ Item {
                     readonly property var _historial: Preferencias.historial
                     titulo: "Escuchado recientemente"
                     etiqueta: _local ? "EN ESTE DISPOSITIVO" : ""
-                    color: "#4D7CFF"
+                    color: Tema.secundario
                     portada: Component {
                         PortadaIcono {
                             icono: "history"
-                            colores: ["#4D7CFF", "#B44DFF"]
+                            colores: [Tema.secundario, Tema.violeta]
                             lado: LogicaColecciones._tamPortada(Window.window ? Window.window.width : 400)
                         }
                     }

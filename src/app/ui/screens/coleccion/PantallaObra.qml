@@ -14,7 +14,7 @@ Cargando {
             property var valor
             property var recargar
             readonly property var _obra: valor.obra
-            readonly property color _color: { const c = BL.colorHex(_obra.color); return c ? c : "#4D7CFF" }
+            readonly property color _color: { const c = BL.colorHex(_obra.color); return c ? c : Tema.tinteSinColor }
             titulo: _obra.name
             etiqueta: "OBRA"
             subtitulo: LogicaColecciones.masEscuchadas(false, valor.songs.length, valor.total)

@@ -6,7 +6,7 @@ Rectangle {
     id: portada
     property string icono: ""
     property real lado: 200
-    property var colores: ["#FF3D5A", "#4D7CFF"]
+    property var colores: [Tema.acento, Tema.secundario]
     width: lado
     height: lado
     radius: 8

@@ -5,7 +5,7 @@ import Brisalumen
 Item {
     id: portada
     property string texto: ""
-    property color color: "#4D7CFF"
+    property color color: Tema.tinteSinColor
     property real lado: 200
     width: lado
     height: lado

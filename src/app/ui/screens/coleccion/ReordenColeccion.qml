@@ -9,7 +9,7 @@ Item {
     signal cerrar()
     signal guardar()
 
-    Rectangle { anchors.fill: parent; color: "#07080D" }
+    Rectangle { anchors.fill: parent; color: Tema.fondo }
 
     Item {
         id: barra

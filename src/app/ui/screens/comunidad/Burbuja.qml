@@ -133,7 +133,7 @@ Item {
                     width: Math.min(implicitWidth, burbuja._anchoMaximo - 24 - rol.width - 6)
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    font.pixelSize: 13
+                    font.pixelSize: Tema.tamanoSecundario
                     font.weight: 800
                     color: Tema.coloresAutor[burbuja.indiceColor]
                     Accessible.ignored: true
@@ -155,7 +155,7 @@ Item {
                 anchors.right: parent.right
                 text: burbuja.hora
                 visible: text !== ""
-                font.pixelSize: 11
+                font.pixelSize: Tema.tamanoMinimo
                 color: burbuja.mia ? Tema.horaPropia : Tema.textoApagado
                 Accessible.ignored: true
             }

@@ -50,7 +50,7 @@ Rectangle {
             text: "EN DIRECTO"
             color: Tema.verde
             font.family: Tema.fuente
-            font.pixelSize: 11
+            font.pixelSize: Tema.tamanoMinimo
             font.weight: 900
             font.letterSpacing: 0.6
             anchors.verticalCenter: parent.verticalCenter

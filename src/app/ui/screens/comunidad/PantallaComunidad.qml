@@ -88,7 +88,7 @@ Item {
         anchors.leftMargin: 20
         anchors.rightMargin: 20
         text: "Chat de toda la comunidad de Brisalumen Music. Sé amable 💙"
-        font.pixelSize: 13
+        font.pixelSize: Tema.tamanoSecundario
         color: Tema.textoApagado
         wrapMode: Text.Wrap
     }

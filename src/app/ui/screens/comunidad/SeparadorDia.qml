@@ -26,7 +26,7 @@ Item {
         text: separador.etiqueta
         visible: text !== ""
         width: visible ? implicitWidth : 0
-        font.pixelSize: 12
+        font.pixelSize: Tema.tamanoPequeno
         font.weight: 800
         color: Tema.textoApagado
     }

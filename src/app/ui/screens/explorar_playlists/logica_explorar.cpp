@@ -1,5 +1,7 @@
 #include "logica_explorar.h"
 
+#include "theme/constantes_tema.h"
+
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ int LogicaExplorar::columnas(double ancho)
 {
     if (!(ancho > 0))
         return 2;
-    return std::max(2, int(std::floor(ancho / 176.0)));
+    return std::max(2, int(std::floor(ancho / bl::tema::anchoCeldaPlaylist)));
 }
 
 QString LogicaExplorar::subtitulo(const Playlist &p)
@@ -37,5 +39,7 @@ QString LogicaExplorar::subtitulo(const Playlist &p)
 
 bool LogicaExplorar::cercaDelFinal(double posicion, double alto, double altoContenido)
 {
-    return posicion + alto >= altoContenido - 600.0;
+    // Far enough ahead that the next page has come before the user gets there.
+    constexpr double margenCargarMas = 600.0;
+    return posicion + alto >= altoContenido - margenCargarMas;
 }

@@ -5,7 +5,7 @@ import Brisalumen
 Item {
     id: tarjeta
     property var cancion: null
-    readonly property color _color: { const c = cancion ? BL.colorHex(cancion.color) : null; return c ? c : "#4D7CFF" }
+    readonly property color _color: { const c = cancion ? BL.colorHex(cancion.color) : null; return c ? c : Tema.tinteSinColor }
     implicitHeight: 150
     // Reached with Tab: Enter and Space do what a click does, as does a
     // screen reader's press.
@@ -26,8 +26,8 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: tarjeta._color }
-            GradientStop { position: 0.6; color: "#B44DFF" }
-            GradientStop { position: 1; color: "#12141D" }
+            GradientStop { position: 0.6; color: Tema.violeta }
+            GradientStop { position: 1; color: Tema.superficie }
         }
         CoverCancion {
             id: portada
@@ -59,7 +59,7 @@ Item {
                 textFormat: Text.PlainText
                 width: parent.width
                 text: tarjeta.cancion ? tarjeta.cancion.subtitle : ""
-                color: "#E0FFFFFF"
+                color: Tema.textoSobreColor
                 font: Tema.cuerpoMediano
                 elide: Text.ElideRight
             }

@@ -23,6 +23,6 @@ Rectangle {
         color: "white"
         font.family: Tema.fuente
         font.weight: Font.Black
-        font.pixelSize: 48
+        font.pixelSize: Tema.tamanoInicialArtista
     }
 }

@@ -16,7 +16,7 @@ Item {
     AbanicoMix {
         anchors.fill: parent
         radio: portada.radio
-        colores: portada.mix ? portada.mix.colores : ["#4D7CFF", "#07080D"]
+        colores: portada.mix ? portada.mix.colores : [Tema.secundario, Tema.fondo]
         portadas: portada.mix ? portada.mix.portadas : []
         tinte: Tema.tinteSinColor
         superficie: Tema.superficieAlta
@@ -47,7 +47,7 @@ Item {
             width: mixTexto.implicitWidth + 10
             height: 18
             radius: 4
-            color: "#B3000000"
+            color: Tema.fondoEtiquetaMix
             Text { textFormat: Text.PlainText; Accessible.ignored: true; id: mixTexto; anchors.centerIn: parent; text: "MIX"; color: "white"; font: Tema.etiquetaPequena }
         }
     }

@@ -52,8 +52,8 @@ Grid {
                     visible: tile.modelData.tipo === "favoritas"
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#FF3D5A" }
-                        GradientStop { position: 1; color: "#B44DFF" }
+                        GradientStop { position: 0; color: Tema.acento }
+                        GradientStop { position: 1; color: Tema.violeta }
                     }
                     Icono { anchors.centerIn: parent; nombre: "favorite"; lado: 26; color: "white" }
                 }

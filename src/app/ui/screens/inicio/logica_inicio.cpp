@@ -1,5 +1,7 @@
 #include "logica_inicio.h"
 
+#include "theme/constantes_tema.h"
+
 #include <QCryptographicHash>
 #include <QQmlEngine>
 #include <QTime>
@@ -55,15 +57,16 @@ QColor LogicaInicio::_colorSeccion(const QString &id)
     if (id == u"ost")
         return QColor(0xFF10B981);
     if (id == u"forYou")
-        return QColor(0xFFFF3D5A);
+        return QColor(bl::tema::acento);
     if (id == u"recent")
-        return QColor(0xFF4D7CFF);
+        return QColor(bl::tema::secundario);
     return QColor(0xFFB44DFF);
 }
 
 QColor LogicaInicio::colorArtista(const QString &nombre)
 {
-    static constexpr QRgb colores[] = {0xFFFF3D5A, 0xFFB44DFF, 0xFF4D7CFF, 0xFF22C55E, 0xFFF5B83D};
+    static constexpr QRgb colores[] = {
+        bl::tema::acento, bl::tema::violeta, bl::tema::secundario, bl::tema::verde, bl::tema::ambar};
     // A hash that stays the same between runs (qHash is seeded per process).
     const QByteArray h = QCryptographicHash::hash(nombre.toUtf8(), QCryptographicHash::Md5);
     const auto v = static_cast<quint8>(h.at(0));
@@ -72,9 +75,12 @@ QColor LogicaInicio::colorArtista(const QString &nombre)
 
 int LogicaInicio::columnasRapidos(double ancho)
 {
-    if (ancho > 1100)
+    // Window widths above which the grid takes four and three columns.
+    constexpr double anchoCuatro = 1100;
+    constexpr double anchoTres = 700;
+    if (ancho > anchoCuatro)
         return 4;
-    if (ancho > 700)
+    if (ancho > anchoTres)
         return 3;
     return 2;
 }

@@ -54,8 +54,8 @@ FocusScope {
                 xScale: resplandorLogin.radioAncho / resplandorLogin.radio
             }
             paradas: [
-                GradientStop { position: 0; color: "#55B44DFF" },
-                GradientStop { position: 1; color: "#00B44DFF" }
+                GradientStop { position: 0; color: Tema.violetaVelado },
+                GradientStop { position: 1; color: Tema.violetaTransparente }
             ]
         }
     }

@@ -92,7 +92,7 @@ Item {
             objectName: "tituloNotificacion"
             width: parent.width
             text: fila.notificacion ? fila.notificacion.title : ""
-            font.pixelSize: 15
+            font.pixelSize: Tema.tamanoFila
             font.weight: fila.sinLeer ? 700 : 400
             wrapMode: Text.Wrap
             Accessible.ignored: true

@@ -38,7 +38,7 @@ T.AbstractButton {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            Texto { text: "Tu resumen"; color: "white"; font.pixelSize: 18; font.weight: 900; Accessible.ignored: true }
+            Texto { text: "Tu resumen"; color: "white"; font.pixelSize: Tema.tamanoCabecera; font.weight: 900; Accessible.ignored: true }
             Texto {
                 width: parent.width
                 text: "Tus canciones, artistas y minutos del año, en historias"

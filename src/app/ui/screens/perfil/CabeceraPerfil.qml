@@ -61,7 +61,7 @@ Item {
                     width: Math.min(implicitWidth, parent.width - rol.width - 8)
                     encabezado: true
                     text: cabecera._user.displayName
-                    font.pixelSize: 30
+                    font.pixelSize: Tema.tamanoNombrePerfil
                     font.weight: 900
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -148,7 +148,7 @@ Item {
                                             width: parent.width
                                             horizontalAlignment: Text.AlignHCenter
                                             text: dato.modelData.numero
-                                            font.pixelSize: 18
+                                            font.pixelSize: Tema.tamanoCabecera
                                             font.weight: 800
                                             Accessible.ignored: true
                                         }

@@ -61,7 +61,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString autorCancion(const Song &s);
     Q_INVOKABLE [[nodiscard]] static int ladoAvatar(double anchoVentana)
     {
-        return anchoVentana > 600 ? 120 : 92;
+        // The big avatar from this window width on.
+        constexpr double anchoAvatarGrande = 600;
+        return anchoVentana > anchoAvatarGrande ? 120 : 92;
     }
 
 private:

@@ -26,7 +26,7 @@ Item {
                 width: parent.width
                 text: "Tu resumen"
                 color: "white"
-                font.pixelSize: 19
+                font.pixelSize: Tema.tamanoBannerResumen
                 font.weight: Font.Black
                 elide: Text.ElideRight
             }

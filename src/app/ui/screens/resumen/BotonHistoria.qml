@@ -20,7 +20,7 @@ T.Button {
     Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) clicked() }
     Accessible.onPressAction: clicked()
 
-    readonly property color _tinta: relleno ? "#07080D" : "white"
+    readonly property color _tinta: relleno ? Tema.fondo : "white"
     contentItem: Item {
         Row {
             id: fila
@@ -31,7 +31,7 @@ T.Button {
                 textFormat: Text.PlainText
                 text: boton.text
                 font.family: Tema.fuente
-                font.pixelSize: 16
+                font.pixelSize: Tema.tamanoDestacado
                 font.weight: Font.Bold
                 color: boton._tinta
                 anchors.verticalCenter: parent.verticalCenter
@@ -40,7 +40,7 @@ T.Button {
     }
     background: Rectangle {
         radius: height / 2
-        color: boton.relleno ? (boton.pressed ? "#E0E0E0" : "white")
+        color: boton.relleno ? (boton.pressed ? Tema.botonHistoriaPulsado : "white")
                              : Qt.rgba(1, 1, 1, boton.pressed ? 0.2 : boton.hovered ? 0.1 : 0)
         AnilloFoco { radio: parent.radius; activo: boton.visualFocus }
     }

@@ -27,9 +27,9 @@ T.AbstractButton {
         textFormat: Text.PlainText
         text: chip.text
         font.family: Tema.fuente
-        font.pixelSize: 14
+        font.pixelSize: Tema.tamanoNormal
         font.weight: Font.Bold
-        color: chip.elegido ? "#07080D" : "white"
+        color: chip.elegido ? Tema.fondo : "white"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

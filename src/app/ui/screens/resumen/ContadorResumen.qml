@@ -19,8 +19,8 @@ TextoHistoria {
         id: cuenta
         from: 0
         to: contador.valor
-        duration: 1800
-        easing.type: Easing.OutCubic
+        duration: Tema.duracionContadorResumen
+        easing.type: Tema.curvaSalida
     }
     onValorChanged: cuenta.restart()
 }

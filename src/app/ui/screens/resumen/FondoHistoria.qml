@@ -7,7 +7,7 @@ import QtQuick
 Item {
     id: fondo
     // Two or three colours, from the start of the gradient to its end.
-    property var colores: ["#212533", "#07080D"]
+    property var colores: [Tema.superficieAlta, Tema.fondo]
     property real v: 0
 
     clip: true

@@ -46,7 +46,7 @@ MarcoHistoria {
                     anchors.verticalCenter: parent.verticalCenter
                     text: fila.modelData.times + " veces"
                     color: Qt.rgba(1, 1, 1, 0.7)
-                    font.pixelSize: 15
+                    font.pixelSize: Tema.tamanoFila
                     font.weight: Font.Bold
                 }
             }

@@ -23,7 +23,7 @@ MarcoHistoria {
             width: hueco.lado
             height: hueco.lado
             anchors.horizontalCenter: parent.horizontalCenter
-            NumberAnimation on scale { from: 0.6; to: 1; duration: 1200; easing.type: Easing.OutElastic }
+            NumberAnimation on scale { from: 0.6; to: 1; duration: Tema.duracionPortadaNumero1; easing.type: Easing.OutElastic }
             // The glow spreads 4 beyond the cover and fades over 60.
             Resplandor {
                 anchors.fill: parent

@@ -15,7 +15,7 @@ MarcoHistoria {
     }
     // The bars grow from nothing once, as the page comes in.
     property real _crece: 0
-    NumberAnimation on _crece { from: 0; to: 1; duration: 1400; easing.type: Easing.OutCubic }
+    NumberAnimation on _crece { from: 0; to: 1; duration: Tema.duracionBarrasObras; easing.type: Tema.curvaSalida }
 
     TextoHistoria { encabezado: true; tamano: 28; font.weight: Font.Black; text: "Tus obras" }
     TextoHistoria { tamano: 16; alfa: 0.7; text: LogicaResumen.cuotaObra(pagina.resumen); bottomPadding: 18 }
@@ -37,7 +37,7 @@ MarcoHistoria {
                         width: parent.width - veces.implicitWidth - 12
                         text: obra.modelData.name
                         color: "white"
-                        font.pixelSize: 16
+                        font.pixelSize: Tema.tamanoDestacado
                         font.weight: Font.ExtraBold
                         elide: Text.ElideRight
                     }
@@ -46,7 +46,7 @@ MarcoHistoria {
                         anchors.right: parent.right
                         text: String(obra.modelData.times)
                         color: Qt.rgba(1, 1, 1, 0.7)
-                        font.pixelSize: 15
+                        font.pixelSize: Tema.tamanoFila
                     }
                 }
                 Rectangle {
@@ -59,7 +59,7 @@ MarcoHistoria {
                         width: parent.width * obra.modelData.times / pagina._mayor
                         height: parent.height
                         radius: 6
-                        color: LogicaResumen.colorObra(obra.modelData.color, "#FF3D5A")
+                        color: LogicaResumen.colorObra(obra.modelData.color, Tema.acento)
                         transform: Scale { xScale: pagina._crece }
                     }
                 }

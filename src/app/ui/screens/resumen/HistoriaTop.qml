@@ -26,7 +26,7 @@ MarcoHistoria {
                     anchors.verticalCenter: parent.verticalCenter
                     text: String(fila.index + 1)
                     color: "white"
-                    font.pixelSize: 26
+                    font.pixelSize: Tema.tamanoPuestoResumen
                     font.weight: Font.Black
                 }
                 Cover {
@@ -42,7 +42,7 @@ MarcoHistoria {
                         width: parent.width
                         text: fila.modelData.song.title
                         color: "white"
-                        font.pixelSize: 17
+                        font.pixelSize: Tema.tamanoMarca
                         font.weight: Font.ExtraBold
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -51,7 +51,7 @@ MarcoHistoria {
                         width: parent.width
                         text: LogicaResumen.subtitulo(fila.modelData.song)
                         color: Qt.rgba(1, 1, 1, 0.7)
-                        font.pixelSize: 14
+                        font.pixelSize: Tema.tamanoNormal
                         font.weight: Font.Bold
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -62,7 +62,7 @@ MarcoHistoria {
                     anchors.verticalCenter: parent.verticalCenter
                     text: fila.modelData.times + "×"
                     color: Qt.rgba(1, 1, 1, 0.7)
-                    font.pixelSize: 15
+                    font.pixelSize: Tema.tamanoFila
                     font.weight: Font.ExtraBold
                 }
             }

@@ -35,7 +35,7 @@ Item {
     property real _desde: 0
     Timer {
         id: reloj
-        interval: 50
+        interval: Tema.pasoHistoria
         repeat: true
         onTriggered: historias._paso()
     }

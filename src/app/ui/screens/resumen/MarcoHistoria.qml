@@ -9,7 +9,7 @@ Item {
     // Set by the story: where taps and holds go, and whether the drift runs.
     property EstadoHistorias estado: null
     property bool vivo: true
-    property var colores: ["#212533", "#07080D"]
+    property var colores: [Tema.superficieAlta, Tema.fondo]
     default property alias contenido: columna.data
 
     // The drift goes back and forth over 6 s each way, in 50 ms steps: it
@@ -17,10 +17,10 @@ Item {
     // pixel, and a timer (unlike an animation) asks for no frame between.
     property real _fase: 0
     Timer {
-        interval: 50
+        interval: Tema.pasoHistoria
         repeat: true
         running: marco.vivo
-        onTriggered: marco._fase = (marco._fase + 50 / 12000) % 1
+        onTriggered: marco._fase = (marco._fase + Tema.pasoHistoria / Tema.cicloDerivaHistoria) % 1
     }
     FondoHistoria {
         anchors.fill: parent
@@ -81,7 +81,7 @@ Item {
         id: entrada
         from: 0
         to: 1
-        duration: 500 + 140 * columna.children.length
+        duration: Tema.entradaHistoria + Tema.entradaHistoriaPorElemento * columna.children.length
     }
     Component {
         id: subida

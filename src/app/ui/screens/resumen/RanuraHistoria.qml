@@ -39,16 +39,16 @@ Item {
 
     ParallelAnimation {
         id: entra
-        NumberAnimation { target: ranura; property: "opacity"; to: 1; duration: 450; easing.type: Easing.OutCubic }
-        NumberAnimation { target: ranura; property: "scale"; to: 1; duration: 450; easing.type: Easing.OutCubic }
+        NumberAnimation { target: ranura; property: "opacity"; to: 1; duration: Tema.duracionRanuraHistoria; easing.type: Tema.curvaSalida }
+        NumberAnimation { target: ranura; property: "scale"; to: 1; duration: Tema.duracionRanuraHistoria; easing.type: Tema.curvaSalida }
     }
     NumberAnimation {
         id: sale
         target: ranura
         property: "opacity"
         to: 0
-        duration: 450
-        easing.type: Easing.OutCubic
+        duration: Tema.duracionRanuraHistoria
+        easing.type: Tema.curvaSalida
         onFinished: ranura.pagina = null
     }
 }

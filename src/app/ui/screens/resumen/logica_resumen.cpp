@@ -4,6 +4,7 @@
 #include "models/bl.h"
 #include "models/formato.h"
 #include "puente/resultado_qml.h"
+#include "theme/constantes_tema.h"
 
 #include <QColor>
 #include <QJSValue>
@@ -15,6 +16,25 @@
 using namespace Qt::StringLiterals;
 
 namespace bl::resumen {
+
+namespace {
+
+QString nombre(QRgb c)
+{
+    return QColor(c).name();
+}
+
+// The deep ends of the stories' gradients, and the two bright starts of
+// their own.
+constexpr QRgb nocheVioleta = 0xff15102a;
+constexpr QRgb nocheAzul = 0xff1b1f5e;
+constexpr QRgb esmeralda = 0xff10b981;
+constexpr QRgb nocheEsmeralda = 0xff062b22;
+constexpr QRgb nocheMorada = 0xff2a0f4d;
+constexpr QRgb naranja = 0xffff9f43;
+constexpr QRgb nocheNaranja = 0xff5e2a0a;
+
+} // namespace
 
 // A colour of the service in the "#rrggbb" form, or the fallback.
 QString colorO(const std::optional<QString> &hex, const QString &porDefecto)
@@ -99,12 +119,12 @@ qint64 cuotaPrimeraObra(const Resumen &r)
 QStringList fondo(const QString &pagina, const Resumen &r)
 {
     if (pagina == QLatin1String(portada))
-        return {u"#ff3d5a"_s, u"#b44dff"_s, u"#15102a"_s};
+        return {nombre(bl::tema::acento), nombre(bl::tema::violeta), nombre(nocheVioleta)};
     if (pagina == QLatin1String(minutos))
-        return {u"#4d7cff"_s, u"#1b1f5e"_s};
+        return {nombre(bl::tema::secundario), nombre(nocheAzul)};
     if (pagina == QLatin1String(numero1)) {
-        const QString c =
-            colorO(r.topSongs().isEmpty() ? std::nullopt : r.topSongs().first().song().color(), u"#4d7cff"_s);
+        const QString c = colorO(r.topSongs().isEmpty() ? std::nullopt : r.topSongs().first().song().color(),
+            nombre(bl::tema::tinteSinColor));
         const QColor base(c);
         // The same colour 75 % of the way to black.
         const QColor oscuro =
@@ -112,21 +132,21 @@ QStringList fondo(const QString &pagina, const Resumen &r)
         return {c, oscuro.name()};
     }
     if (pagina == QLatin1String(top))
-        return {u"#10b981"_s, u"#062b22"_s};
+        return {nombre(esmeralda), nombre(nocheEsmeralda)};
     if (pagina == QLatin1String(artistas))
-        return {u"#b44dff"_s, u"#2a0f4d"_s};
+        return {nombre(bl::tema::violeta), nombre(nocheMorada)};
     if (pagina == QLatin1String(obras)) {
         const std::optional<QString> c =
             r.topWorks().isEmpty() ? std::nullopt : std::optional<QString>(r.topWorks().first().color());
-        return {colorO(c, u"#4d7cff"_s), u"#0c0e15"_s};
+        return {colorO(c, nombre(bl::tema::tinteSinColor)), nombre(bl::tema::panelOscuro)};
     }
     if (pagina == QLatin1String(racha))
-        return {u"#ff9f43"_s, u"#5e2a0a"_s};
+        return {nombre(naranja), nombre(nocheNaranja)};
     if (pagina == QLatin1String(tipoMes))
-        return {BL::tipo(r.topType() ? r.topType()->type() : u"ost"_s).name(), u"#0c0e15"_s};
+        return {BL::tipo(r.topType() ? r.topType()->type() : u"ost"_s).name(), nombre(bl::tema::panelOscuro)};
     if (pagina == QLatin1String(final_))
-        return {u"#b44dff"_s, u"#ff3d5a"_s, u"#15102a"_s};
-    return {u"#212533"_s, u"#07080d"_s};
+        return {nombre(bl::tema::violeta), nombre(bl::tema::acento), nombre(nocheVioleta)};
+    return {nombre(bl::tema::superficieAlta), nombre(bl::tema::fondo)};
 }
 
 QCoro::Task<Cargado> cargar(std::optional<int> anio, bool primeraCarga)
