@@ -29,7 +29,9 @@ QtObject {
     readonly property color superficieMaxima: "#2A2F3F" // tooltips, pressed tonal buttons
     readonly property color divisor: "#12FFFFFF"
     readonly property color pistaInactiva: "#33FFFFFF"
-    readonly property color sobreAcento: "#FFFFFF"
+    readonly property color sobreAcento: "#FFFFFF"   // white over the accent, covers, gradients, stories
+    readonly property color blancoSecundario: Qt.rgba(1, 1, 1, 0.7)  // second lines over such colours
+    readonly property color blancoApagado: Qt.rgba(1, 1, 1, 0.54)    // a placeholder's icon over them
     readonly property color tonal: "#262B3A"            // tonal buttons, unselected chips
     readonly property color velo: "#99000000"           // behind dialogs and sheets
     readonly property color cajaReproductor: "#40000000" // the full-screen player's side box
@@ -115,7 +117,10 @@ QtObject {
     readonly property int radioPortada: 6
     readonly property int radioTarjeta: 8
     readonly property int radioTarjetaHover: 10
-    readonly property int radioAreaPestanas: 12
+    readonly property int radioAreaPestanas: 12  // the shell's panels: tabs, side panel, library
+    readonly property int radioFila: 8            // a row's highlight (songs, queue, menus, library)
+    readonly property int radioFilaAjuste: 12
+    readonly property int radioAsa: 2             // a sheet's handle
     readonly property int radioChip: 8
     readonly property int radioMenu: 12
     readonly property int radioAviso: 10
@@ -138,6 +143,8 @@ QtObject {
     readonly property int altoChip: 32
     readonly property int altoElementoMenu: 44
     readonly property int anchoFoco: 2
+    readonly property int anchoAsa: 32
+    readonly property int altoAsa: 4
     readonly property int anchoAreaAvisos: 560
 
     // Layout widths shared by the screens.

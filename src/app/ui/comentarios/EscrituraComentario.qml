@@ -95,7 +95,7 @@ Column {
                     visible: !escritura.redaccion.enviando
                     nombre: "send"
                     lado: 20
-                    color: "white"
+                    color: Tema.sobreAcento
                 }
                 Cargador {
                     anchors.centerIn: parent
@@ -104,7 +104,7 @@ Column {
                         objectName: "progresoEnvio"
                         lado: 20
                         grosor: 2
-                        color: "white"
+                        color: Tema.sobreAcento
                     }
                 }
             }

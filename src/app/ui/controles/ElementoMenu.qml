@@ -62,7 +62,7 @@ T.MenuItem {
         implicitWidth: 200
         x: 4
         width: elemento.width - 8
-        radius: 8
+        radius: Tema.radioFila
         color: elemento.down ? Tema.capaPresion
                : (elemento.highlighted || elemento.hovered) ? Tema.capaHover : "transparent"
         Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }

@@ -34,9 +34,9 @@ T.Drawer {
             color: parent.color
         }
         Rectangle {
-            width: 32
-            height: 4
-            radius: 2
+            width: Tema.anchoAsa
+            height: Tema.altoAsa
+            radius: Tema.radioAsa
             color: Tema.textoTenue
             anchors.horizontalCenter: parent.horizontalCenter
             y: 14

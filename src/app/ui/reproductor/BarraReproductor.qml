@@ -84,7 +84,7 @@ Rectangle {
                     objectName: "botonLetra"
                     anchors.verticalCenter: parent.verticalCenter
                     icono: "lyrics"
-                    ladoIcono: 20
+                    ladoIcono: Tema.ladoIconoPequeno
                     marcado: barra.panel === "letra"
                     alternable: true
                     sugerencia: "Letra"
@@ -94,7 +94,7 @@ Rectangle {
                     objectName: "botonCola"
                     anchors.verticalCenter: parent.verticalCenter
                     icono: "queue_music"
-                    ladoIcono: 20
+                    ladoIcono: Tema.ladoIconoPequeno
                     marcado: barra.panel === "cola"
                     alternable: true
                     sugerencia: "Cola"
@@ -119,7 +119,7 @@ Rectangle {
                     visible: LogicaReproductor.caben("mini", derecha.w)
                     enabled: barra.hayCancion
                     icono: "picture_in_picture_alt"
-                    ladoIcono: 20
+                    ladoIcono: Tema.ladoIconoPequeno
                     sugerencia: "Mini reproductor flotante"
                     onClicked: barra.pedirModoMini()
                 }
@@ -129,7 +129,7 @@ Rectangle {
                     visible: LogicaReproductor.caben("pantallaCompleta", derecha.w)
                     enabled: barra.hayCancion
                     icono: "open_in_full"
-                    ladoIcono: 20
+                    ladoIcono: Tema.ladoIconoPequeno
                     sugerencia: "Pantalla completa"
                     onClicked: barra.pedirReproductor()
                 }

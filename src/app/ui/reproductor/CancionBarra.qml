@@ -20,13 +20,13 @@ Item {
             cancion: parte.cancion
             archivoLocal: { Downloads.revision; return parte.cancion ? Downloads.rutaPortadaDe(parte.cancion.id) : "" }
             lado: 58
-            radio: 6
+            radio: Tema.radioPortada
             // The same as the bar's full-screen button: no second Tab stop.
             AreaPulsable {
                 anchors.fill: parent
                 activeFocusOnTab: false
                 nombre: "Pantalla completa"
-                radio: 6
+                radio: Tema.radioPortada
                 onClicked: parte.pedirReproductor()
             }
         }

@@ -7,7 +7,7 @@ import Brisalumen
 Rectangle {
     id: area
     color: Tema.panelOscuro
-    radius: 12
+    radius: Tema.radioAreaPestanas
     clip: true
 
     Repeater {

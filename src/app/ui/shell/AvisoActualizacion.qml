@@ -21,7 +21,7 @@ Rectangle {
     Behavior on opacity { NumberAnimation { duration: Tema.duracionTarjeta } }
     width: Math.min(fila.implicitWidth + 32, parent ? parent.width - 32 : 560)
     height: 52
-    radius: 10
+    radius: Tema.radioAviso
     color: Tema.superficieAlta
 
     Timer {

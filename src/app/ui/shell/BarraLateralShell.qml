@@ -104,7 +104,7 @@ Item {
         anchors.leftMargin: 8
         anchors.right: parent.right
         anchors.rightMargin: 0
-        radius: 12
+        radius: Tema.radioAreaPestanas
         color: Tema.panelOscuro
 
         Item {

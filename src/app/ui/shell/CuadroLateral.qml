@@ -23,6 +23,6 @@ Item {
         text: cuadro.icono
         font.family: Tema.fuenteIconos
         font.pixelSize: Tema.ladoIconoPequeno
-        color: "white"
+        color: Tema.sobreAcento
     }
 }

@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
-        radius: 8
+        radius: Tema.radioFila
         color: zona.pressed ? Tema.capaPresion
              : (zona.containsMouse || item.activeFocus) ? Tema.capaHover : "transparent"
         border.width: item.activeFocus ? 2 : 0

@@ -15,7 +15,7 @@ Rectangle {
     Behavior on width { NumberAnimation { duration: Tema.duracionMedia; easing.type: Tema.curvaSalida } }
     visible: width > 0
     clip: true
-    radius: 12
+    radius: Tema.radioAreaPestanas
     color: Tema.panelOscuro
 
     // Keeps the last selection while the panel closes, so it does not go blank.

@@ -57,7 +57,7 @@ Item {
             anchors.centerIn: parent
             visible: foto.estado !== FotoRedondeada.Lista
             text: avatar.inicial
-            color: "white"
+            color: Tema.sobreAcento
             font.family: Tema.fuente
             font.weight: 900
             font.pixelSize: Math.max(1, Math.round(avatar.lado * 0.42))

@@ -33,7 +33,7 @@ BotonIcono {
             Accessible.ignored: true // said in the bell's name
             anchors.centerIn: parent
             text: campana.insignia
-            color: "white"
+            color: Tema.sobreAcento
             font.family: Tema.fuente
             font.pixelSize: Tema.tamanoMinimo
             font.weight: 800

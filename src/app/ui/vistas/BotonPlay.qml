@@ -62,7 +62,7 @@ T.AbstractButton {
             anchors.centerIn: parent
             nombre: boton.reproduciendo ? "pause" : "play_arrow"
             lado: Math.round(boton.diametro * 0.58)
-            color: "white"
+            color: Tema.sobreAcento
             scale: boton.pressed ? 0.92 : (boton.hovered ? 1.06 : 1)
             Behavior on scale { NumberAnimation { duration: Tema.duracionEstado; easing.type: Tema.curvaSalida } }
         }

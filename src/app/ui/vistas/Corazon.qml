@@ -15,6 +15,6 @@ BotonIcono {
     colorIcono: favorita ? Tema.acento : (hovered || activeFocus ? Tema.texto : Tema.textoApagado)
     sugerencia: favorita ? "Quitar de favoritas" : "Añadir a favoritas"
     lado: 36
-    ladoIcono: 20
+    ladoIcono: Tema.ladoIconoPequeno
     onClicked: if (alAlternar) alAlternar()
 }

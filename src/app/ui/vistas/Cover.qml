@@ -50,7 +50,7 @@ Item {
         anchors.centerIn: parent
         nombre: cover.icono
         lado: cover._ilimitado ? 96 : Math.round(cover._ladoReal * 0.42)
-        color: Qt.rgba(1, 1, 1, 0.54)
+        color: Tema.blancoApagado
         // Beneath the fading picture, as it were.
         opacity: 1 - foto.opacity
         visible: !cover.cargada || foto.opacity < 1

@@ -104,7 +104,7 @@ T.ItemDelegate {
     onCanceled: Qt.callLater(() => { _otroBoton = false })
 
     background: Rectangle {
-        radius: 8
+        radius: Tema.radioFila
         color: fila.down ? Tema.capaPresion : (fila.hovered || fila.visualFocus) ? Tema.capaHover : "transparent"
         Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
         AnilloFoco { anchors.margins: 0; radio: parent.radius; activo: fila.visualFocus }
@@ -294,7 +294,7 @@ T.ItemDelegate {
                 // One such button a row: the name says whose menu it opens.
                 Accessible.name: fila.cancion ? "Más opciones de «" + fila.cancion.title + "»" : sugerencia
                 lado: 36
-                ladoIcono: 20
+                ladoIcono: Tema.ladoIconoPequeno
                 onClicked: {
                     const p = mas.mapToItem(fila, mas.width / 2, mas.height)
                     fila.abrirMenu(p.x, p.y)

@@ -36,7 +36,7 @@ FocusScope {
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
-        radius: 8
+        radius: Tema.radioFila
         visible: contenido.x < 0
         color: Qt.rgba(Tema.acento.r, Tema.acento.g, Tema.acento.b, 0.3)
         Icono {

@@ -100,7 +100,7 @@ Item {
                         objectName: "portada-actual"
                         cancion: mini.cancion
                         lado: 42
-                        radio: 6
+                        radio: Tema.radioPortada
                         anchors.verticalCenter: parent.verticalCenter
                     }
 

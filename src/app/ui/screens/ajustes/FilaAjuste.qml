@@ -31,11 +31,11 @@ Item {
         anchors.fill: parent
         visible: fila.pulsable
         nombre: fila.nombre
-        radio: 12
+        radio: Tema.radioFilaAjuste
         onClicked: fila.pulsada()
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: Tema.radioFilaAjuste
             color: area.pressed ? Tema.capaPresion : area.hovered ? Tema.capaHover : "transparent"
         }
     }

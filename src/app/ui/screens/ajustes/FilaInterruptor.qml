@@ -26,7 +26,7 @@ Interruptor {
     }
 
     background: Rectangle {
-        radius: 12
+        radius: Tema.radioFilaAjuste
         color: fila.pressed ? Tema.capaPresion : fila.hovered ? Tema.capaHover : "transparent"
     }
 

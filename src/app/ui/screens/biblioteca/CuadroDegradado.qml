@@ -44,6 +44,6 @@ Item {
         anchors.centerIn: parent
         nombre: cuadro.icono
         lado: Math.round(Math.min(cuadro.width, cuadro.height) * 0.45)
-        color: "white"
+        color: Tema.sobreAcento
     }
 }

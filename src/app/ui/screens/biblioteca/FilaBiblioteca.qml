@@ -24,7 +24,7 @@ T.ItemDelegate {
     onClicked: if (alAbrir) alAbrir(entrada)
 
     background: Rectangle {
-        radius: 8
+        radius: Tema.radioFila
         color: fila.down ? Tema.capaPresion : (fila.hovered || fila.visualFocus) ? Tema.capaHover : "transparent"
         Behavior on color { ColorAnimation { duration: Tema.duracionEstado } }
         AnilloFoco { anchors.margins: 0; radio: parent.radius; activo: fila.visualFocus }

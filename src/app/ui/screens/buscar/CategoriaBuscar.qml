@@ -91,7 +91,7 @@ T.AbstractButton {
             width: parent.width - 24
             text: tile.categoria.titulo
             font: Tema.tituloMediano
-            color: "white"
+            color: Tema.sobreAcento
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -40,7 +40,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             nombre: "groups"
             lado: 40
-            color: "white"
+            color: Tema.sobreAcento
         }
         Column {
             anchors.left: icono.right
@@ -53,7 +53,7 @@ T.AbstractButton {
                 width: parent.width
                 text: "Playlists de la comunidad"
                 font: Tema.tituloMediano
-                color: "white"
+                color: Tema.sobreAcento
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
@@ -72,7 +72,7 @@ T.AbstractButton {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             nombre: "chevron_right"
-            color: "white"
+            color: Tema.sobreAcento
         }
     }
 }

@@ -12,5 +12,5 @@ Rectangle {
     radius: 8
     color: "transparent"
     FondoDiagonal { anchors.fill: parent; radio: 8; colores: portada.colores }
-    Icono { anchors.centerIn: parent; nombre: portada.icono; lado: portada.lado * 0.4; color: "white" }
+    Icono { anchors.centerIn: parent; nombre: portada.icono; lado: portada.lado * 0.4; color: Tema.sobreAcento }
 }

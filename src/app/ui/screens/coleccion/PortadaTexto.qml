@@ -21,7 +21,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 18
         text: portada.texto
-        color: "white"
+        color: Tema.sobreAcento
         wrapMode: Text.Wrap
         lineHeight: 1.05
         font.family: Tema.fuente

@@ -75,7 +75,7 @@ Rectangle {
                 visible: barra.enviando
                 lado: 20
                 grosor: 2
-                color: "white"
+                color: Tema.sobreAcento
             }
         }
     }

@@ -12,7 +12,7 @@ Item {
     property var piezas: []
     property real anchoMaximo: 400
 
-    readonly property color _color: mia ? "white" : Tema.texto
+    readonly property color _color: mia ? Tema.sobreAcento : Tema.texto
 
     implicitWidth: interactiva ? (conPiezas.item ? conPiezas.item.width : 0) : simple.width
     implicitHeight: interactiva ? (conPiezas.item ? conPiezas.item.height : 0) : simple.height

@@ -36,7 +36,7 @@ Texto {
     font.weight: activo ? 800 : 400
     font.underline: enlace
     lineHeight: Tema.altoLineaChat
-    color: mia ? "white" : mencion ? Tema.acento : enlace ? Tema.enlaceChat : Tema.texto
+    color: mia ? Tema.sobreAcento : mencion ? Tema.acento : enlace ? Tema.enlaceChat : Tema.texto
 
     activeFocusOnTab: activo
     Accessible.ignored: !activo

@@ -44,12 +44,12 @@ Item {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Text { textFormat: Text.PlainText; text: "CANCIÓN DE LA SEMANA"; color: "white"; font: Tema.etiquetaPequena }
+            Text { textFormat: Text.PlainText; text: "CANCIÓN DE LA SEMANA"; color: Tema.sobreAcento; font: Tema.etiquetaPequena }
             Text {
                 textFormat: Text.PlainText
                 width: parent.width
                 text: tarjeta.cancion ? tarjeta.cancion.title : ""
-                color: "white"
+                color: Tema.sobreAcento
                 font: Tema.tituloGrande
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -20,7 +20,7 @@ Rectangle {
         textFormat: Text.PlainText
         anchors.centerIn: parent
         text: portada.nombre.length > 0 ? portada.nombre.charAt(0).toUpperCase() : "?"
-        color: "white"
+        color: Tema.sobreAcento
         font.family: Tema.fuente
         font.weight: Font.Black
         font.pixelSize: Tema.tamanoInicialArtista

@@ -33,7 +33,7 @@ Item {
             y: 10
             width: parent.width - 20
             text: portada.mix ? LogicaInicio._etiqueta(portada.mix.titulo) : ""
-            color: "white"
+            color: Tema.sobreAcento
             font: Tema.tituloMediano
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -48,7 +48,7 @@ Item {
             height: 18
             radius: 4
             color: Tema.fondoEtiquetaMix
-            Text { textFormat: Text.PlainText; Accessible.ignored: true; id: mixTexto; anchors.centerIn: parent; text: "MIX"; color: "white"; font: Tema.etiquetaPequena }
+            Text { textFormat: Text.PlainText; Accessible.ignored: true; id: mixTexto; anchors.centerIn: parent; text: "MIX"; color: Tema.sobreAcento; font: Tema.etiquetaPequena }
         }
     }
 }

@@ -55,7 +55,7 @@ Grid {
                         GradientStop { position: 0; color: Tema.acento }
                         GradientStop { position: 1; color: Tema.violeta }
                     }
-                    Icono { anchors.centerIn: parent; nombre: "favorite"; lado: 26; color: "white" }
+                    Icono { anchors.centerIn: parent; nombre: "favorite"; lado: 26; color: Tema.sobreAcento }
                 }
                 Cargador {
                     anchors.fill: parent

@@ -172,7 +172,7 @@ FocusScope {
                     height: 22
                     running: logica.cargando
                     visible: running
-                    palette.dark: "white"
+                    palette.dark: Tema.sobreAcento
                 }
             }
             Item { width: 1; height: 8 }

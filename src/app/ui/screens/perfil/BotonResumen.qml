@@ -29,7 +29,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             nombre: "auto_awesome"
             lado: 30
-            color: "white"
+            color: Tema.sobreAcento
         }
         Column {
             anchors.left: chispa.right
@@ -38,7 +38,7 @@ T.AbstractButton {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            Texto { text: "Tu resumen"; color: "white"; font.pixelSize: Tema.tamanoCabecera; font.weight: 900; Accessible.ignored: true }
+            Texto { text: "Tu resumen"; color: Tema.sobreAcento; font.pixelSize: Tema.tamanoCabecera; font.weight: 900; Accessible.ignored: true }
             Texto {
                 width: parent.width
                 text: "Tus canciones, artistas y minutos del año, en historias"
@@ -55,7 +55,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             nombre: "chevron_right"
             lado: 28
-            color: "white"
+            color: Tema.sobreAcento
         }
     }
 }

@@ -18,14 +18,14 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 36
         spacing: 14
-        Icono { nombre: "auto_awesome"; lado: 34; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+        Icono { nombre: "auto_awesome"; lado: 34; color: Tema.sobreAcento; anchors.verticalCenter: parent.verticalCenter }
         Column {
             width: fila.width - 34 - 36 - 2 * fila.spacing
             anchors.verticalCenter: parent.verticalCenter
             Texto {
                 width: parent.width
                 text: "Tu resumen"
-                color: "white"
+                color: Tema.sobreAcento
                 font.pixelSize: Tema.tamanoBannerResumen
                 font.weight: Font.Black
                 elide: Text.ElideRight
@@ -33,14 +33,14 @@ Item {
             Texto {
                 width: parent.width
                 text: "Tus minutos, tu canción número 1 y tu racha, en historias"
-                color: Qt.rgba(1, 1, 1, 0.7)
+                color: Tema.blancoSecundario
                 font: Tema.cuerpoMediano
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }
-        Icono { nombre: "play_circle_filled"; lado: 36; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+        Icono { nombre: "play_circle_filled"; lado: 36; color: Tema.sobreAcento; anchors.verticalCenter: parent.verticalCenter }
     }
     AreaPulsable {
         anchors.fill: parent

@@ -20,7 +20,7 @@ T.Button {
     Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) clicked() }
     Accessible.onPressAction: clicked()
 
-    readonly property color _tinta: relleno ? Tema.fondo : "white"
+    readonly property color _tinta: relleno ? Tema.fondo : Tema.sobreAcento
     contentItem: Item {
         Row {
             id: fila
@@ -40,7 +40,7 @@ T.Button {
     }
     background: Rectangle {
         radius: height / 2
-        color: boton.relleno ? (boton.pressed ? Tema.botonHistoriaPulsado : "white")
+        color: boton.relleno ? (boton.pressed ? Tema.botonHistoriaPulsado : Tema.sobreAcento)
                              : Qt.rgba(1, 1, 1, boton.pressed ? 0.2 : boton.hovered ? 0.1 : 0)
         AnilloFoco { radio: parent.radius; activo: boton.visualFocus }
     }

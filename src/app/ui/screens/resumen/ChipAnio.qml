@@ -29,13 +29,13 @@ T.AbstractButton {
         font.family: Tema.fuente
         font.pixelSize: Tema.tamanoNormal
         font.weight: Font.Bold
-        color: chip.elegido ? Tema.fondo : "white"
+        color: chip.elegido ? Tema.fondo : Tema.sobreAcento
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
         radius: height / 2
-        color: chip.elegido ? "white" : Qt.rgba(1, 1, 1, chip.hovered ? 0.32 : 0.24)
+        color: chip.elegido ? Tema.sobreAcento : Qt.rgba(1, 1, 1, chip.hovered ? 0.32 : 0.24)
         AnilloFoco { radio: parent.radius; activo: chip.visualFocus }
     }
 }

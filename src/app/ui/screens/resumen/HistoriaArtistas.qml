@@ -26,7 +26,7 @@ MarcoHistoria {
                     width: fila.primero ? 40 : 34
                     anchors.verticalCenter: parent.verticalCenter
                     text: String(fila.index + 1)
-                    color: Qt.rgba(1, 1, 1, 0.54)
+                    color: Tema.blancoApagado
                     font.pixelSize: fila.primero ? 40 : 28
                     font.weight: Font.Black
                 }
@@ -34,7 +34,7 @@ MarcoHistoria {
                     width: fila.width - puesto.width - veces.width - 2 * fila.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: fila.modelData.name
-                    color: "white"
+                    color: Tema.sobreAcento
                     font.pixelSize: fila.primero ? 28 : 21
                     font.weight: Font.Black
                     wrapMode: Text.Wrap
@@ -45,7 +45,7 @@ MarcoHistoria {
                     id: veces
                     anchors.verticalCenter: parent.verticalCenter
                     text: fila.modelData.times + " veces"
-                    color: Qt.rgba(1, 1, 1, 0.7)
+                    color: Tema.blancoSecundario
                     font.pixelSize: Tema.tamanoFila
                     font.weight: Font.Bold
                 }

@@ -13,7 +13,7 @@ MarcoHistoria {
     Item {
         width: parent.width
         height: 70
-        Icono { anchors.horizontalCenter: parent.horizontalCenter; nombre: "favorite"; lado: 70; color: "white" }
+        Icono { anchors.horizontalCenter: parent.horizontalCenter; nombre: "favorite"; lado: 70; color: Tema.sobreAcento }
     }
     TextoHistoria { encabezado: true; tamano: 32; font.weight: Font.Black; topPadding: 14; text: "¡Gracias por escuchar!" }
     TextoHistoria { tamano: 17; alfa: 0.7; text: LogicaResumen.cierre(pagina.resumen, pagina.anio); bottomPadding: 24 }

@@ -36,7 +36,7 @@ MarcoHistoria {
                         id: nombre
                         width: parent.width - veces.implicitWidth - 12
                         text: obra.modelData.name
-                        color: "white"
+                        color: Tema.sobreAcento
                         font.pixelSize: Tema.tamanoDestacado
                         font.weight: Font.ExtraBold
                         elide: Text.ElideRight
@@ -45,7 +45,7 @@ MarcoHistoria {
                         id: veces
                         anchors.right: parent.right
                         text: String(obra.modelData.times)
-                        color: Qt.rgba(1, 1, 1, 0.7)
+                        color: Tema.blancoSecundario
                         font.pixelSize: Tema.tamanoFila
                     }
                 }

@@ -11,7 +11,7 @@ MarcoHistoria {
     Item {
         width: parent.width
         height: 90
-        Icono { anchors.horizontalCenter: parent.horizontalCenter; nombre: "local_fire_department"; lado: 90; color: "white" }
+        Icono { anchors.horizontalCenter: parent.horizontalCenter; nombre: "local_fire_department"; lado: 90; color: Tema.sobreAcento }
     }
     TextoHistoria { tamano: 22; text: "Tu racha más larga"; topPadding: 10 }
     ContadorResumen {

@@ -25,7 +25,7 @@ MarcoHistoria {
                     width: 34
                     anchors.verticalCenter: parent.verticalCenter
                     text: String(fila.index + 1)
-                    color: "white"
+                    color: Tema.sobreAcento
                     font.pixelSize: Tema.tamanoPuestoResumen
                     font.weight: Font.Black
                 }
@@ -41,7 +41,7 @@ MarcoHistoria {
                     Texto {
                         width: parent.width
                         text: fila.modelData.song.title
-                        color: "white"
+                        color: Tema.sobreAcento
                         font.pixelSize: Tema.tamanoMarca
                         font.weight: Font.ExtraBold
                         elide: Text.ElideRight
@@ -50,7 +50,7 @@ MarcoHistoria {
                     Texto {
                         width: parent.width
                         text: LogicaResumen.subtitulo(fila.modelData.song)
-                        color: Qt.rgba(1, 1, 1, 0.7)
+                        color: Tema.blancoSecundario
                         font.pixelSize: Tema.tamanoNormal
                         font.weight: Font.Bold
                         elide: Text.ElideRight
@@ -61,7 +61,7 @@ MarcoHistoria {
                     id: veces
                     anchors.verticalCenter: parent.verticalCenter
                     text: fila.modelData.times + "×"
-                    color: Qt.rgba(1, 1, 1, 0.7)
+                    color: Tema.blancoSecundario
                     font.pixelSize: Tema.tamanoFila
                     font.weight: Font.ExtraBold
                 }

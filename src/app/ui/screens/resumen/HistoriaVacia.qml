@@ -11,7 +11,7 @@ MarcoHistoria {
     Item {
         width: parent.width
         height: 80
-        Icono { anchors.horizontalCenter: parent.horizontalCenter; nombre: "headset"; lado: 80; color: Qt.rgba(1, 1, 1, 0.54) }
+        Icono { anchors.horizontalCenter: parent.horizontalCenter; nombre: "headset"; lado: 80; color: Tema.blancoApagado }
     }
     TextoHistoria { encabezado: true; tamano: 28; font.weight: Font.Black; topPadding: 16; text: "Aún no hay resumen" }
     TextoHistoria { objectName: "textoVacio"; tamano: 16; alfa: 0.7; text: LogicaResumen.textoVacio(pagina.anio) }

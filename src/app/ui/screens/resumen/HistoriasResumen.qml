@@ -174,7 +174,7 @@ Item {
                     width: parent.width
                     height: parent.height
                     radius: 2
-                    color: "white"
+                    color: Tema.sobreAcento
                     transform: Scale { xScale: segmento.llenado }
                 }
             }
@@ -189,7 +189,7 @@ Item {
         anchors.rightMargin: 8
         icono: "close"
         sugerencia: "Cerrar el resumen"
-        colorIcono: "white"
+        colorIcono: Tema.sobreAcento
         onClicked: historias.cerrar()
     }
 }
