@@ -161,6 +161,37 @@ private Q_SLOTS:
         QVERIFY(!c->property("item").value<QQuickItem *>());
     }
 
+    // Initial values are there when the item's bindings first run (a view
+    // reading `valor.album` must never see it undefined), and each build
+    // takes the values of its moment; changing them rebuilds nothing.
+    void propiedadesIniciales()
+    {
+        auto raiz = crear(R"(
+            Item {
+                id: raiz
+                property alias cargador: c
+                property var vistos: []
+                property int n: 3
+                Cargador {
+                    id: c
+                    propiedades: ({ valor: { n: raiz.n } })
+                    sourceComponent: Item {
+                        property var valor
+                        property int leido: { raiz.vistos.push(valor === undefined ? -1 : valor.n); return 0 }
+                    }
+                }
+            })");
+        QVERIFY(raiz);
+        auto *c = raiz->property("cargador").value<QQuickItem *>();
+        QCOMPARE(raiz->property("vistos").toList(), QVariantList {3});
+        QPointer<QQuickItem> primero = c->property("item").value<QQuickItem *>();
+        raiz->setProperty("n", 4);
+        QCOMPARE(c->property("item").value<QQuickItem *>(), primero.data());
+        c->setProperty("active", false);
+        c->setProperty("active", true);
+        QCOMPARE(raiz->property("vistos").toList(), (QVariantList {3, 4}));
+    }
+
     // A component whose root is no item builds nothing, and says why.
     void raizQueNoEsItem()
     {

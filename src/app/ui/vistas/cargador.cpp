@@ -35,6 +35,14 @@ void Cargador::setActive(bool v)
     reconstruir();
 }
 
+void Cargador::setPropiedades(const QVariantMap &p)
+{
+    if (p == _propiedades)
+        return;
+    _propiedades = p;
+    Q_EMIT propiedadesChanged();
+}
+
 void Cargador::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -83,6 +91,8 @@ void Cargador::reconstruir()
             Q_EMIT itemChanged();
         return;
     }
+    if (!_propiedades.isEmpty())
+        _componente->setInitialProperties(nuevo, _propiedades);
     QQmlEngine::setObjectOwnership(nuevo, QQmlEngine::CppOwnership);
     nuevo->setParent(this);
     nuevo->setParentItem(this);

@@ -12,7 +12,8 @@
 // creation context"); this one builds it in the context it was declared
 // in. Its properties are Loader's, and so are its size rules: with a width
 // or height of its own (set or anchored) it gives it to the item;
-// otherwise it takes the item's.
+// otherwise it takes the item's. `propiedades` are set on the item before
+// its bindings first run, so they never see those values undefined.
 class Cargador : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +21,7 @@ class Cargador : public QQuickItem {
             sourceComponentChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
+    Q_PROPERTY(QVariantMap propiedades READ propiedades WRITE setPropiedades NOTIFY propiedadesChanged)
 
 public:
     explicit Cargador(QQuickItem *padre = nullptr);
@@ -30,11 +32,15 @@ public:
     [[nodiscard]] bool active() const { return _activo; }
     void setActive(bool v);
     [[nodiscard]] QQuickItem *item() const { return _item; }
+    [[nodiscard]] QVariantMap propiedades() const { return _propiedades; }
+    // Only the next build reads them: the item built stays as it is.
+    void setPropiedades(const QVariantMap &p);
 
 Q_SIGNALS:
     void sourceComponentChanged();
     void activeChanged();
     void itemChanged();
+    void propiedadesChanged();
     // The item is built and sized.
     void loaded();
 
@@ -49,6 +55,7 @@ private:
 
     QPointer<QQmlComponent> _componente;
     QPointer<QQuickItem> _item;
+    QVariantMap _propiedades;
     bool _activo = true;
     bool _ajustando = false;
 };

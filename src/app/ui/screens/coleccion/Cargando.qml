@@ -78,6 +78,8 @@ Item {
         anchors.fill: parent
         active: cargando.hayValor
         sourceComponent: cargando.contenido
+        // The first value is there before the content's bindings run.
+        propiedades: ({ valor: cargando._valor })
         onLoaded: {
             item.valor = Qt.binding(() => cargando._valor)
             item.recargar = cargando._recargar
