@@ -186,10 +186,12 @@ private Q_SLOTS:
         v.setDetalle(deServicio(id));
         QVERIFY(!v.conMedia());
         QVERIFY(!v.miNota());
+        QCOMPARE(v.llenas(), 0);
         auto tarea = v._valorar(7);
         // Before the answer.
         QCOMPARE(v.miNota().value_or(-1), 7);
         QVERIFY(v.llena(7) && !v.llena(8));
+        QCOMPARE(v.llenas(), 7);
         QVERIFY(v.conMedia());
         const QVariantMap r = mapa(pruebas::esperar(std::move(tarea)));
         QVERIFY(r.value(u"ok"_s).toBool());

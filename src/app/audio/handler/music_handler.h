@@ -49,7 +49,8 @@ class MusicHandler : public QObject {
     Q_PROPERTY(int estadoProceso READ estadoProcesoQml NOTIFY estadoProcesoChanged)
     // The source is opening or the player waits for data.
     Q_PROPERTY(bool cargando READ cargando NOTIFY estadoProcesoChanged)
-    Q_PROPERTY(qint64 posicion READ posicionMs NOTIFY posicionChanged)
+    // A number for views (qmllint of Qt 6.4 knows no 64-bit integer type).
+    Q_PROPERTY(double posicion READ posicionMs NOTIFY posicionChanged)
     Q_PROPERTY(QVariant duracion READ duracionQml NOTIFY duracionChanged)
     Q_PROPERTY(int segundosRestantesCola READ segundosRestantesCola NOTIFY restanteChanged)
     // The songs after the current one as list rows (the queue panel's).

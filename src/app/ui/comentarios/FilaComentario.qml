@@ -102,7 +102,7 @@ Item {
                 colorAcento: Tema.textoSecundario
                 implicitHeight: 32
                 Accessible.name: LogicaComentarios.nombreResponder(fila.comentario)
-                onClicked: fila.alResponder(fila.comentario)
+                onClicked: fila.alResponder.call(null, fila.comentario)
             }
             BotonTexto {
                 objectName: "botonDenunciar"
@@ -111,7 +111,7 @@ Item {
                 colorAcento: Tema.textoApagado
                 implicitHeight: 32
                 Accessible.name: LogicaComentarios.nombreDenunciar(fila.comentario)
-                onClicked: fila.alDenunciar(fila.comentario)
+                onClicked: fila.alDenunciar.call(null, fila.comentario)
             }
         }
     }

@@ -65,7 +65,11 @@ T.Drawer {
             height: parent.height - y
             enHoja: true
             idCancion: hoja.cancion ? hoja.cancion.id : 0
+            // The linter sees Qt.inputMethod as a QObject, and a cast to
+            // InputMethod gives null on Qt 6.4 (a foreign type).
+            // qmllint disable type
             margenInferior: 8 + Math.max(Qt.inputMethod.keyboardRectangle.height, 0)
+            // qmllint enable type
             onAbriendoPerfil: hoja.close()
         }
     }
@@ -74,7 +78,7 @@ T.Drawer {
         target: AppNav.raiz
         ignoreUnknownSignals: true
         function onDepthChanged() {
-            const d = AppNav.raiz.depth
+            const d = (AppNav.raiz as T.StackView).depth
             if (hoja._profundidad < 0)
                 return
             if (d > hoja._profundidad && hoja.opened && !hoja._apartada) {
@@ -91,7 +95,7 @@ T.Drawer {
     Component.onCompleted: Foco.vigilar(hoja)
     onOpened: {
         if (_profundidad < 0 && AppNav.raiz)
-            _profundidad = AppNav.raiz.depth
+            _profundidad = (AppNav.raiz as T.StackView).depth
         contentItem.forceActiveFocus()
     }
     onClosed: if (!_apartada) destroy()

@@ -23,7 +23,7 @@ T.AbstractButton {
     Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) clicked() }
     Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) clicked() }
     Accessible.onPressAction: clicked()
-    onPressAndHold: if (alMenu) alMenu(pressX, pressY, false)
+    onPressAndHold: if (alMenu) alMenu.call(null, pressX, pressY, false)
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: (punto) => { if (area.alMenu) area.alMenu(punto.position.x, punto.position.y, true) }

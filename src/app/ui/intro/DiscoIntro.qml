@@ -62,7 +62,8 @@ Item {
         Image {
             anchors.fill: parent
             source: "qrc:/Brisalumen/logo.png"
-            sourceSize: Qt.size(256, 256)
+            sourceSize.width: 256
+            sourceSize.height: 256
             smooth: true
             // Decoded off the GUI thread: the logo is still transparent in
             // the first frame.

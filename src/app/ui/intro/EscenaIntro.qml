@@ -12,10 +12,9 @@ Rectangle {
     readonly property real mayor: Math.max(width, height)
     readonly property real lado: Math.max(180, Math.min(340, 0.55 * m))
 
-    property real entrada: 0
-    property real giro: 0
-    property real fondo: 0
-
+    property real entrada
+    property real giro
+    property real fondo
     EtapasIntro {
         id: etapas
         entrada: escena.entrada

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -21,14 +22,14 @@ Item {
 
     PreparacionIntro {
         id: preparacion
-        pantallaLista: intro.revela.toString() === ""
+        pantallaLista: String(intro.revela) === ""
                        || (intro._pantalla !== null && intro._pantalla.status !== Component.Loading)
         onListoChanged: if (listo) animacionSalida.start()
     }
     Component.onCompleted: preparacion.empezar()
 
     function _cargarPantalla() {
-        if (_pantalla || revela.toString() === "")
+        if (_pantalla || String(revela) === "")
             return
         const c = Qt.createComponent(revela, Component.Asynchronous, intro)
         const avisar = () => {

@@ -54,39 +54,11 @@ T.Drawer {
         }
     }
 
-    contentItem: ListView {
-        id: lista
-        objectName: "listaElegirPlaylist"
-        topMargin: 36
-        clip: true
-        model: Session.mias
-        header: Column {
-            width: lista.width
-            Texto {
-                encabezado: true
-                text: "Añadir a una playlist"
-                font: Tema.tituloMediano
-                color: Tema.texto
-                leftPadding: 24
-                bottomPadding: 12
-            }
-            FilaPlaylist {
-                width: parent.width
-                titulo: "Nueva playlist"
-                nueva: true
-                onElegida: hoja.nueva()
-            }
-        }
-        delegate: FilaPlaylist {
-            required property var modelData
-            width: lista.width
-            playlist: modelData
-            titulo: modelData.title
-            subtitulo: modelData.songCount + " canciones"
-            onElegida: {
-                hoja.close()
-                hoja.elegida(modelData)
-            }
+    contentItem: ListaElegirPlaylist {
+        onNueva: hoja.nueva()
+        onElegida: (playlist) => {
+            hoja.close()
+            hoja.elegida(playlist)
         }
     }
 

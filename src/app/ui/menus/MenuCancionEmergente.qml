@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -30,6 +31,6 @@ MenuEmergente {
     }
     onClosed: {
         // A triggered entry closes the menu first; let it report.
-        Qt.callLater(() => { menu._elegir(-1); menu.destroy() })
+        Qt.callLater.call(Qt, () => { menu._elegir(-1); menu.destroy() })
     }
 }

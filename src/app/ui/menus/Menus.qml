@@ -76,7 +76,7 @@ QtObject {
                     return
                 }
                 const login = AppNav.vista("PantallaLogin")
-                const pagina = login.toString() !== "" ? AppNav.abrirEnRaiz(login, {}) : null
+                const pagina = String(login) !== "" ? AppNav.abrirEnRaiz(login, {}) : null
                 if (!pagina) {
                     resolver(_vive(vista) && conSesion())
                     return

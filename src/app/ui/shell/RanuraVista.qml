@@ -9,7 +9,7 @@ Loader {
     property Component reserva: null
     property var propiedades: ({})
     readonly property url _direccion: AppNav.vista(nombre)
-    readonly property bool presente: _direccion.toString() !== ""
+    readonly property bool presente: String(_direccion) !== ""
 
     Component.onCompleted: {
         if (presente)

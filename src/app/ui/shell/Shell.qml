@@ -43,19 +43,19 @@ FocusScope {
     // what it is over). The focus reason is known once the change is done.
     Connections {
         target: shell.Window.window
-        function onActiveFocusItemChanged() { Qt.callLater(shell._mostrarFoco) }
+        function onActiveFocusItemChanged() { Qt.callLater.call(Qt, shell._mostrarFoco) }
     }
     function _mostrarFoco() {
-        const w = shell.Window.window
-        const i = w ? w.activeFocusItem : null
-        // Controls say visualFocus; text fields only their focus reason.
-        if (i && (i.visualFocus || i.focusReason === Qt.TabFocusReason || i.focusReason === Qt.BacktabFocusReason))
+        // Read through the attached Window: once compiled, a test of the
+        // window itself (w ? … : …) was always false on Qt 6.4.
+        const i = shell.Window.activeFocusItem
+        if (LogicaVistas.focoDeTeclado(i))
             LogicaVistas.mostrarEntero(i)
     }
 
     function abrirEnRaiz(nombre, propiedades) {
         const url = AppNav.vista(nombre)
-        if (url.toString() !== "")
+        if (String(url) !== "")
             AppNav.abrirEnRaiz(url, propiedades)
     }
     // The full-screen player (Ctrl+P, the forward mouse button, the bar's
@@ -78,7 +78,7 @@ FocusScope {
     }
     function abrirPantalla(nombre, propiedades) {
         const url = AppNav.vista(nombre)
-        if (url.toString() !== "")
+        if (String(url) !== "")
             AppNav.abrir(url, propiedades)
     }
 
@@ -172,7 +172,7 @@ FocusScope {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: barraInferior.top
-            height: !shell.amplio && item ? item.implicitHeight : 0
+            height: !shell.amplio && item ? (item as Item).implicitHeight : 0
             nombre: "MiniReproductor"
         }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -5,8 +6,7 @@ import Brisalumen
 Item {
     id: barras
     property bool animando: false
-    property real t: 0
-
+    property real t
     implicitWidth: 14
     implicitHeight: 14
     Accessible.ignored: true
@@ -31,7 +31,7 @@ Item {
             x: index * (barras._ancho + barras._hueco)
             width: barras._ancho
             height: 14 * (0.3 + 0.7 * b)
-            anchors.bottom: parent.bottom
+            y: barras.height - height
             // Rounded top, square bottom.
             Rectangle {
                 width: parent.width

@@ -12,7 +12,7 @@ BotonIcono {
     icono: sinLeer >= 1 ? "notifications_active" : "notifications_none"
     sugerencia: "Notificaciones"
     Accessible.name: sinLeer >= 1 ? "Notificaciones, " + sinLeer + " sin leer" : "Notificaciones"
-    onClicked: if (alPulsar) alPulsar()
+    onClicked: if (alPulsar) alPulsar.call(null)
 
     Rectangle {
         visible: campana.insignia !== ""

@@ -35,7 +35,7 @@ T.AbstractButton {
     Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) _activar() }
     Accessible.onPressAction: _activar()
 
-    onClicked: if (accion) accion()
+    onClicked: if (accion) accion.call(null)
 
     background: Item {
         Resplandor {

@@ -16,5 +16,5 @@ BotonIcono {
     sugerencia: favorita ? "Quitar de favoritas" : "Añadir a favoritas"
     lado: 36
     ladoIcono: Tema.ladoIconoPequeno
-    onClicked: if (alAlternar) alAlternar()
+    onClicked: if (alAlternar) alAlternar.call(null)
 }

@@ -46,7 +46,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             icono: "refresh"
             text: "Reintentar"
-            onClicked: if (vista.alReintentar) vista.alReintentar()
+            onClicked: if (vista.alReintentar) vista.alReintentar.call(null)
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -40,7 +41,9 @@ Item {
                 redondoArribaDerecha: index === 1
                 redondoAbajoIzquierda: index === 2
                 redondoAbajoDerecha: index === 3
-                direccion: mosaico.playlist.mosaic[index]
+                // Its binding runs once more as the playlist goes, before the
+                // model empties.
+                direccion: mosaico.enRejilla ? mosaico.playlist.mosaic[index] : ""
             }
         }
     }

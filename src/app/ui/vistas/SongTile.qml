@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Window
@@ -75,7 +76,7 @@ T.ItemDelegate {
 
     function abrirMenu(x, y, raton) {
         if (alMenu)
-            alMenu(cancion, contexto, x, y, raton)
+            alMenu.call(null, cancion, contexto, x, y, raton)
     }
 
     onClicked: {
@@ -84,7 +85,7 @@ T.ItemDelegate {
             return
         }
         if (alTocar)
-            alTocar()
+            alTocar.call(null)
     }
     onPressAndHold: abrirMenu(pressX, pressY)
 
@@ -100,8 +101,8 @@ T.ItemDelegate {
                 fila.abrirMenu(punto.position.x, punto.position.y, true)
         }
     }
-    onReleased: Qt.callLater(() => { _otroBoton = false })
-    onCanceled: Qt.callLater(() => { _otroBoton = false })
+    onReleased: Qt.callLater.call(Qt, () => { _otroBoton = false })
+    onCanceled: Qt.callLater.call(Qt, () => { _otroBoton = false })
 
     background: Rectangle {
         radius: Tema.radioFila

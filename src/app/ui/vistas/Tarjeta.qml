@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Brisalumen
@@ -50,11 +51,11 @@ T.AbstractButton {
             return
         }
         if (alTocar)
-            alTocar()
+            alTocar.call(null)
     }
     // The menu action gets where it was asked for, in the card: (x, y, and
     // true for a right click).
-    onPressAndHold: if (alMenu) alMenu(pressX, pressY)
+    onPressAndHold: if (alMenu) alMenu.call(null, pressX, pressY)
 
     // A pointer handler makes the card take every button: a right or
     // middle click would click it too. The handler hears the press first
@@ -68,8 +69,8 @@ T.AbstractButton {
                 tarjeta.alMenu(punto.position.x, punto.position.y, true)
         }
     }
-    onReleased: Qt.callLater(() => { _otroBoton = false })
-    onCanceled: Qt.callLater(() => { _otroBoton = false })
+    onReleased: Qt.callLater.call(Qt, () => { _otroBoton = false })
+    onCanceled: Qt.callLater.call(Qt, () => { _otroBoton = false })
 
     background: Rectangle {
         radius: Tema.radioTarjetaHover

@@ -35,6 +35,6 @@ Item {
         colorAcento: Tema.textoSecundario
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        onClicked: titular.alVerTodo()
+        onClicked: titular.alVerTodo.call(null)
     }
 }

@@ -149,6 +149,17 @@ void LogicaVistas::soloBotonPrincipal(QQuickItem *control)
         control->setAcceptedMouseButtons(Qt::LeftButton);
 }
 
+bool LogicaVistas::focoDeTeclado(QQuickItem *item)
+{
+    if (!item)
+        return false;
+    if (item->property("visualFocus").toBool())
+        return true;
+    const QVariant razon = item->property("focusReason");
+    return razon.isValid()
+        && (razon.toInt() == Qt::TabFocusReason || razon.toInt() == Qt::BacktabFocusReason);
+}
+
 void LogicaVistas::mostrarEntero(QQuickItem *item)
 {
     constexpr double margen = 16;

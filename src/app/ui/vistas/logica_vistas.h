@@ -90,6 +90,9 @@ public:
     // then its page), until the item shows whole: what Tab moves the focus
     // to comes into view, and strips further down build as they come near.
     Q_INVOKABLE static void mostrarEntero(QQuickItem *item);
+    // Whether the keyboard moved the focus to `item`: a control shows its
+    // visual focus, a text field only says its focus reason.
+    Q_INVOKABLE static bool focoDeTeclado(QQuickItem *item);
     // A local file path as an address for Image ("" for none).
     Q_INVOKABLE static QUrl urlArchivo(const QString &ruta);
     Q_INVOKABLE static QPointF esquinaMenu(QPointF punto, QSizeF menu, QSizeF ventana, double margen)

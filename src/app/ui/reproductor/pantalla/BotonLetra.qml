@@ -14,5 +14,5 @@ BotonIcono {
     lado: 36
     ladoIcono: 21
     colorIcono: hovered || activeFocus ? Qt.lighter(color, 1.15) : color
-    onClicked: if (accion) accion()
+    onClicked: if (accion) accion.call(null)
 }

@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Brisalumen
 
 // The full-screen player above the shell: the current song large on its
@@ -26,8 +28,8 @@ FocusScope {
     }
 
     // Nothing current: the page goes right after this frame.
-    onHayCancionChanged: if (!hayCancion) Qt.callLater(pagina.cerrar)
-    Component.onCompleted: if (!hayCancion) Qt.callLater(pagina.cerrar)
+    onHayCancionChanged: if (!hayCancion) Qt.callLater.call(Qt, pagina.cerrar)
+    Component.onCompleted: if (!hayCancion) Qt.callLater.call(Qt, pagina.cerrar)
     StackView.onActivating: forceActiveFocus()
 
     function _tecla(e, soltada) {
@@ -109,7 +111,7 @@ FocusScope {
             console.warn(componente.errorString())
             return
         }
-        const hoja = componente.createObject(pagina, { tipo: tipo })
+        const hoja = componente.createObject(pagina, { tipo: tipo }) as T.Popup
         if (hoja)
             hoja.open()
     }

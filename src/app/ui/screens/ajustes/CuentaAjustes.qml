@@ -21,7 +21,7 @@ SeccionAjustes {
         pulsable: true
         onPulsada: {
             const login = AppNav.vista("PantallaLogin")
-            if (login.toString() !== "")
+            if (String(login) !== "")
                 AppNav.abrirEnRaiz(login, {})
         }
     }

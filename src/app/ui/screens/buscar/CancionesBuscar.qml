@@ -17,13 +17,15 @@ ListView {
     reuseItems: true
 
     header: Item {
-        width: lista.width - lista.leftMargin - lista.rightMargin
+        id: cabeza
+        readonly property CancionesBuscar _lista: ListView.view as CancionesBuscar
+        width: _lista.width - _lista.leftMargin - _lista.rightMargin
         height: 64
         Texto {
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: LogicaBuscar.cuentaCanciones(lista.estado.canciones.length)
+            text: LogicaBuscar.cuentaCanciones(cabeza._lista.estado.canciones.length)
             font: Tema.tituloMediano
             color: Tema.textoSecundario
         }
@@ -37,15 +39,15 @@ ListView {
                 anchors.verticalCenter: parent.verticalCenter
                 icono: "shuffle"
                 text: "Aleatorio"
-                Accessible.name: "Reproducir en aleatorio " + lista.estado.origen
-                onClicked: lista.estado.mezclar()
+                Accessible.name: "Reproducir en aleatorio " + cabeza._lista.estado.origen
+                onClicked: cabeza._lista.estado.mezclar()
             }
             BotonPlay {
                 objectName: "playCancionesBuscar"
                 anchors.verticalCenter: parent.verticalCenter
                 diametro: 40
-                accion: () => lista.estado.tocar(0)
-                Accessible.name: "Reproducir " + lista.estado.origen
+                accion: () => cabeza._lista.estado.tocar(0)
+                Accessible.name: "Reproducir " + cabeza._lista.estado.origen
             }
         }
     }
@@ -53,9 +55,10 @@ ListView {
     delegate: SongTile {
         required property var modelData
         required property int index
-        width: ListView.view.width - lista.leftMargin - lista.rightMargin
+        readonly property CancionesBuscar _lista: ListView.view as CancionesBuscar
+        width: _lista.width - _lista.leftMargin - _lista.rightMargin
         cancion: modelData
         conPortada: true
-        alTocar: () => lista.estado.tocar(index)
+        alTocar: () => _lista.estado.tocar(index)
     }
 }

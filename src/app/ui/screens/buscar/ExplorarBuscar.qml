@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -70,7 +71,7 @@ Flickable {
                         icono: "schedule"
                         text: modelData
                         Accessible.name: "Buscar «" + modelData + "»"
-                        onClicked: if (explorar.alUsar) explorar.alUsar(modelData)
+                        onClicked: if (explorar.alUsar) explorar.alUsar.call(null, modelData)
                     }
                 }
             }

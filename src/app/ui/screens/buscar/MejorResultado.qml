@@ -21,7 +21,7 @@ T.AbstractButton {
     Accessible.description: cancion.subtitle
     Accessible.onPressAction: tarjeta.clicked()
 
-    onClicked: if (alTocar) alTocar()
+    onClicked: if (alTocar) alTocar.call(null)
     onPressAndHold: Menus.menuCancion(tarjeta, cancion, null)
     TapHandler {
         acceptedButtons: Qt.RightButton

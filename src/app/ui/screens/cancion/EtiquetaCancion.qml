@@ -24,7 +24,7 @@ T.AbstractButton {
     Accessible.onPressAction: if (_tocable) etiqueta.clicked()
     Keys.onReturnPressed: etiqueta.clicked()
     Keys.onEnterPressed: etiqueta.clicked()
-    onClicked: if (alTocar) alTocar()
+    onClicked: if (alTocar) alTocar.call(null)
 
     background: Rectangle {
         radius: height / 2

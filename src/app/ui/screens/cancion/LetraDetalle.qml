@@ -24,7 +24,7 @@ Column {
         Loader {
             id: vistaLetras
             anchors.fill: parent
-            active: letra._vista.toString() !== ""
+            active: String(letra._vista) !== ""
             Component.onCompleted: if (active) setSource(letra._vista, { letras: letra.letras, tamanoTexto: 18 })
         }
 

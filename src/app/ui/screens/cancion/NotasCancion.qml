@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Brisalumen
@@ -53,7 +54,7 @@ Column {
                 id: casilla
                 required property int index
                 readonly property int nota: index + 1
-                readonly property bool llena: { notas.valoracion.miNota; return notas.valoracion.llena(nota) }
+                readonly property bool llena: nota <= notas.valoracion.llenas
                 objectName: "nota" + nota
                 width: Tema.ladoNota
                 height: Tema.ladoNota
@@ -68,7 +69,7 @@ Column {
                 Accessible.onPressAction: casilla.clicked()
                 Keys.onReturnPressed: casilla.clicked()
                 Keys.onEnterPressed: casilla.clicked()
-                onClicked: if (notas.alValorar) notas.alValorar(nota)
+                onClicked: if (notas.alValorar) notas.alValorar.call(null, nota)
 
                 background: Rectangle {
                     radius: Tema.radioNota

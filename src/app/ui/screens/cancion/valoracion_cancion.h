@@ -22,7 +22,10 @@ class ValoracionCancion : public QObject {
     Q_PROPERTY(SongDetail detalle READ detalle WRITE setDetalle NOTIFY detalleChanged)
     Q_PROPERTY(double media READ media NOTIFY changed)
     Q_PROPERTY(QVariant miNota READ qmlMiNota NOTIFY changed)
-    Q_PROPERTY(qint64 cuenta READ cuenta NOTIFY changed)
+    // How many boxes are filled: the own score, 0 without one.
+    Q_PROPERTY(int llenas READ llenas NOTIFY changed)
+    // A number for views (qmllint of Qt 6.4 knows no 64-bit integer type).
+    Q_PROPERTY(double cuenta READ cuenta NOTIFY changed)
     Q_PROPERTY(bool conMedia READ conMedia NOTIFY changed)
     Q_PROPERTY(QString textoMedia READ textoMedia NOTIFY changed)
     Q_PROPERTY(QString textoCuenta READ textoCuenta NOTIFY changed)
@@ -43,6 +46,7 @@ public:
     // "  (12)"
     [[nodiscard]] QString textoCuenta() const;
 
+    [[nodiscard]] int llenas() const { return _miNota.value_or(0); }
     // Whether box n (1 … 10) is filled.
     Q_INVOKABLE [[nodiscard]] bool llena(int n) const { return _miNota && n <= *_miNota; }
 

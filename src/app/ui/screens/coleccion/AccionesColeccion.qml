@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Brisalumen
@@ -82,11 +83,12 @@ RowLayout {
             Repeater {
                 model: fila._modelo.opcionesOrden()
                 ElementoMenu {
+                    id: opcion
                     required property var modelData
                     text: modelData.texto
                     checkable: true
                     checked: fila._modelo.orden === modelData.clave
-                    onTriggered: fila._modelo.orden = modelData.clave
+                    onTriggered: fila._modelo.orden = opcion.modelData.clave
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -67,7 +68,7 @@ Item {
         if (!_reordenando || !alReordenar)
             return
         _guardando = true
-        Promise.resolve(alReordenar(reorden.canciones())).then((r) => {
+        Promise.resolve(alReordenar.call(null, reorden.canciones())).then((r) => {
             if (!coleccion)
                 return
             if (r && r.ok === false) {

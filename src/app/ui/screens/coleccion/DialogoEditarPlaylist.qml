@@ -65,5 +65,5 @@ Dialogo {
         }
     ]
     property bool _guardando: false
-    onClosed: Qt.callLater(() => { if (dialogo && !dialogo._guardando) dialogo.destroy() })
+    onClosed: Qt.callLater.call(Qt, () => { if (dialogo && !dialogo._guardando) dialogo.destroy() })
 }

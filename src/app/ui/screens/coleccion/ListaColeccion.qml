@@ -23,30 +23,37 @@ ListView {
     cacheBuffer: 400
     bottomMargin: 24
 
-    header: CabeceraColeccion { coleccion: lista.coleccion; width: lista.width }
+    header: CabeceraColeccion {
+        coleccion: (ListView.view as ListaColeccion).coleccion
+        width: ListView.view.width
+    }
 
     delegate: Item {
         id: filaLista
         required property var cancion
         required property var numero
         required property int posicion
-        width: lista.width
+        readonly property ListaColeccion _lista: ListView.view as ListaColeccion
+        width: _lista.width
         height: fila.implicitHeight
         SongTile {
             id: fila
             width: parent.width
             cancion: filaLista.cancion
             numero: filaLista.numero
-            conPortada: lista.coleccion.conPortadas
-            contexto: lista.coleccion.contexto
-            alTocar: () => lista.coleccion.reproducirDesde(filaLista.posicion)
+            conPortada: filaLista._lista.coleccion.conPortadas
+            contexto: filaLista._lista.coleccion.contexto
+            alTocar: () => filaLista._lista.coleccion.reproducirDesde(filaLista.posicion)
         }
     }
 
     footer: Item {
-        width: lista.width
-        height: lista.coleccion.modelo.cuenta === 0 ? 160 : 0
-        visible: lista.coleccion.modelo.cuenta === 0
+        id: pie
+        readonly property ListaColeccion _lista: ListView.view as ListaColeccion
+        readonly property var _coleccion: _lista.coleccion
+        width: _lista.width
+        height: _coleccion.modelo.cuenta === 0 ? 160 : 0
+        visible: _coleccion.modelo.cuenta === 0
         Text {
             textFormat: Text.PlainText
             objectName: "textoSinCoincidencias"
@@ -54,27 +61,28 @@ ListView {
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            visible: lista.coleccion.modelo.cuerpo === "sinCoincidencias"
-            text: "Nada coincide con «" + lista.coleccion.modelo.filtro + "»."
+            visible: pie._coleccion.modelo.cuerpo === "sinCoincidencias"
+            text: "Nada coincide con «" + pie._coleccion.modelo.filtro + "»."
             color: Tema.textoApagado
             font: Tema.cuerpoGrande
         }
+        // An empty collection: the collection's own view, else its text.
         Cargador {
             anchors.centerIn: parent
             width: parent.width - 48
-            active: lista.coleccion.modelo.cuerpo === "vacio"
-            sourceComponent: lista.coleccion.vacio !== null ? lista.coleccion.vacio : textoVacio
+            active: pie._coleccion.modelo.cuerpo === "vacio" && pie._coleccion.vacio !== null
+            sourceComponent: pie._coleccion.vacio
         }
-        Component {
-            id: textoVacio
-            Text {
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: lista.coleccion.textoVacio
-                color: Tema.textoApagado
-                font: Tema.cuerpoGrande
-            }
+        Text {
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            width: parent.width - 48
+            visible: pie._coleccion.modelo.cuerpo === "vacio" && pie._coleccion.vacio === null
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: pie._coleccion.textoVacio
+            color: Tema.textoApagado
+            font: Tema.cuerpoGrande
         }
     }
 

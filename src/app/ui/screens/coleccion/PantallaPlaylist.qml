@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -63,7 +64,7 @@ Cargando {
 
             function _editar() {
                 const c = Qt.createComponent("DialogoEditarPlaylist.qml")
-                const d = c.status === Component.Ready ? c.createObject(vista, { playlist: _p }) : null
+                const d = c.status === Component.Ready ? c.createObject(vista, { playlist: _p }) as DialogoEditarPlaylist : null
                 if (!d)
                     return
                 d.actualizada.connect(() => {

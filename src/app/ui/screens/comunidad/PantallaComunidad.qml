@@ -39,7 +39,7 @@ Item {
     ChatComunidad {
         id: chat
         objectName: "chatComunidad"
-        _activa: Qt.application.state === Qt.ApplicationActive
+        _activa: Application.state === Qt.ApplicationActive
         Component.onCompleted: _cargar()
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -58,7 +59,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 icono: "refresh"
                 text: "Reintentar"
-                onClicked: if (celda.alReintentar) celda.alReintentar()
+                onClicked: if (celda.alReintentar) celda.alReintentar.call(null)
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -111,8 +112,8 @@ Item {
             }
             onContentYChanged: _comprobar()
             // A page that leaves the grid short of the window asks for the next.
-            onContentHeightChanged: Qt.callLater(_comprobar)
-            onHeightChanged: Qt.callLater(_comprobar)
+            onContentHeightChanged: Qt.callLater.call(Qt, _comprobar)
+            onHeightChanged: Qt.callLater.call(Qt, _comprobar)
 
             delegate: CeldaPlaylist {
                 width: rejilla.cellWidth

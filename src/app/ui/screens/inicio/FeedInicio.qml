@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -61,12 +62,13 @@ Column {
             alto: 190
             model: feed._artistas
             delegate: Tarjeta {
+                id: artista
                 required property string modelData
                 titulo: modelData
                 subtitulo: "Artista"
                 redonda: true
                 anchoImagen: 120
-                imagen: Component { PortadaArtista { nombre: modelData } }
+                imagen: Component { PortadaArtista { nombre: artista.modelData } }
                 alTocar: () => Pantallas.abrirArtista(modelData)
             }
         }
@@ -75,16 +77,17 @@ Column {
     Repeater {
         model: feed.datos ? feed.datos.sections : []
         Column {
+            id: seccion
             required property var modelData
             width: feed.width
             Titular {
                 x: 16
                 width: parent.width - 32
-                titulo: modelData.title
-                alVerTodo: () => Pantallas.abrirLista(modelData.title, modelData.songs,
-                                                      LogicaInicio._colorSeccion(modelData.id))
+                titulo: seccion.modelData.title
+                alVerTodo: () => Pantallas.abrirLista(seccion.modelData.title, seccion.modelData.songs,
+                                                      LogicaInicio._colorSeccion(seccion.modelData.id))
             }
-            CarruselCanciones { width: parent.width; canciones: modelData.songs; origen: modelData.title }
+            CarruselCanciones { width: parent.width; canciones: seccion.modelData.songs; origen: seccion.modelData.title }
         }
     }
 

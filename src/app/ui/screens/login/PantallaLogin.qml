@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Brisalumen
 
 // The sign-in screen, a full page of the root stack. Accounts are made and
@@ -16,7 +17,7 @@ FocusScope {
     property alias logica: logica
 
     function cerrar() {
-        if (AppNav.raiz && AppNav.raiz.currentItem === pantalla)
+        if (AppNav.raiz && (AppNav.raiz as T.StackView).currentItem === pantalla)
             AppNav.cerrarArribaRaiz()
     }
     // Opens the service's page origin + "/" + ruta in the browser.
@@ -84,7 +85,8 @@ FocusScope {
                 Image {
                     anchors.fill: parent
                     source: "qrc:/Brisalumen/logo.png"
-                    sourceSize: Qt.size(192, 192)
+                    sourceSize.width: 192
+                    sourceSize.height: 192
                     smooth: true
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -58,7 +59,7 @@ Cargando {
                 flickableDirection: Flickable.VerticalFlick
                 boundsBehavior: Flickable.DragOverBounds
                 model: vista._items
-                onDragEnded: if (contentY - originY < -80 && vista.recargar) vista.recargar()
+                onDragEnded: if (contentY - originY < -80 && vista.recargar) vista.recargar.call(null)
                 delegate: FilaNotificacion {
                     required property var modelData
                     required property int index

@@ -12,7 +12,7 @@ T.AbstractButton {
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: "Tu resumen. Tus canciones, artistas y minutos del año, en historias"
-    onClicked: if (alPulsar) alPulsar()
+    onClicked: if (alPulsar) alPulsar.call(null)
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()

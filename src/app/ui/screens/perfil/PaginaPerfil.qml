@@ -27,11 +27,7 @@ Item {
                     anchors.fill: parent
                     contentHeight: columna.implicitHeight + 32
                     boundsBehavior: Flickable.DragOverBounds
-                    onDragEnded: {
-                        const recargar = pagina.recargar
-                        if (contentY < -80 && recargar)
-                            recargar()
-                    }
+                    onDragEnded: if (contentY < -80 && pagina.recargar) pagina.recargar.call(null)
 
                     Column {
                         id: columna

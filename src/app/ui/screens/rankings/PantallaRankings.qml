@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -116,6 +117,7 @@ Item {
 
     // A row of chips that scrolls sideways when the window is narrow.
     component FilaChips: Flickable {
+        id: chips
         property var modelo: []
         property Component delegado: null
         width: parent.width
@@ -130,8 +132,8 @@ Item {
             x: 16
             spacing: 8
             Repeater {
-                model: modelo
-                delegate: delegado
+                model: chips.modelo
+                delegate: chips.delegado
             }
         }
     }

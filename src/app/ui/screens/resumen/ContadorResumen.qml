@@ -7,7 +7,7 @@ TextoHistoria {
     id: contador
     property real valor: 0
     property string sufijo: ""
-    property real _mostrado: 0
+    property real _mostrado
     readonly property string textoFinal: LogicaResumen.conPuntos(Math.round(valor)) + sufijo
     text: LogicaResumen.conPuntos(Math.round(_mostrado)) + sufijo
     // A reader hears the value itself, not the count on its way.

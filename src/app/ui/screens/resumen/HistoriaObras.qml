@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -14,7 +15,7 @@ MarcoHistoria {
         return m
     }
     // The bars grow from nothing once, as the page comes in.
-    property real _crece: 0
+    property real _crece
     NumberAnimation on _crece { from: 0; to: 1; duration: Tema.duracionBarrasObras; easing.type: Tema.curvaSalida }
 
     TextoHistoria { encabezado: true; tamano: 28; font.weight: Font.Black; text: "Tus obras" }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -18,7 +19,8 @@ MarcoHistoria {
             width: 110
             height: 110
             source: "qrc:/Brisalumen/logo.png"
-            sourceSize: Qt.size(220, 220)
+            sourceSize.width: 220
+            sourceSize.height: 220
             asynchronous: true
             Accessible.ignored: true
         }

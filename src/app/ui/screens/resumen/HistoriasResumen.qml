@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -44,7 +45,7 @@ Item {
         progreso = Math.min(1, t / Math.max(1, LogicaResumen.duracionPagina))
         if (progreso >= 1) {
             reloj.stop()
-            Qt.callLater(() => estadoH.completar())
+            Qt.callLater.call(Qt, () => estadoH.completar())
         }
     }
     function _empezar() {

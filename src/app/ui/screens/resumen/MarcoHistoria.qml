@@ -76,7 +76,7 @@ Item {
     // The items come in one after another: with n items and d = n + 2,
     // item i's progress is (t − i / d) ÷ (3 / d), eased; it is the item's
     // opacity, and the item rises 28 into place.
-    property real _t: 0
+    property real _t
     NumberAnimation on _t {
         id: entrada
         from: 0

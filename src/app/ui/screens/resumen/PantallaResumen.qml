@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Brisalumen
@@ -47,7 +48,7 @@ FocusScope {
     function _cambiarAnio(a) {
         anio = (a === undefined || a === null) ? undefined : a
         if (historias.item)
-            historias.item.reiniciar()
+            (historias.item as HistoriasResumen).reiniciar()
         _cargar()
     }
 
@@ -63,11 +64,11 @@ FocusScope {
     StackView.onActivating: forceActiveFocus()
 
     Keys.onEscapePressed: cerrar()
-    Keys.onLeftPressed: if (historias.item) historias.item.estado.anterior()
-    Keys.onRightPressed: if (historias.item) historias.item.estado.siguiente()
+    Keys.onLeftPressed: if (historias.item) (historias.item as HistoriasResumen).estado.anterior()
+    Keys.onRightPressed: if (historias.item) (historias.item as HistoriasResumen).estado.siguiente()
     Keys.onSpacePressed: (e) => {
         if (historias.item && !e.isAutoRepeat)
-            historias.item.estado.alternarPausa()
+            (historias.item as HistoriasResumen).estado.alternarPausa()
     }
 
     Rectangle {
