@@ -1,10 +1,9 @@
 #include "cargador.h"
 
-#include <QLoggingCategory>
+#include "ui/ui_log.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
-
-Q_LOGGING_CATEGORY(lcCargador, "brisalumen.vistas")
 
 Cargador::Cargador(QQuickItem *padre) : QQuickItem(padre)
 {
@@ -83,9 +82,9 @@ void Cargador::reconstruir()
         if (objeto) {
             _componente->completeCreate();
             delete objeto;
-            qCWarning(lcCargador) << "Could not build the component: its root is not an item";
+            qCWarning(lcUi) << "Could not build the component: its root is not an item";
         } else {
-            qCWarning(lcCargador).noquote() << "Could not build the component:" << _componente->errorString();
+            qCWarning(lcUi).noquote() << "Could not build the component:" << _componente->errorString();
         }
         if (habia)
             Q_EMIT itemChanged();
