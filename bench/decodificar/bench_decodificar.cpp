@@ -95,21 +95,29 @@ double mejor(int veces, const std::function<void()> &f)
     return m;
 }
 
+// Keeps the parsed results observable so the optimizer cannot drop the work.
+// Written with plain assignments: compound assignment to a volatile is
+// deprecated in C++20.
 volatile std::size_t sumidero = 0;
+
+void hundir(std::size_t v)
+{
+    sumidero = sumidero + v;
+}
 
 void medir(const char *nombre, const std::string &bytes, std::size_t canciones,
     const std::function<std::size_t(const std::string &)> &aRegistros)
 {
     const int veces = 15;
-    const double soloParser = mejor(veces, [&] { sumidero += nlohmann::json::parse(bytes).size(); });
-    const double registros = mejor(veces, [&] { sumidero += aRegistros(bytes); });
+    const double soloParser = mejor(veces, [&] { hundir(nlohmann::json::parse(bytes).size()); });
+    const double registros = mejor(veces, [&] { hundir(aRegistros(bytes)); });
 
     simdjson::dom::parser simd;
     const simdjson::padded_string relleno(bytes);
     const double conSimd = mejor(veces, [&] {
         simdjson::dom::element e;
         if (simd.parse(relleno).get(e) == simdjson::SUCCESS)
-            sumidero += e.is_object();
+            hundir(e.is_object());
     });
 
     std::printf("%s: %.1f MB, %zu songs\n", nombre, double(bytes.size()) / 1e6, canciones);

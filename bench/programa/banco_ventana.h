@@ -74,7 +74,7 @@ class Cuadros {
 public:
     explicit Cuadros(QQuickWindow &v)
     {
-        QObject::connect(
+        _conexion = QObject::connect(
             &v, &QQuickWindow::frameSwapped, &v,
             [this] {
                 const qint64 t = banco::ahoraUs();
@@ -83,6 +83,10 @@ public:
             },
             Qt::DirectConnection);
     }
+    // The window may outlive the record (a benchmark's local one).
+    ~Cuadros() { QObject::disconnect(_conexion); }
+    Cuadros(const Cuadros &) = delete;
+    Cuadros &operator=(const Cuadros &) = delete;
     [[nodiscard]] std::vector<qint64> desde(qint64 t0)
     {
         QMutexLocker l(&_m);
@@ -94,6 +98,7 @@ public:
     }
 
 private:
+    QMetaObject::Connection _conexion;
     QMutex _m;
     std::vector<qint64> _tiempos;
 };

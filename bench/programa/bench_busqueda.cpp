@@ -146,8 +146,9 @@ int main(int argc, char **argv)
     // The results are shown once the state holds them for this query; the
     // first frame swapped after that is the one quoted.
     qint64 tResultados = -1;
+    QObject receptor; // swaps still queued at return must not reach these locals
     QMetaObject::Connection c = QObject::connect(
-        &v, &QQuickWindow::frameSwapped, &v,
+        &v, &QQuickWindow::frameSwapped, &receptor,
         [&] {
             if (tResultados >= 0)
                 return;

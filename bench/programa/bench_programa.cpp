@@ -788,9 +788,12 @@ private:
             crear.push_back(double(banco::ahoraUs() - t0) / 1000);
             lista = nullptr;
             qint64 tCuadro = -1;
-            // Each swap is checked on the GUI thread once it is queued there.
+            // Each swap is checked on the GUI thread once it is queued there;
+            // swaps still queued after this opening die with the receiver
+            // instead of reaching locals of a later one.
+            QObject receptor;
             QMetaObject::Connection c = QObject::connect(
-                &_v, &QQuickWindow::frameSwapped, &_v,
+                &_v, &QQuickWindow::frameSwapped, &receptor,
                 [&] {
                     if (tCuadro >= 0 || !pagina)
                         return;
@@ -825,8 +828,9 @@ private:
 
         const qint64 t1 = banco::ahoraUs();
         bool fin = false;
+        QObject receptor; // as above: no queued swap outlives this frame
         const QMetaObject::Connection c = QObject::connect(
-            &_v, &QQuickWindow::frameSwapped, &_v,
+            &_v, &QQuickWindow::frameSwapped, &receptor,
             [&] {
                 const qreal y = lista->property("contentY").toReal();
                 if (haciaArriba) {
