@@ -1,7 +1,8 @@
 // The floor of the window benchmarks: a bare Qt Quick window showing one
 // rectangle, started and sized like the program (first run: 1280 x 820),
 // reporting its first frame the same way (BRISALUMEN_PRIMER_CUADRO).
-#include <QDeadlineTimer>
+#include "arranque/primer_cuadro.h"
+
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -72,22 +73,7 @@ int main(int argc, char **argv)
         reloj->start(1000);
     }
 
-    const QByteArray modo = qgetenv("BRISALUMEN_PRIMER_CUADRO");
-    if (!modo.isEmpty()) {
-        auto hecho = std::make_shared<std::atomic_bool>(false);
-        QObject::connect(
-            &ventana, &QQuickWindow::frameSwapped, &ventana,
-            [hecho, salir = modo == "salir"] {
-                if (hecho->exchange(true))
-                    return;
-                std::printf("primer-cuadro %lld\n", QDeadlineTimer::current().deadlineNSecs() / 1000);
-                std::fflush(stdout);
-                if (salir)
-                    QMetaObject::invokeMethod(
-                        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-            },
-            Qt::DirectConnection);
-    }
+    brisalumen::avisarPrimerCuadro(ventana);
     ventana.show();
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "audio/sesion_medios.h"
 #include "downloads/downloads.h"
 #include "prefs/preferencias.h"
+#include "primer_cuadro.h"
 #include "recursos.h"
 #include "registro.h"
 #include "session/session.h"
@@ -19,7 +20,6 @@
 #include "ventana/ventana_guardada.h"
 
 #include <QCoroFuture>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -28,34 +28,12 @@
 #include <QTimer>
 #include <QtConcurrent>
 
-#include <atomic>
 #include <clocale>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace brisalumen {
-
-void avisarPrimerCuadro(QQuickWindow &ventana)
-{
-    const QByteArray modo = qgetenv("BRISALUMEN_PRIMER_CUADRO");
-    if (modo.isEmpty())
-        return;
-    // frameSwapped comes from the render thread: stamp the time there.
-    auto hecho = std::make_shared<std::atomic_bool>(false);
-    QObject::connect(
-        &ventana, &QQuickWindow::frameSwapped, &ventana,
-        [hecho, salir = modo == "salir"] {
-            if (hecho->exchange(true))
-                return;
-            std::printf("primer-cuadro %lld\n", QDeadlineTimer::current().deadlineNSecs() / 1000);
-            std::fflush(stdout);
-            if (salir)
-                QMetaObject::invokeMethod(
-                    qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-}
 
 void elegirGrafoEscena()
 {

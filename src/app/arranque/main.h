@@ -7,7 +7,6 @@
 #include <memory>
 
 class QQuickView;
-class QQuickWindow;
 class Reproductor;
 
 namespace brisalumen {
@@ -19,11 +18,6 @@ namespace brisalumen {
 // player (libmpv with the null output); none gives libmpv's own choice.
 QCoro::Task<> main(QQuickView &ventana, QStringList argumentos,
     std::function<std::unique_ptr<Reproductor>()> reproductor = {});
-
-// With BRISALUMEN_PRIMER_CUADRO set, the window's first frame prints
-// "primer-cuadro <monotonic clock in microseconds>" on stdout, and the value
-// "salir" then ends the program: the start-up benchmark times it. Off by default.
-void avisarPrimerCuadro(QQuickWindow &ventana);
 
 // Chooses the scene graph before the first window (see grafo_escena.h) and,
 // when the choice came from an earlier run, checks it again in a child
