@@ -51,9 +51,7 @@ class PruebaAjustesVistas : public QObject {
 
     QQuickItem *esperarNombre(const QString &nombre, int ms = 10000)
     {
-        QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor([&] { return (i = porNombre(contenido(), nombre)) != nullptr; }, ms);
-        return i;
+        return pruebas::esperarPorNombre(contenido(), nombre, ms);
     }
 
     // The settings page on top of the home tab, opened afresh from the

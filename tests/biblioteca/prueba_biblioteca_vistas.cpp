@@ -61,13 +61,7 @@ class PruebaBibliotecaVistas : public QObject {
         return r;
     }
 
-    bool pulsar(QQuickItem *i)
-    {
-        if (!i || !pruebas::traerALaVista(i, ventana()))
-            return false;
-        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
-        return true;
-    }
+    bool pulsar(QQuickItem *i) { return pruebas::pulsarALaVista(i, ventana()); }
 
     static Song cancion(const QJsonObject &o)
     {

@@ -24,7 +24,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-using pruebas::centro;
 using pruebas::conPropiedad;
 using pruebas::porNombre;
 using pruebas::porNombreAccesible;
@@ -82,13 +81,7 @@ class PruebaBuscarVistas : public QObject {
             [&] { return estado() && !estado()->cargando() && estado()->enCurso() == 0; }, 10000);
     }
 
-    bool pulsar(QQuickItem *i)
-    {
-        if (!i || !pruebas::traerALaVista(i, ventana()))
-            return false;
-        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
-        return true;
-    }
+    bool pulsar(QQuickItem *i) { return pruebas::pulsarALaVista(i, ventana()); }
 
 private Q_SLOTS:
     void initTestCase()

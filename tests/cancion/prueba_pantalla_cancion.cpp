@@ -89,22 +89,13 @@ class PruebaPantallaCancion : public QObject {
     }
 
     // Scrolls to the item and clicks its centre.
-    bool pulsar(QQuickItem *i)
-    {
-        if (!i || !pruebas::traerALaVista(i, ventana()))
-            return false;
-        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
-        return true;
-    }
+    bool pulsar(QQuickItem *i) { return pruebas::pulsarALaVista(i, ventana()); }
 
     // The first visible item under `desde` whose property has the value,
     // waited for.
     QQuickItem *esperar(QQuickItem *desde, const char *propiedad, const QVariant &valor, int ms = 8000)
     {
-        QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor(
-            [&] { return (i = pruebas::conPropiedad(desde, propiedad, valor)) != nullptr; }, ms);
-        return i;
+        return pruebas::esperarConPropiedad(desde, propiedad, valor, ms);
     }
 
     // The comment row showing this body, waited for.

@@ -57,14 +57,8 @@ class PruebaAccionesColeccion : public QObject {
     // Clicks the visible item whose property has the value.
     bool pulsar(const char *propiedad, const QVariant &valor)
     {
-        QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor(
-                [&] {
-                    return (i = pruebas::conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr;
-                },
-                10000))
-            return false;
-        if (!pruebas::esperarEmergente(i)) // menus and dialogs fade in
+        QQuickItem *i = pruebas::esperarConPropiedad(ventana()->contentItem(), propiedad, valor);
+        if (!i || !pruebas::esperarEmergente(i)) // menus and dialogs fade in
             return false;
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
         return true;

@@ -29,6 +29,22 @@ QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
     return nullptr;
 }
 
+QQuickItem *esperarConPropiedad(QQuickItem *desde, const char *propiedad, const QVariant &valor, int ms)
+{
+    QPointer<QQuickItem> d = desde;
+    QQuickItem *i = nullptr;
+    (void)QTest::qWaitFor([&] { return d && (i = conPropiedad(d, propiedad, valor)) != nullptr; }, ms);
+    return d ? i : nullptr;
+}
+
+QQuickItem *esperarPorNombre(QQuickItem *desde, const QString &nombre, int ms)
+{
+    QPointer<QQuickItem> d = desde;
+    QQuickItem *i = nullptr;
+    (void)QTest::qWaitFor([&] { return d && (i = porNombre(d, nombre)) != nullptr; }, ms);
+    return d ? i : nullptr;
+}
+
 QQuickItem *filaDe(QQuickItem *desde, const Song &cancion)
 {
     for (QQuickItem *i : RaizPrueba::descendientes(desde)) {

@@ -17,6 +17,11 @@ namespace pruebas {
 [[nodiscard]] QQuickItem *conPropiedad(QQuickItem *desde, const char *propiedad, const QVariant &valor);
 // The first visible descendant of `desde` with this objectName.
 [[nodiscard]] QQuickItem *porNombre(QQuickItem *desde, const QString &nombre);
+// conPropiedad and porNombre, waited for up to `ms` (parts of a view build
+// as data comes); null when nothing came or `desde` went away.
+[[nodiscard]] QQuickItem *esperarConPropiedad(
+    QQuickItem *desde, const char *propiedad, const QVariant &valor, int ms = 10000);
+[[nodiscard]] QQuickItem *esperarPorNombre(QQuickItem *desde, const QString &nombre, int ms = 10000);
 // The song row (not its list wrapper) below `desde` that shows `cancion`.
 [[nodiscard]] QQuickItem *filaDe(QQuickItem *desde, const Song &cancion);
 // The item's centre in window coordinates.

@@ -33,10 +33,7 @@ class PruebaNotificacionesVistas : public QObject {
 
     QQuickItem *esperar(const char *propiedad, const QVariant &valor, int ms = 10000)
     {
-        QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor(
-            [&] { return (i = conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; }, ms);
-        return i;
+        return pruebas::esperarConPropiedad(ventana()->contentItem(), propiedad, valor, ms);
     }
 
     // The home tab at its root, then the bell.

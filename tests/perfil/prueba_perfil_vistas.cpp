@@ -36,19 +36,10 @@ class PruebaPerfilVistas : public QObject {
 
     QQuickItem *esperar(const char *propiedad, const QVariant &valor, int ms = 10000)
     {
-        QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor(
-            [&] { return (i = conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; }, ms);
-        return i;
+        return pruebas::esperarConPropiedad(ventana()->contentItem(), propiedad, valor, ms);
     }
 
-    bool pulsar(QQuickItem *i)
-    {
-        if (!i || !pruebas::traerALaVista(i, ventana()))
-            return false;
-        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
-        return true;
-    }
+    bool pulsar(QQuickItem *i) { return pruebas::pulsarALaVista(i, ventana()); }
 
     // The home tab at its root, nothing moving.
     void aInicio()

@@ -20,7 +20,6 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
-using pruebas::centro;
 using pruebas::conPropiedad;
 using pruebas::porNombre;
 using pruebas::RaizPrueba;
@@ -36,21 +35,12 @@ class PruebaRankingsVistas : public QObject {
 
     QQuickWindow *ventana() { return &_raiz->vista(); }
 
-    bool pulsar(QQuickItem *i)
-    {
-        if (!i || !pruebas::traerALaVista(i, ventana()))
-            return false;
-        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(i));
-        return true;
-    }
+    bool pulsar(QQuickItem *i) { return pruebas::pulsarALaVista(i, ventana()); }
 
     // The visible item whose property has the value, once there is one.
     QQuickItem *esperar(const char *propiedad, const QVariant &valor, int ms = 10000)
     {
-        QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor(
-            [&] { return (i = conPropiedad(ventana()->contentItem(), propiedad, valor)) != nullptr; }, ms);
-        return i;
+        return pruebas::esperarConPropiedad(ventana()->contentItem(), propiedad, valor, ms);
     }
 
     QQuickItem *chip(const QString &texto)
