@@ -4,11 +4,11 @@
 #include "audio/handler/music_handler.h"
 #include "downloads/downloads.h"
 #include "esperar.h"
+#include "qml_prueba.h"
 #include "reloj_falso.h"
 #include "reproductor_falso.h"
 
 #include <QCoroTask>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -879,19 +879,15 @@ private Q_SLOTS:
         Banco b;
         Downloads::create(nullptr, nullptr); // the store views see is the bench's
         QQmlEngine motor;
-        motor.addImportPath(u"qrc:/"_s);
-        QQmlComponent c(&motor);
-        c.setData(
+        std::unique_ptr<QObject> o = pruebas::crearDesdeQml(&motor,
             "import QtQml\nimport Brisalumen\nQtObject {\n"
             "  property int largo: MusicHandler.cola.length\n"
             "  property int indice: MusicHandler.indice\n"
             "  property string titulo: MusicHandler.actual ? MusicHandler.actual.title : ''\n"
             "  function repetir() { MusicHandler.siguienteModoRepetir(); return MusicHandler.modoRepetir }\n"
             "  function siguiente() { MusicHandler.skipToNext() }\n"
-            "}\n",
-            QUrl(u"qrc:/prueba.qml"_s));
-        std::unique_ptr<QObject> o(c.create());
-        QVERIFY2(o, qPrintable(c.errorString()));
+            "}\n");
+        QVERIFY(o);
         QCOMPARE(o->property("largo").toInt(), 0);
         b.lista(canciones(3), 0);
         QCOMPARE(o->property("largo").toInt(), 3);

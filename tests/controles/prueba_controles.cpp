@@ -1,9 +1,9 @@
 #include "arranque/recursos.h"
+#include "qml_prueba.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -49,14 +49,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, qml);
         QQuickView vista;
-        vista.engine()->addImportPath(u"qrc:/"_s);
-        QQmlComponent c(vista.engine());
-        c.setData(
-            QByteArray("import QtQuick\nimport Brisalumen\n") + qml.toUtf8(), QUrl(u"qrc:/prueba.qml"_s));
-        QScopedPointer<QObject> o(c.create());
-        QVERIFY2(o,
-            qPrintable(c.errorString() + u" "_s
-                + (c.errors().isEmpty() ? QString() : c.errors().constLast().toString())));
+        QVERIFY(pruebas::crearDesdeQml(vista.engine(), qml.toUtf8()));
     }
 
     // Rows come and go in lists: controls with tooltips are created and
@@ -64,35 +57,25 @@ private Q_SLOTS:
     void crearYDestruir()
     {
         QQuickView vista;
-        vista.engine()->addImportPath(u"qrc:/"_s);
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));
         for (int i = 0; i < 5; ++i) {
-            QQmlComponent c(vista.engine());
-            c.setData("import QtQuick\nimport Brisalumen\nRow { BotonIcono { sugerencia: \"Más opciones\" } "
-                      "Chip { text: \"a\" } }",
-                QUrl(u"qrc:/prueba.qml"_s));
-            auto *item = qobject_cast<QQuickItem *>(c.create());
-            QVERIFY2(item, qPrintable(c.errorString()));
+            std::unique_ptr<QObject> o = pruebas::crearDesdeQml(
+                vista.engine(), "Row { BotonIcono { sugerencia: \"Más opciones\" } Chip { text: \"a\" } }");
+            auto *item = qobject_cast<QQuickItem *>(o.get());
+            QVERIFY(item);
             item->setParentItem(vista.contentItem());
             QTest::qWait(20);
-            delete item;
         }
     }
 
     void sugerenciaEsNombreAccesible()
     {
         QQuickView vista;
-        vista.engine()->addImportPath(u"qrc:/"_s);
-        QQmlComponent c(vista.engine());
-        c.setData("import QtQuick\nimport Brisalumen\nBotonIcono { icono: \"more_vert\"; sugerencia: \"Más "
-                  "opciones\" }",
-            QUrl(u"qrc:/prueba.qml"_s));
-        QScopedPointer<QObject> o(c.create());
-        QVERIFY2(o,
-            qPrintable(c.errorString() + u" "_s
-                + (c.errors().isEmpty() ? QString() : c.errors().constLast().toString())));
+        std::unique_ptr<QObject> o = pruebas::crearDesdeQml(
+            vista.engine(), "BotonIcono { icono: \"more_vert\"; sugerencia: \"Más opciones\" }");
         auto *item = qobject_cast<QQuickItem *>(o.get());
+        QVERIFY(item);
         item->setParentItem(vista.contentItem());
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));

@@ -3,6 +3,7 @@
 // bytes, failures that leave the placeholder, and the cover view's states;
 // and the glow whose corner views bind to its own radius.
 #include "api/limite_respuesta.h"
+#include "qml_prueba.h"
 #include "servidor_http.h"
 #include "ui/dibujo/foto_redondeada.h"
 #include "ui/dibujo/resplandor.h"
@@ -10,7 +11,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -38,8 +38,7 @@ QByteArray png(QColor color, QSize tamano = {64, 64})
 std::unique_ptr<QQuickView> vista(const QString &fuente, int n, const QList<int> &lados)
 {
     auto v = std::make_unique<QQuickView>();
-    v->engine()->addImportPath(u"qrc:/"_s);
-    QString qml = u"import QtQuick\nimport Brisalumen\nRow {\n"_s;
+    QString qml = u"Row {\n"_s;
     for (int i = 0; i < n; ++i) {
         const int lado = lados.value(i, lados.last());
         qml +=
@@ -49,13 +48,10 @@ std::unique_ptr<QQuickView> vista(const QString &fuente, int n, const QList<int>
     }
     qml += u"}\n"_s;
     v->setResizeMode(QQuickView::SizeViewToRootObject);
-    QQmlComponent c(v->engine());
-    c.setData(qml.toUtf8(), QUrl(u"qrc:/prueba/Fotos.qml"_s));
-    if (!c.isReady()) {
-        qWarning() << c.errors();
+    std::unique_ptr<QObject> raiz = pruebas::crearDesdeQml(v->engine(), qml.toUtf8());
+    if (!raiz)
         return v;
-    }
-    v->setContent(QUrl(), &c, c.create());
+    v->setContent(QUrl(), nullptr, raiz.release());
     v->show();
     return v;
 }
@@ -204,15 +200,12 @@ private Q_SLOTS:
     {
         QTest::failOnWarning(QRegularExpression(u"[Bb]inding loop"_s));
         QQmlEngine motor;
-        motor.addImportPath(u"qrc:/"_s);
-        QQmlComponent c(&motor);
-        c.setData("import QtQuick\nimport Brisalumen\nItem {\n"
-                  "  Resplandor { objectName: \"atada\"; width: 40; height: 40; glowRadius: 8;"
-                  " cornerRadius: 6 + glowRadius }\n"
-                  "  Resplandor { objectName: \"suelta\"; width: 40; height: 40; glowRadius: 8 }\n}\n",
-            QUrl(u"qrc:/prueba/Resplandor.qml"_s));
-        std::unique_ptr<QObject> raiz(c.create());
-        QVERIFY2(raiz, qPrintable(c.errorString()));
+        std::unique_ptr<QObject> raiz = pruebas::crearDesdeQml(&motor,
+            "Item {\n"
+            "  Resplandor { objectName: \"atada\"; width: 40; height: 40; glowRadius: 8;"
+            " cornerRadius: 6 + glowRadius }\n"
+            "  Resplandor { objectName: \"suelta\"; width: 40; height: 40; glowRadius: 8 }\n}\n");
+        QVERIFY(raiz);
         auto *atada = raiz->findChild<Resplandor *>(u"atada"_s);
         auto *suelta = raiz->findChild<Resplandor *>(u"suelta"_s);
         QVERIFY(atada && suelta);

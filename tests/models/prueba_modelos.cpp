@@ -2,10 +2,10 @@
 // faces in QML.
 #include "models/models.h"
 #include "prueba_formato.h"
+#include "qml_prueba.h"
 
 #include <QGuiApplication>
 #include <QJSValue>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSet>
 #include <QTest>
@@ -502,7 +502,6 @@ void PruebaModelos::inicial()
 void PruebaModelos::visibleDesdeQml()
 {
     QQmlEngine motor;
-    motor.addImportPath(u"qrc:/"_s);
     const Song s = Song::fromJson(leerJson(R"({"id":3,"title":"T","duration":65,"type":"ost"})"));
     QJSValue v = motor.toScriptValue(s);
     QCOMPARE(v.property(u"title"_s).toString(), u"T"_s);
@@ -510,10 +509,7 @@ void PruebaModelos::visibleDesdeQml()
     QVERIFY(v.property(u"year"_s).isUndefined());
     QCOMPARE(v.property(u"cover"_s).toString(), QString());
 
-    QQmlComponent componente(&motor);
-    componente.setData(R"(
-        import QtQuick
-        import Brisalumen
+    std::unique_ptr<QObject> objeto = pruebas::crearDesdeQml(&motor, R"(
         QtObject {
             property var cancion
             property string nombre: BL.nombreTipo(cancion ? cancion.type : "")
@@ -522,11 +518,8 @@ void PruebaModelos::visibleDesdeQml()
             property color color: BL.tipo("ost")
         }
     )",
-        QUrl(u"qrc:/prueba.qml"_s));
-    QVERIFY2(componente.isReady(), qPrintable(componente.errorString()));
-    std::unique_ptr<QObject> objeto(
-        componente.createWithInitialProperties({{u"cancion"_s, QVariant::fromValue(s)}}));
-    QVERIFY2(objeto, qPrintable(componente.errorString()));
+        {{u"cancion"_s, QVariant::fromValue(s)}});
+    QVERIFY(objeto);
     QCOMPARE(objeto->property("nombre").toString(), u"Soundtrack"_s);
     QCOMPARE(objeto->property("duracion").toString(), u"1:05"_s);
     QCOMPARE(objeto->property("numero").toString(), u"1.2K"_s);

@@ -4,6 +4,7 @@
 #include "esperar.h"
 #include "models/models.h"
 #include "prefs/preferencias.h"
+#include "qml_prueba.h"
 #include "raiz_prueba.h"
 #include "servicio_demo.h"
 #include "session/session.h"
@@ -14,7 +15,6 @@
 
 #include <QAccessible>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -41,10 +41,7 @@ class PruebaRecorrido : public QObject {
     // The visible item whose property has the value, once it shows.
     QQuickItem *esperar(const char *propiedad, const QVariant &valor, int limite = 8000)
     {
-        QQuickItem *i = nullptr;
-        (void)QTest::qWaitFor(
-            [&] { return (i = pruebas::conPropiedad(contenido(), propiedad, valor)) != nullptr; }, limite);
-        return i;
+        return pruebas::esperarConPropiedad(contenido(), propiedad, valor, limite);
     }
 
     // The visible control or row that reads `texto`.
@@ -173,11 +170,9 @@ class PruebaRecorrido : public QObject {
     // value made from `argumento`.
     void llamarRegistro(const QString &funcion, const QVariant &argumento)
     {
-        QQmlComponent c(_raiz->vista().engine());
-        c.setData("import QtQuick\nimport Brisalumen\nQtObject { function abrir(f, a) { Pantallas[f](a) } }",
-            QUrl(u"qrc:/llamada.qml"_s));
-        QScopedPointer<QObject> o(c.create());
-        QVERIFY2(o, qPrintable(c.errorString()));
+        std::unique_ptr<QObject> o = pruebas::crearDesdeQml(
+            _raiz->vista().engine(), "QtObject { function abrir(f, a) { Pantallas[f](a) } }");
+        QVERIFY(o);
         QVERIFY(QMetaObject::invokeMethod(
             o.get(), "abrir", Q_ARG(QVariant, funcion), Q_ARG(QVariant, argumento)));
     }

@@ -1,7 +1,7 @@
+#include "qml_prueba.h"
 #include "theme/constantes_tema.h"
 
 #include <QColor>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -20,12 +20,8 @@ class PruebaConstantesTema : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        _motor.addImportPath(u"qrc:/"_s);
-        QQmlComponent c(&_motor);
-        c.setData("import QtQml\nimport Brisalumen\nQtObject { readonly property var tema: Tema }",
-            QUrl(u"qrc:/prueba_constantes_tema.qml"_s));
-        QVERIFY2(c.isReady(), qPrintable(c.errorString()));
-        _raiz.reset(c.create());
+        _raiz = pruebas::crearDesdeQml(
+            &_motor, "import QtQml\nimport Brisalumen\nQtObject { readonly property var tema: Tema }");
         QVERIFY(_raiz);
         QVERIFY(tema());
     }

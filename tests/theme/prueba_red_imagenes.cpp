@@ -5,6 +5,7 @@
 #include "api/limite_respuesta.h"
 #include "api/respuesta_acotada.h"
 #include "esperar.h"
+#include "qml_prueba.h"
 #include "servidor_http.h"
 #include "theme/bajar_imagen.h"
 #include "theme/red_imagenes.h"
@@ -12,7 +13,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QNetworkReply>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStandardPaths>
@@ -345,12 +345,9 @@ private Q_SLOTS:
         QQmlEngine motor;
         motor.setNetworkAccessManagerFactory(&fabrica);
         if (qml) {
-            QQmlComponent c(&motor);
-            c.setData("import QtQuick\nImage { asynchronous: true; source: \""
-                    + s.url(u"/p.png"_s).toEncoded() + "\" }\n",
-                QUrl(u"qrc:/prueba/Foto.qml"_s));
-            std::unique_ptr<QObject> imagen(c.create());
-            QVERIFY2(imagen, qPrintable(c.errorString()));
+            std::unique_ptr<QObject> imagen = pruebas::crearDesdeQml(
+                &motor, "Image { asynchronous: true; source: \"" + s.url(u"/p.png"_s).toEncoded() + "\" }\n");
+            QVERIFY(imagen);
             const int esperado = termina ? 1 : 3; // Image.Ready, Image.Error
             QTRY_COMPARE_WITH_TIMEOUT(imagen->property("status").toInt(), esperado, 30000);
         } else {

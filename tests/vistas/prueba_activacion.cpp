@@ -1,10 +1,10 @@
 #include "arranque/recursos.h"
 #include "comun.h"
 #include "models/song.h"
+#include "qml_prueba.h"
 #include "raiz_prueba.h"
 
 #include <QAccessible>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -28,20 +28,14 @@ class PruebaActivacion : public QObject {
     QQuickItem *crear(const QByteArray &qml)
     {
         nlohmann::json j {{"id", 7}, {"title", "Cielo"}, {"artist", "Aoi"}, {"duration", 95}};
-        QQmlComponent c(_vista->engine());
-        c.setData(
-            "import QtQuick\nimport Brisalumen\nItem { property var cancionDePrueba; property int tocado: 0\n"
-                + qml + " }",
-            QUrl(u"qrc:/prueba.qml"_s));
-        if (!c.isReady()) {
-            qWarning().noquote() << c.errorString();
-            return nullptr;
-        }
-        auto *raiz = qobject_cast<QQuickItem *>(
-            c.createWithInitialProperties({{u"cancionDePrueba"_s, QVariant::fromValue(Song::fromJson(j))}}));
+        std::unique_ptr<QObject> o = pruebas::crearDesdeQml(_vista->engine(),
+            "Item { property var cancionDePrueba; property int tocado: 0\n" + qml + " }",
+            {{u"cancionDePrueba"_s, QVariant::fromValue(Song::fromJson(j))}});
+        auto *raiz = qobject_cast<QQuickItem *>(o.get());
         if (!raiz || raiz->childItems().isEmpty())
             return nullptr;
-        raiz->setParent(_vista->contentItem());
+        raiz->setParent(_vista->contentItem()); // the window owns it from here
+        o.release();
         raiz->setParentItem(_vista->contentItem());
         return raiz->childItems().first();
     }

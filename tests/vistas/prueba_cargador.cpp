@@ -1,3 +1,4 @@
+#include "qml_prueba.h"
 #include "ui/vistas/cargador.h"
 
 #include <QQmlComponent>
@@ -19,14 +20,8 @@ class PruebaCargador : public QObject {
 
     std::unique_ptr<QObject> crear(const QByteArray &cuerpo)
     {
-        QQmlComponent c(&_motor);
-        c.setData("pragma ComponentBehavior: Bound\nimport QtQuick\nimport Brisalumen\n" + cuerpo,
-            QUrl(u"qrc:/prueba_cargador.qml"_s));
-        if (!c.isReady()) {
-            qWarning().noquote() << c.errorString();
-            return nullptr;
-        }
-        return std::unique_ptr<QObject>(c.create());
+        return pruebas::crearDesdeQml(
+            &_motor, "pragma ComponentBehavior: Bound\nimport QtQuick\nimport Brisalumen\n" + cuerpo);
     }
 
 private Q_SLOTS:

@@ -2,12 +2,12 @@
 #include "downloads/downloads.h"
 #include "esperar.h"
 #include "models/song.h"
+#include "qml_prueba.h"
 #include "raiz_prueba.h"
 #include "servidor_http.h"
 #include "session/session.h"
 #include "ui/enlaces/enlaces.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -42,14 +42,7 @@ class PruebaObjetosCompartidos : public QObject {
 
     std::unique_ptr<QObject> crear(const QByteArray &cuerpo)
     {
-        QQmlComponent c(_motor.get());
-        c.setData(
-            "import QtQuick\nimport Brisalumen\nQtObject {\n" + cuerpo + "\n}\n", QUrl(u"qrc:/prueba.qml"_s));
-        if (!c.isReady()) {
-            qWarning().noquote() << c.errorString();
-            return nullptr;
-        }
-        return std::unique_ptr<QObject>(c.create());
+        return pruebas::crearDesdeQml(_motor.get(), "QtObject {\n" + cuerpo + "\n}\n");
     }
 
 private Q_SLOTS:
@@ -194,13 +187,9 @@ private Q_SLOTS:
             pruebas::esperar(h.pause());
 
         QQuickView vista;
-        vista.engine()->addImportPath(u"qrc:/"_s);
         vista.resize(900, 200);
-        QQmlComponent c(vista.engine());
-        c.setData("import Brisalumen\nSongTile { width: 900; numero: 4 }", QUrl(u"qrc:/fila.qml"_s));
-        QVERIFY2(c.isReady(), qPrintable(c.errorString()));
-        std::unique_ptr<QObject> o(
-            c.createWithInitialProperties({{u"cancion"_s, QVariant::fromValue(suya)}}));
+        std::unique_ptr<QObject> o = pruebas::crearDesdeQml(vista.engine(),
+            "SongTile { width: 900; numero: 4 }", {{u"cancion"_s, QVariant::fromValue(suya)}});
         auto *fila = qobject_cast<QQuickItem *>(o.get());
         QVERIFY(fila);
         fila->setParentItem(vista.contentItem());

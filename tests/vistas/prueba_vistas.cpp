@@ -3,13 +3,13 @@
 #include "models/perfil.h"
 #include "models/playlist.h"
 #include "models/song.h"
+#include "qml_prueba.h"
 #include "raiz_prueba.h"
 #include "ui/vistas/avisos.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -50,22 +50,13 @@ class PruebaVistas : public QObject {
 
     QObject *crear(const QByteArray &qml, const QVariantMap &propiedades = {})
     {
-        QQmlComponent c(_vista->engine());
-        c.setData(qml.startsWith("import") ? qml : "import QtQuick\nimport Brisalumen\n" + qml,
-            QUrl(u"qrc:/prueba.qml"_s));
-        if (!c.isReady()) {
-            qWarning().noquote() << c.errorString();
+        std::unique_ptr<QObject> o = pruebas::crearDesdeQml(_vista->engine(), qml, propiedades);
+        auto *item = qobject_cast<QQuickItem *>(o.get());
+        if (!item)
             return nullptr;
-        }
-        QObject *o = c.createWithInitialProperties(propiedades);
-        if (!o) {
-            qWarning().noquote() << c.errorString();
-            return nullptr;
-        }
-        auto *item = qobject_cast<QQuickItem *>(o);
         item->setParentItem(_vista->contentItem());
-        o->setParent(_vista->contentItem());
-        return o;
+        item->setParent(_vista->contentItem()); // the window owns it from here
+        return o.release();
     }
 
 private Q_SLOTS:
