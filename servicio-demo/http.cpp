@@ -6,11 +6,7 @@
 
 QByteArray Peticion::cabecera(const QByteArray &nombre) const
 {
-    for (const auto &[k, v] : cabeceras) {
-        if (k.compare(nombre, Qt::CaseInsensitive) == 0)
-            return v;
-    }
-    return {};
+    return buscarCabecera(cabeceras, nombre).value_or(QByteArray());
 }
 
 std::optional<QString> Peticion::parametro(const QString &nombre) const
@@ -83,52 +79,4 @@ std::optional<int> enteroDe(const Json &v)
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(n);
-}
-
-QByteArray frase(int estado)
-{
-    switch (estado) {
-    case 200:
-        return "OK";
-    case 201:
-        return "Created";
-    case 204:
-        return "No Content";
-    case 206:
-        return "Partial Content";
-    case 301:
-        return "Moved Permanently";
-    case 302:
-        return "Found";
-    case 304:
-        return "Not Modified";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 409:
-        return "Conflict";
-    case 416:
-        return "Range Not Satisfiable";
-    case 422:
-        return "Unprocessable Entity";
-    case 429:
-        return "Too Many Requests";
-    case 500:
-        return "Internal Server Error";
-    case 502:
-        return "Bad Gateway";
-    case 503:
-        return "Service Unavailable";
-    case 504:
-        return "Gateway Timeout";
-    default:
-        return "Status";
-    }
 }

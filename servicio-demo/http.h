@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lector_http.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -19,7 +21,7 @@ struct Peticion {
     QByteArray metodo; // "GET", "POST", ...
     QString ruta; // the path as sent, percent-encoded
     QUrlQuery consulta;
-    QList<QPair<QByteArray, QByteArray>> cabeceras;
+    CabecerasHttp cabeceras;
     QByteArray cuerpo;
     bool deLoopback = false;
     QStringList capturas; // groups of the route's pattern, percent-decoded
@@ -55,5 +57,3 @@ struct Respuesta {
 
 // A JSON integer that fits an int, or none (texts, reals, huge numbers).
 [[nodiscard]] std::optional<int> enteroDe(const Json &v);
-
-[[nodiscard]] QByteArray frase(int estado); // "OK", "Not Found", ...

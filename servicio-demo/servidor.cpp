@@ -1,35 +1,13 @@
 #include "servidor.h"
 
+#include "entrada_http.h"
 #include "servicio.h"
 
-#include <QHttpServerRequest>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
-
-QByteArray nombreMetodo(QHttpServerRequest::Method m)
-{
-    switch (m) {
-    case QHttpServerRequest::Method::Get:
-        return "GET";
-    case QHttpServerRequest::Method::Post:
-        return "POST";
-    case QHttpServerRequest::Method::Delete:
-        return "DELETE";
-    case QHttpServerRequest::Method::Put:
-        return "PUT";
-    case QHttpServerRequest::Method::Head:
-        return "HEAD";
-    case QHttpServerRequest::Method::Options:
-        return "OPTIONS";
-    case QHttpServerRequest::Method::Patch:
-        return "PATCH";
-    default:
-        return "OTHER";
-    }
-}
 
 bool esImagen(const QString &ruta)
 {
@@ -64,7 +42,7 @@ void escribirRespuesta(
         return;
     const bool cerrar =
         cortar || sinLongitud || p.cabecera("Connection").compare("close", Qt::CaseInsensitive) == 0;
-    QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.estado) + ' ' + frase(r.estado) + "\r\n";
+    QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.estado) + ' ' + fraseHttp(r.estado) + "\r\n";
     if (!r.tipo.isEmpty())
         salida += "Content-Type: " + r.tipo + "\r\n";
     if (!sinLongitud)
@@ -81,30 +59,37 @@ void escribirRespuesta(
         socket->disconnectFromHost();
 }
 
-Servidor::Servidor(Servicio &servicio, QObject *parent) : QAbstractHttpServer(parent), _servicio(servicio)
+Servidor::Servidor(Servicio &servicio, QObject *parent) : QObject(parent), _servicio(servicio)
 {
+    connect(&_tcp, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *s = _tcp.nextPendingConnection()) {
+            connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            new EntradaHttp(s, [this, s](PeticionHttp p) {
+                recibir(s, p);
+                return true; // answers go out as they are ready, as with any keep-alive client
+            });
+        }
+    });
 }
 
 quint16 Servidor::escuchar(quint16 puerto)
 {
-    auto *tcp = new QTcpServer(this);
-    if (!tcp->listen(QHostAddress::LocalHost, puerto)) {
-        delete tcp;
+    if (!_tcp.listen(QHostAddress::LocalHost, puerto))
         return 0;
-    }
-    bind(tcp);
-    return tcp->serverPort();
+    return _tcp.serverPort();
 }
 
-bool Servidor::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void Servidor::recibir(QTcpSocket *socket, const PeticionHttp &leida)
 {
+    // Read through QUrl, so that paths compare in one percent-encoded form.
+    const QUrl url = QUrl::fromEncoded("http://127.0.0.1" + leida.destino);
     Peticion p;
-    p.metodo = nombreMetodo(request.method());
-    p.ruta = request.url().path(QUrl::FullyEncoded);
-    p.consulta = request.query();
-    p.cabeceras = request.headers();
-    p.cuerpo = request.body();
-    p.deLoopback = request.remoteAddress().isLoopback();
+    p.metodo = leida.metodo;
+    p.ruta = url.path(QUrl::FullyEncoded);
+    p.consulta = QUrlQuery(url);
+    p.cabeceras = leida.cabeceras;
+    p.cuerpo = leida.cuerpo;
+    p.deLoopback = socket->peerAddress().isLoopback();
 
     const QByteArray autorizacion = p.cabecera("Authorization");
     if (autorizacion.startsWith("Bearer "))
@@ -118,13 +103,6 @@ bool Servidor::handleRequest(const QHttpServerRequest &request, QTcpSocket *sock
         _servicio.registro.apuntar(p);
         atender(s, std::move(p));
     }
-    return true;
-}
-
-void Servidor::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
-{
-    Peticion p;
-    escribirRespuesta(socket, p, respuestaTexto(404, "text/plain; charset=utf-8", "No encontrado."));
 }
 
 void Servidor::atender(QPointer<QTcpSocket> socket, Peticion p)

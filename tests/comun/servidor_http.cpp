@@ -1,5 +1,7 @@
 #include "servidor_http.h"
 
+#include "entrada_http.h"
+
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -11,11 +13,7 @@ namespace pruebas {
 
 std::optional<QByteArray> Peticion::cabecera(QByteArrayView nombre) const
 {
-    for (const auto &[n, v] : cabeceras) {
-        if (n.compare(nombre, Qt::CaseInsensitive) == 0)
-            return v;
-    }
-    return std::nullopt;
+    return buscarCabecera(cabeceras, nombre);
 }
 
 QList<std::pair<QString, QString>> Peticion::parametros() const
@@ -88,44 +86,6 @@ Respuesta Respuesta::modoEspecial(Modo modo)
 
 namespace {
 
-QByteArray razonDe(int estado)
-{
-    switch (estado) {
-    case 200:
-        return "OK";
-    case 201:
-        return "Created";
-    case 204:
-        return "No Content";
-    case 206:
-        return "Partial Content";
-    case 301:
-        return "Moved Permanently";
-    case 302:
-        return "Found";
-    case 304:
-        return "Not Modified";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 416:
-        return "Range Not Satisfiable";
-    case 500:
-        return "Internal Server Error";
-    case 502:
-        return "Bad Gateway";
-    case 503:
-        return "Service Unavailable";
-    default:
-        return "Estado";
-    }
-}
-
 void reiniciar(QTcpSocket *s)
 {
     s->flush();
@@ -144,7 +104,7 @@ public:
     Conexion(ServidorHttp *servidor, QTcpSocket *socket) : QObject(servidor), _servidor(servidor), _s(socket)
     {
         socket->setParent(this);
-        connect(socket, &QTcpSocket::readyRead, this, [this] { leer(); });
+        _entrada = new EntradaHttp(socket, [this](PeticionHttp leida) { return recibir(std::move(leida)); });
         connect(socket, &QTcpSocket::disconnected, this, [this] {
             acabar();
             deleteLater();
@@ -152,61 +112,37 @@ public:
     }
 
 private:
-    void leer()
+    // Answers one request; whether the next may be read now.
+    bool recibir(PeticionHttp leida)
     {
-        _entrada += _s->readAll();
-        while (!_ocupada && !_entrada.isEmpty()) {
-            const char c = _entrada.front();
-            if (c < 'A' || c > 'Z') {
-                _s->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                _s->disconnectFromHost();
-                _entrada.clear();
-                return;
-            }
-            const qsizetype finCabeceras = _entrada.indexOf("\r\n\r\n");
-            if (finCabeceras < 0)
-                return;
-            Peticion p;
-            const QList<QByteArray> lineas = _entrada.left(finCabeceras).split('\n');
-            const QList<QByteArray> inicio = lineas.value(0).trimmed().split(' ');
-            p.metodo = inicio.value(0);
-            const QByteArray destino = inicio.value(1);
-            const qsizetype q = destino.indexOf('?');
-            p.ruta = q < 0 ? destino : destino.left(q);
-            p.consulta = q < 0 ? QByteArray() : destino.mid(q + 1);
-            for (qsizetype k = 1; k < lineas.size(); ++k) {
-                const QByteArray linea = lineas[k].trimmed();
-                const qsizetype dos = linea.indexOf(':');
-                if (dos > 0)
-                    p.cabeceras.append({linea.left(dos).trimmed(), linea.mid(dos + 1).trimmed()});
-            }
-            const qsizetype longitud = p.cabecera("Content-Length").value_or("0").toLongLong();
-            if (_entrada.size() < finCabeceras + 4 + longitud)
-                return;
-            p.cuerpo = _entrada.mid(finCabeceras + 4, longitud);
-            _entrada.remove(0, finCabeceras + 4 + longitud);
+        Peticion p;
+        p.metodo = std::move(leida.metodo);
+        p.ruta = leida.ruta();
+        p.consulta = leida.consulta();
+        p.cabeceras = std::move(leida.cabeceras);
+        p.cuerpo = std::move(leida.cuerpo);
 
-            _ocupada = true;
-            _enCurso = true;
-            const Respuesta r = _servidor->responderA(p);
-            if (r.modo == Respuesta::Modo::NuncaResponder)
-                return; // stays busy: nothing more is answered here
-            if (r.modo == Respuesta::Modo::CerrarSinResponder) {
-                _s->disconnectFromHost();
-                return;
-            }
-            if (r.retraso.count() > 0) {
-                QTimer::singleShot(r.retraso, this, [this, r, p] { enviar(r, p); });
-                return;
-            }
-            enviar(r, p);
+        _ocupada = true;
+        _enCurso = true;
+        const Respuesta r = _servidor->responderA(p);
+        if (r.modo == Respuesta::Modo::NuncaResponder)
+            return false; // stays busy: nothing more is answered here
+        if (r.modo == Respuesta::Modo::CerrarSinResponder) {
+            _s->disconnectFromHost();
+            return false;
         }
+        if (r.retraso.count() > 0) {
+            QTimer::singleShot(r.retraso, this, [this, r, p] { enviar(r, p); });
+            return false;
+        }
+        enviar(r, p);
+        return !_ocupada;
     }
 
     void enviar(const Respuesta &r, const Peticion &p)
     {
         QByteArray cabeza = "HTTP/1.1 " + QByteArray::number(r.estado) + ' '
-            + (r.razon.isEmpty() ? razonDe(r.estado) : r.razon) + "\r\n";
+            + (r.razon.isEmpty() ? fraseHttp(r.estado) : r.razon) + "\r\n";
         bool conLongitud = false;
         for (const auto &[n, v] : r.cabeceras) {
             cabeza += n + ": " + v + "\r\n";
@@ -283,13 +219,12 @@ private:
             return;
         }
         _ocupada = false;
-        if (!_entrada.isEmpty())
-            QTimer::singleShot(0, this, [this] { leer(); });
+        _entrada->seguir();
     }
 
     ServidorHttp *_servidor;
     QTcpSocket *_s;
-    QByteArray _entrada;
+    EntradaHttp *_entrada = nullptr; // the socket's child
     bool _ocupada = false;
     bool _enCurso = false;
 };

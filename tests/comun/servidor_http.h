@@ -18,7 +18,10 @@
 // the answer fixed for its path (responderRuta), else by the script
 // (setGuion), else with 404 {"ok":false,"error":"sin guion"}.
 // Connections are kept alive between requests (Content-Length framing);
-// request bodies must carry Content-Length (chunked uploads are not read).
+// requests are read by the demo service's reader (servicio-demo/lector_http.h),
+// with its limits: bodies carry Content-Length (chunked uploads get 501),
+// headers over 64 KiB get 431, bodies over 32 MiB 413, and a request left
+// half sent for 30 s 408.
 // A connection whose first byte cannot start an HTTP request (a TLS
 // ClientHello, say) gets a plain "400 Bad Request" and is closed, so a client
 // speaking https to this server fails its handshake at once.
