@@ -85,6 +85,18 @@ class PruebaColaVistas : public QObject {
 
     QQuickItem *lista(QQuickItem *p) { return p->findChild<QQuickItem *>(u"listaCola"_s); }
 
+    // Clicks the panel's options button once no menu is on screen: a menu
+    // still fading out would take the click, and its entries, still shown,
+    // would be found instead of the new menu's.
+    bool abrirOpciones(QQuickItem *p)
+    {
+        QQuickItem *boton = porNombre(p, u"opcionesCola"_s);
+        if (!boton || !pruebas::esperarEmergente(boton))
+            return false;
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
+        return true;
+    }
+
     // The row of queue position `pos`, once the list has laid it out.
     QQuickItem *fila(QQuickItem *p, int pos)
     {
@@ -330,7 +342,7 @@ private Q_SLOTS:
         QQuickItem *boton = porNombre(p, u"opcionesCola"_s);
         QVERIFY(boton);
         QCOMPARE(boton->property("sugerencia").toString(), u"Opciones de la cola"_s);
-        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(boton));
+        QVERIFY(abrirOpciones(p));
         QQuickItem *quitar = nullptr;
         QTRY_VERIFY((quitar = pruebas::conPropiedad(
                          ventana()->contentItem(), "text", u"Quitar lo que viene después"_s)));
@@ -358,7 +370,7 @@ private Q_SLOTS:
         sonar(canciones, 2);
         QQuickItem *p = panel();
         QVERIFY(p);
-        QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(porNombre(p, u"opcionesCola"_s)));
+        QVERIFY(abrirOpciones(p));
         QQuickItem *guardar = nullptr;
         QTRY_VERIFY(
             (guardar = pruebas::conPropiedad(ventana()->contentItem(), "text", u"Guardar como playlist"_s)));
