@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -67,6 +68,19 @@ class PruebaHojasReproductor : public QObject {
             qPrintable(u"above the sheet "_s + a.name() + u", beside it "_s + b.name()));
     }
 
+    // The seconds the open sheet's countdown reads ("Se parará dentro de
+    // M:SS", minutes uncapped), or -1 while none reads so.
+    int cuentaAtras()
+    {
+        static const QRegularExpression forma(u"^Se parará dentro de (\\d+):(\\d\\d)$"_s);
+        for (QQuickItem *i : RaizPrueba::descendientes(ventana()->contentItem())) {
+            const QRegularExpressionMatch m = forma.match(i->property("text").toString());
+            if (i->isVisible() && m.hasMatch())
+                return m.captured(1).toInt() * 60 + m.captured(2).toInt();
+        }
+        return -1;
+    }
+
     // Minutes from now to the timer's end, rounded.
     [[nodiscard]] static qint64 minutosHastaElFin()
     {
@@ -114,11 +128,11 @@ private Q_SLOTS:
 
         // Opened again, the sheet counts down and offers switching it off.
         QVERIFY(pulsar("sugerencia", u"Temporizador"_s));
-        // Written in minutes beyond 60: 89:59 a moment after setting 90.
-        const QString casi = u"Se parará dentro de "_s + QString::number(minutos - 1) + u":59"_s;
-        const QString justo = u"Se parará dentro de "_s + QString::number(minutos) + u":00"_s;
-        QTRY_VERIFY(pruebas::conPropiedad(ventana()->contentItem(), "text", casi)
-            || pruebas::conPropiedad(ventana()->contentItem(), "text", justo));
+        // Written in minutes beyond 60: 89:5x a moment after setting 90.
+        // How many seconds have gone by depends on the machine's load: any
+        // count within the first minute will do.
+        QTRY_VERIFY_WITH_TIMEOUT(cuentaAtras() > minutos * 60 - 60, 10000);
+        QVERIFY2(cuentaAtras() <= minutos * 60, qPrintable(QString::number(cuentaAtras())));
         QVERIFY(pruebas::esperarAbierto(
             pruebas::conPropiedad(ventana()->contentItem(), "text", u"Temporizador de apagado"_s)));
         veloParejo(pruebas::capturar(ventana(), u"hoja-temporizador"_s));
