@@ -202,12 +202,16 @@ private Q_SLOTS:
         QTest::mousePress(ventana(), Qt::LeftButton, {}, derecha);
         QTRY_COMPARE(estado()->reloj(), int(EstadoHistorias::Pausado));
         const qreal detenido = h->property("progreso").toReal();
-        // Frames go by; the segment does not move.
+        // Frames go by; the segment does not move. Counted, not waited for
+        // one by one: a swap can come from the render thread before a wait
+        // starts, and the wait would then miss it and sit for the next.
         QSignalSpy cuadros(ventana(), &QQuickWindow::frameSwapped);
-        while (cuadros.count() < 3) {
-            ventana()->update();
-            QVERIFY(cuadros.wait(10000));
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                ventana()->update();
+                return cuadros.count() >= 3;
+            }(),
+            10000);
         QCOMPARE(h->property("progreso").toReal(), detenido);
         // Held past what counts as a tap (the events' times say 1.2 s):
         // releasing resumes without moving on.
