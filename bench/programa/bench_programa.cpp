@@ -70,6 +70,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -537,17 +538,7 @@ public:
 
         std::printf("A list of %lld songs (PantallaLista), beside a plain ListView of as many rows\n",
             qlonglong(canciones.size()));
-        std::printf("  open to first frame showing it (median of 5): %.1f ms beside %.1f ms (building the "
-                    "page %.1f beside %.1f)  "
-                    "(goal <= 150 ms)\n",
-            nuestra.abrirMs, suelo.abrirMs, nuestra.crearMs, suelo.crearMs);
-        std::printf("  scrolling end to end, %.0f px a frame: %zu frames, median %.1f ms beside %.1f ms, "
-                    "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  "
-                    "(goal: none over 32 ms)\n",
-            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos),
-            banco::mediana(suelo.intervalos), percentil(nuestra.intervalos, 0.99),
-            percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
-            percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
+        imprimirLista(nuestra, suelo, "", 150, "end to end");
         return 0;
     }
 
@@ -628,13 +619,7 @@ public:
         std::printf("The playlist explorer scrolled through %d playlists (%d pages), beside a plain GridView "
                     "of as many cells\n",
             tarjetas, paginas);
-        std::printf("  frames, %.0f px a frame: %zu, median %.1f ms beside %.1f ms, 99th percentile %.1f "
-                    "beside %.1f, "
-                    "worst %.1f beside %.1f, over 32 ms: %d beside %d  (goal: none over 32 ms)\n",
-            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos),
-            banco::mediana(suelo.intervalos), percentil(nuestra.intervalos, 0.99),
-            percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
-            percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
+        imprimirCuadros("scrolling", nuestra, suelo);
         const double porTarjeta = (pss1 - pss0) * 1024 / std::max(1, tarjetas - tarjetas0);
         std::printf("  Pss first page %.1f MiB (anonymous %.1f), last page %.1f MiB (anonymous %.1f): %+.1f "
                     "MiB for %d more cards, "
@@ -702,18 +687,7 @@ public:
         std::printf(
             "A community chat of %d messages (PantallaComunidad), beside a plain ListView of as many rows\n",
             mensajes);
-        std::printf(
-            "  open to first frame showing it, the full load included (median of 5): %.1f ms beside %.1f ms "
-            "(building the page %.1f beside %.1f)  (goal <= 200 ms)\n",
-            nuestra.abrirMs, suelo.abrirMs, nuestra.crearMs, suelo.crearMs);
-        std::printf("  scrolling from the newest to the oldest, %.0f px a frame: %zu frames, median %.1f ms "
-                    "beside %.1f ms, "
-                    "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  "
-                    "(goal: none over 32 ms)\n",
-            paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos),
-            banco::mediana(suelo.intervalos), percentil(nuestra.intervalos, 0.99),
-            percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
-            percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
+        imprimirLista(nuestra, suelo, ", the full load included", 200, "from the newest to the oldest");
         return 0;
     }
 
@@ -766,6 +740,29 @@ private:
         double altoFila = 56;
         std::vector<double> intervalos;
     };
+
+    // The two lines a list benchmark prints: opening, then scrolling, ours
+    // beside the plain list's.
+    static void imprimirLista(
+        const Lista &nuestra, const Lista &suelo, const char *carga, int metaAbrirMs, const char *recorrido)
+    {
+        std::printf("  open to first frame showing it%s (median of 5): %.1f ms beside %.1f ms (building the "
+                    "page %.1f beside %.1f)  (goal <= %d ms)\n",
+            carga, nuestra.abrirMs, suelo.abrirMs, nuestra.crearMs, suelo.crearMs, metaAbrirMs);
+        imprimirCuadros(("scrolling " + std::string(recorrido)).c_str(), nuestra, suelo);
+    }
+
+    // The frames of a scroll, ours beside the plain view's.
+    static void imprimirCuadros(const char *que, const Lista &nuestra, const Lista &suelo)
+    {
+        std::printf("  %s, %.0f px a frame: %zu frames, median %.1f ms beside %.1f ms, "
+                    "99th percentile %.1f beside %.1f, worst %.1f beside %.1f, over 32 ms: %d beside %d  "
+                    "(goal: none over 32 ms)\n",
+            que, paso, nuestra.intervalos.size(), banco::mediana(nuestra.intervalos),
+            banco::mediana(suelo.intervalos), percentil(nuestra.intervalos, 0.99),
+            percentil(suelo.intervalos, 0.99), percentil(nuestra.intervalos, 1),
+            percentil(suelo.intervalos, 1), sobre(nuestra.intervalos, 32), sobre(suelo.intervalos, 32));
+    }
 
     // Opens the page on the current tab and waits for the first frame that
     // shows its list with rows; then scrolls it to the end a step a frame
