@@ -1,8 +1,12 @@
 #include "qml_prueba.h"
 
+#include "comun.h"
+
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickView>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +29,19 @@ std::unique_ptr<QObject> crearDesdeQml(
     if (!o)
         qWarning().noquote() << c.errorString();
     return o;
+}
+
+std::unique_ptr<QQuickView> mostrarVista(QSize tamano, const QColor &fondo)
+{
+    auto vista = std::make_unique<QQuickView>();
+    vista->engine()->addImportPath(u"qrc:/"_s);
+    vista->setColor(fondo);
+    vista->resize(tamano);
+    apartarPuntero();
+    vista->show();
+    if (!QTest::qWaitForWindowExposed(vista.get()))
+        return nullptr;
+    return vista;
 }
 
 } // namespace pruebas

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QSize>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -8,6 +10,7 @@
 
 class QObject;
 class QQmlEngine;
+class QQuickView;
 
 namespace pruebas {
 
@@ -18,5 +21,9 @@ namespace pruebas {
 // does not build.
 [[nodiscard]] std::unique_ptr<QObject> crearDesdeQml(QQmlEngine *motor, const QByteArray &qml,
     const QVariantMap &propiedades = {}, const QUrl &direccion = QUrl(QStringLiteral("qrc:/prueba.qml")));
+
+// A view of `tamano` with the program's import path, shown with the real
+// pointer out of its way (see apartarPuntero); null when it never shows.
+[[nodiscard]] std::unique_ptr<QQuickView> mostrarVista(QSize tamano, const QColor &fondo = Qt::white);
 
 } // namespace pruebas

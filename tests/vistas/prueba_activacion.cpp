@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 class PruebaActivacion : public QObject {
     Q_OBJECT
 
-    QQuickView *_vista = nullptr;
+    std::unique_ptr<QQuickView> _vista;
 
     // The control of `qml` in the window, given a song record as
     // `cancionDePrueba`.
@@ -49,19 +49,11 @@ private Q_SLOTS:
 
     void init()
     {
-        _vista = new QQuickView;
-        _vista->engine()->addImportPath(u"qrc:/"_s);
-        _vista->resize(900, 400);
-        pruebas::apartarPuntero();
-        _vista->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_vista));
+        _vista = pruebas::mostrarVista({900, 400});
+        QVERIFY(_vista);
     }
 
-    void cleanup()
-    {
-        delete _vista;
-        _vista = nullptr;
-    }
+    void cleanup() { _vista.reset(); }
 
     void activa_data()
     {
@@ -112,7 +104,7 @@ private Q_SLOTS:
         QTRY_VERIFY(control->hasActiveFocus());
         if (tecla) {
             QTest::keyClick(
-                _vista, Qt::Key(tecla), tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                _vista.get(), Qt::Key(tecla), tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         } else {
             QAccessibleInterface *ia = QAccessible::queryAccessibleInterface(control);
             QVERIFY(ia && ia->actionInterface());
@@ -160,7 +152,7 @@ private Q_SLOTS:
         QTRY_VERIFY(control->width() > 0 && control->height() > 0);
         const QPoint centro =
             control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint();
-        QTest::mouseClick(_vista, Qt::MouseButton(boton), {}, centro);
+        QTest::mouseClick(_vista.get(), Qt::MouseButton(boton), {}, centro);
         QCOMPARE(control->parentItem()->property("tocado").toInt(), clics);
     }
 };

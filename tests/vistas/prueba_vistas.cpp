@@ -46,7 +46,7 @@ QString texto(QObject *raiz, const char *nombre)
 class PruebaVistas : public QObject {
     Q_OBJECT
 
-    QQuickView *_vista = nullptr;
+    std::unique_ptr<QQuickView> _vista;
 
     QObject *crear(const QByteArray &qml, const QVariantMap &propiedades = {})
     {
@@ -69,20 +69,11 @@ private Q_SLOTS:
     // A fresh window for every case: views never outlive their window.
     void init()
     {
-        _vista = new QQuickView;
-        _vista->engine()->addImportPath(u"qrc:/"_s);
-        _vista->setColor(QColor(u"#07080D"_s));
-        _vista->resize(1100, 800);
-        pruebas::apartarPuntero();
-        _vista->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_vista));
+        _vista = pruebas::mostrarVista({1100, 800}, QColor(u"#07080D"_s));
+        QVERIFY(_vista);
     }
 
-    void cleanup()
-    {
-        delete _vista;
-        _vista = nullptr;
-    }
+    void cleanup() { _vista.reset(); }
 
     void filaDeCancion_data()
     {
@@ -151,13 +142,13 @@ private Q_SLOTS:
         QTRY_VERIFY(c->property("maximo").toDouble() > 0);
         QVERIFY(!c->property("flechaSiguienteVisible").toBool());
 
-        QTest::mouseMove(_vista, item->mapToScene(QPointF(300, 100)).toPoint());
+        QTest::mouseMove(_vista.get(), item->mapToScene(QPointF(300, 100)).toPoint());
         QTRY_VERIFY(c->property("flechaSiguienteVisible").toBool());
         QVERIFY(!c->property("flechaAnteriorVisible").toBool());
         QTRY_COMPARE(siguiente->opacity(), 1.0);
         QCOMPARE(anterior->isVisible(), false);
 
-        QTest::mouseClick(_vista, Qt::LeftButton, {}, siguiente->mapToScene(QPointF(20, 20)).toPoint());
+        QTest::mouseClick(_vista.get(), Qt::LeftButton, {}, siguiente->mapToScene(QPointF(20, 20)).toPoint());
         QTRY_COMPARE(c->property("posicion").toDouble(), 700.0 * 0.8);
         QTRY_VERIFY(c->property("flechaAnteriorVisible").toBool());
 
@@ -171,14 +162,14 @@ private Q_SLOTS:
         const QPointF punto = item->mapToScene(QPointF(300, 100));
         QWheelEvent vertical(punto, _vista->mapToGlobal(punto.toPoint()), {}, QPoint(0, 120), Qt::NoButton,
             Qt::NoModifier, Qt::NoScrollPhase, false);
-        QGuiApplication::sendEvent(_vista, &vertical);
+        QGuiApplication::sendEvent(_vista.get(), &vertical);
         QCOMPARE(c->property("posicion").toDouble(), antes);
         QWheelEvent conMayus(punto, _vista->mapToGlobal(punto.toPoint()), {}, QPoint(0, 120), Qt::NoButton,
             Qt::ShiftModifier, Qt::NoScrollPhase, false);
-        QGuiApplication::sendEvent(_vista, &conMayus);
+        QGuiApplication::sendEvent(_vista.get(), &conMayus);
         QCOMPARE(c->property("posicion").toDouble(), antes - 120);
 
-        QTest::mouseMove(_vista, QPoint(1050, 780));
+        QTest::mouseMove(_vista.get(), QPoint(1050, 780));
         QTRY_VERIFY(!c->property("flechaAnteriorVisible").toBool());
     }
 
