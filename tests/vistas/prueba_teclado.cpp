@@ -204,12 +204,22 @@ private Q_SLOTS:
         QVERIFY(dentroDe(fila, u"pantallaBiblioteca"_s));
         QVERIFY(conAnillo(fila));
         tecla(Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(porNombre(ventana()->contentItem(), u"pantallaPlaylist"_s), 10000);
+        QQuickItem *pagina = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (pagina = porNombre(ventana()->contentItem(), u"pantallaPlaylist"_s)), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(quieta(AppNav::i().actual()), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(foco() && dentroDe(foco(), u"pantallaPlaylist"_s), 10000);
+        // The keys first land on the loading page's back button; once the
+        // playlist has come, that one hides and the keys move to the content
+        // at the next frame. A Tab in between would start from nowhere.
+        QTRY_VERIFY_WITH_TIMEOUT(pagina->property("hayValor").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            foco() && foco()->isVisible() && dentroDe(foco(), u"pantallaPlaylist"_s), 10000);
         // And Tab goes on inside the page.
         tecla(Qt::Key_Tab);
-        QVERIFY(foco() && dentroDe(foco(), u"pantallaPlaylist"_s));
+        QVERIFY2(foco() && dentroDe(foco(), u"pantallaPlaylist"_s),
+            qPrintable(foco() ? nombreAccesible(foco()) + u" "_s
+                        + QString::fromLatin1(foco()->metaObject()->className())
+                              : u"nothing"_s));
     }
 
     // Layers opened from the keyboard close one Esc at a time, each giving
