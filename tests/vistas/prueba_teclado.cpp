@@ -31,6 +31,17 @@ class PruebaTeclado : public QObject {
     QQuickItem *foco() { return ventana()->activeFocusItem(); }
     void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(ventana(), k, m); }
 
+    // Where the keys are, for a failure's message: the focused item and its
+    // parents up to the window.
+    QString dondeFoco()
+    {
+        QStringList r;
+        for (QQuickItem *i = foco(); i; i = i->parentItem())
+            r << u"%1 «%2» %3%4"_s.arg(QString::fromLatin1(i->metaObject()->className()).section(u'_', 0, 0),
+                nombreAccesible(i), i->objectName(), i->isVisible() ? QString() : u" (hidden)"_s);
+        return r.isEmpty() ? u"nothing"_s : r.join(u" < "_s);
+    }
+
     static bool quieta(QQuickItem *pila) { return pila && !pila->property("busy").toBool(); }
 
     bool dentroDe(QQuickItem *i, const QString &pantalla)
@@ -212,14 +223,11 @@ private Q_SLOTS:
         // playlist has come, that one hides and the keys move to the content
         // at the next frame. A Tab in between would start from nowhere.
         QTRY_VERIFY_WITH_TIMEOUT(pagina->property("hayValor").toBool(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            foco() && foco()->isVisible() && dentroDe(foco(), u"pantallaPlaylist"_s), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(foco() && foco()->isVisible() && dentroDe(foco(), u"pantallaPlaylist"_s),
+            qPrintable(dondeFoco()), 10000);
         // And Tab goes on inside the page.
         tecla(Qt::Key_Tab);
-        QVERIFY2(foco() && dentroDe(foco(), u"pantallaPlaylist"_s),
-            qPrintable(foco() ? nombreAccesible(foco()) + u" "_s
-                        + QString::fromLatin1(foco()->metaObject()->className())
-                              : u"nothing"_s));
+        QVERIFY2(foco() && dentroDe(foco(), u"pantallaPlaylist"_s), qPrintable(dondeFoco()));
     }
 
     // Layers opened from the keyboard close one Esc at a time, each giving

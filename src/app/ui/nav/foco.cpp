@@ -165,7 +165,10 @@ void Foco::entrarEn(const Recuerdo &antes, QQuickItem *pagina)
             return false;
         QQuickWindow *w = p->window();
         QQuickItem *ahora = w->activeFocusItem();
-        if (ahora && ahora != p && dentro(ahora, p) && (ahora->activeFocusOnTab() || esCampoTexto(ahora)))
+        // A hidden control keeps the keys in Qt Quick (the loading page's back
+        // button, once the content came): that one does not count.
+        if (ahora && ahora != p && ahora->isVisible() && dentro(ahora, p)
+            && (ahora->activeFocusOnTab() || esCampoTexto(ahora)))
             return true;
         // A pop-up open over the page keeps them.
         if (ahora && enEmergente(ahora))
