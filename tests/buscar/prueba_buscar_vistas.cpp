@@ -135,8 +135,12 @@ private Q_SLOTS:
         QCOMPARE(pruebas::rolAccesible(campo()), QAccessible::EditableText);
         QVERIFY(!pruebas::nombreAccesible(campo()).isEmpty());
         QVERIFY(_demo->olvidarRegistro());
-        pruebas::teclear(ventana(), _palabra.toLatin1().constData());
+        // Taken before the last key is sent: the delay starts after it,
+        // however late a loaded machine delivers it.
+        const QByteArray palabra = _palabra.toLatin1();
+        pruebas::teclear(ventana(), palabra.left(palabra.size() - 1).constData());
         const qint64 ultima = QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs() / 1000;
+        pruebas::teclear(ventana(), palabra.right(1).constData());
         QCOMPARE(campo()->property("text").toString(), _palabra);
 
         QQuickItem *todo = nullptr;

@@ -431,7 +431,9 @@ private Q_SLOTS:
         QVERIFY(menor && mayor);
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(menor));
         QTRY_COMPARE(Preferencias::i().escalaLetra(), 0.9);
-        QTRY_COMPARE(texto->property("font").value<QFont>().pixelSize(), int(22 * 0.9));
+        // Rounded by the view: compiled and interpreted bindings convert a
+        // fraction to an integer differently.
+        QTRY_COMPARE(texto->property("font").value<QFont>().pixelSize(), qRound(22 * 0.9));
         Preferencias::i().cambiarEscalaLetra(1.8);
         QTRY_VERIFY(!mayor->isEnabled());
         QVERIFY(menor->isEnabled());

@@ -21,7 +21,7 @@ Column {
         text: "Brisalumen"
         color: Tema.texto
         font.family: Tema.fuente
-        font.pixelSize: Math.max(28, Math.min(44, 0.085 * titulo.m))
+        font.pixelSize: Math.round(Math.max(28, Math.min(44, 0.085 * titulo.m)))
         font.weight: 900
         font.letterSpacing: -0.5
     }
@@ -34,7 +34,7 @@ Column {
         visible: titulo.avance > 0
         text: "MUSIC"
         font.family: Tema.fuente
-        font.pixelSize: Math.max(16, Math.min(26, 0.05 * titulo.m))
+        font.pixelSize: Math.round(Math.max(16, Math.min(26, 0.05 * titulo.m)))
         font.weight: 900
         font.letterSpacing: musica.espaciado
         colorInicio: Tema.acento

@@ -31,7 +31,7 @@ BotonIcono {
             color: Tema.acento
             font.family: Tema.fuente
             font.weight: Font.Black
-            font.pixelSize: boton.tamano * 0.58
+            font.pixelSize: Math.round(boton.tamano * 0.58)
         }
     }
     onClicked: HojasReproductor.elegirVelocidad(boton)

@@ -156,7 +156,7 @@ Item {
             selectionColor: Qt.rgba(Tema.acento.r, Tema.acento.g, Tema.acento.b, 0.4)
             font.family: Tema.fuente
             font.weight: 600
-            font.pixelSize: vista.tamanoTexto * vista.escala
+            font.pixelSize: Math.round(vista.tamanoTexto * vista.escala)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             onTextChanged: interlineado.aplicar()

@@ -26,6 +26,6 @@ Item {
         lineHeight: 1.05
         font.family: Tema.fuente
         font.weight: Font.Black
-        font.pixelSize: portada.lado * 0.14
+        font.pixelSize: Math.round(portada.lado * 0.14)
     }
 }
