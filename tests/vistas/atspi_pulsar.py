@@ -7,11 +7,18 @@ Usage: atspi_pulsar.py PID NAME [BELOW]
   BELOW: the shown accessible the control must lie under, as NAME or
   ROLE/NAME with AT-SPI's role name ("panel/Inicio").
 Exit status: 0 pressed; 3 the process is not on the bus; 4 nothing of that
-name is shown; 5 the control offers no press action.
+name is shown (after looking again for PLAZO seconds); 5 the control offers
+no press action.
 """
 import sys
+import time
 
 import pyatspi
+
+# Names and states reach the bus's cache through events, which a loaded
+# machine delivers late: a control not found yet is looked for again, as a
+# reader's user would look again, until this many seconds have passed.
+PLAZO = 20
 
 
 def aplicacion(pid):
@@ -52,23 +59,35 @@ def buscar(nodo, nombre, rol="", profundidad=0):
     return None
 
 
-def main():
-    pid, nombre = int(sys.argv[1]), sys.argv[2]
+def hallar(pid, nombre, debajo):
+    """The control, or the exit status and message of why it is not there."""
     app = aplicacion(pid)
     if app is None:
-        print("no application of process %d on the accessibility bus" % pid)
-        return 3
+        return None, 3, "no application of process %d on the accessibility bus" % pid
     desde = app
-    if len(sys.argv) > 3:
-        rol, _, debajo = sys.argv[3].rpartition("/")
-        desde = buscar(app, debajo, rol)
+    if debajo:
+        rol, _, dentro = debajo.rpartition("/")
+        desde = buscar(app, dentro, rol)
         if desde is None:
-            print("nothing shown named %r" % sys.argv[3])
-            return 4
+            return None, 4, "nothing shown named %r" % debajo
     control = buscar(desde, nombre)
     if control is None:
-        print("nothing shown named %r" % nombre)
-        return 4
+        return None, 4, "nothing shown named %r" % nombre
+    return control, 0, ""
+
+
+def main():
+    pid, nombre = int(sys.argv[1]), sys.argv[2]
+    debajo = sys.argv[3] if len(sys.argv) > 3 else ""
+    fin = time.monotonic() + PLAZO
+    while True:
+        control, codigo, mensaje = hallar(pid, nombre, debajo)
+        if control is not None or time.monotonic() > fin:
+            break
+        time.sleep(0.5)
+    if control is None:
+        print(mensaje)
+        return codigo
     try:
         accion = control.queryAction()
     except NotImplementedError:
