@@ -570,6 +570,8 @@ private Q_SLOTS:
         QTest::newRow("índice negativo") << u"{\"songs\":%1,\"index\":-4,\"pos\":null}"_s.arg(dos) << 2 << 0;
         QTest::newRow("sin índice") << u"{\"songs\":%1,\"pos\":0}"_s.arg(dos) << 2 << -1;
         QTest::newRow("índice texto") << u"{\"songs\":%1,\"index\":\"1\"}"_s.arg(dos) << 2 << -1;
+        QTest::newRow("origen no es texto")
+            << u"{\"songs\":%1,\"index\":1,\"origen\":7}"_s.arg(dos) << 2 << -1;
         QTest::newRow("sin canciones") << u"{\"index\":0}"_s << 0 << -1;
         QTest::newRow("no es JSON") << u"{cola"_s << 0 << -1;
         QTest::newRow("canción sin id") << u"{\"songs\":[{\"title\":\"x\"}],\"index\":0}"_s << 0 << -1;
@@ -581,8 +583,10 @@ private Q_SLOTS:
         QFETCH(int, indice);
         pruebas::esperar(Almacen::i().ponerTexto(u"cola"_s, guardado));
         Banco b;
+        QSignalSpy cambios(b.h.get(), &MusicHandler::colaChanged);
         b.iniciar();
         QCOMPARE(b.h->cola().size(), largo);
+        QCOMPARE(cambios.isEmpty(), largo == 0); // what was read is announced
         QCOMPARE(b.h->indice(), indice);
         QVERIFY(!b.p->sonando());
         QCOMPARE(Almacen::i().leerTexto(u"cola"_s).value_or(QString()).isEmpty(), false);

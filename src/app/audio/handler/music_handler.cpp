@@ -35,19 +35,19 @@ MusicHandler::MusicHandler(Downloads &descargas, std::unique_ptr<Reproductor> re
     if (!_p)
         _p = std::make_unique<ReproductorMpv>();
     _siguientes = new ModeloCola(this);
-    _rampa = _reloj.crear(this);
-    connect(_rampa, &Temporizador::disparado, this, &MusicHandler::_pasoRampa);
-    _temporizador = _reloj.crear(this);
-    connect(_temporizador, &Temporizador::disparado, this, &MusicHandler::_alDispararTemporizador);
-    _esperaDormir = _reloj.crear(this);
-    connect(_esperaDormir, &Temporizador::disparado, this, [this] {
-        _cancelarRampa(); // its last step may still be due at this moment
-        _p->pausar();
-        _factorRampa = 1.0;
-        _aplicarVolumen();
-    });
-    _guardado = _reloj.crear(this);
-    connect(_guardado, &Temporizador::disparado, this, &MusicHandler::_guardarCola);
+    _fundidos = new Fundidos(_reloj, this);
+    connect(_fundidos, &Fundidos::factorChanged, this, &MusicHandler::_aplicarVolumen);
+    connect(_fundidos, &Fundidos::dormido, this, [this] { _p->pausar(); });
+    _sueno = new TemporizadorSueno(_reloj, this);
+    connect(_sueno, &TemporizadorSueno::finChanged, this, &MusicHandler::finTemporizadorChanged);
+    connect(_sueno, &TemporizadorSueno::pararAlAcabarChanged, this, &MusicHandler::pararAlAcabarChanged);
+    connect(_sueno, &TemporizadorSueno::disparado, _fundidos, &Fundidos::dormir);
+    _guardado = new ColaGuardada(
+        _reloj,
+        [this] {
+            return ColaGuardada::Estado {_cola, _indice, _p->posicion(), _origen};
+        },
+        this);
     _escuchar();
 }
 
@@ -294,8 +294,7 @@ QCoro::Task<> MusicHandler::_cargar(int i, std::optional<ms> desde, bool reprodu
     const Song cancion = _cola.at(i);
     _publicarItem(item(cancion));
     _escuchaContada.reset();
-    _apagando = false;
-    _cancelarRampa();
+    _fundidos->alCargar(_fundido, reproducir);
 
     Reproductor::Fuente fuente;
     fuente.etiqueta = cancion.id();
@@ -308,10 +307,6 @@ QCoro::Task<> MusicHandler::_cargar(int i, std::optional<ms> desde, bool reprodu
 
     std::optional<QString> fallo;
     try {
-        if (_fundido > 0 && reproducir) {
-            _factorRampa = 0.0;
-            _aplicarVolumen();
-        }
         co_await _p->abrir(fuente, desde);
         if (!yo)
             co_return;
@@ -319,8 +314,7 @@ QCoro::Task<> MusicHandler::_cargar(int i, std::optional<ms> desde, bool reprodu
         _reanudarEn.reset(); // applied; a later reload starts where the player is
         if (reproducir) {
             _p->reproducir();
-            if (_fundido > 0)
-                _rampaVolumen(ms(std::clamp(_fundido * 500, 300, 4000)), 1.0);
+            _fundidos->alEmpezar(_fundido);
         }
     } catch (const Reproductor::Error &e) {
         if (e.interrumpido())
@@ -336,7 +330,7 @@ QCoro::Task<> MusicHandler::_cargar(int i, std::optional<ms> desde, bool reprodu
             qCDebug(lcAudio) << "restored song did not open:" << *fallo;
     }
     _emitirEstado();
-    _guardarCola();
+    _guardado->guardar();
 }
 
 // ---------------------------------------------------------------- queue
@@ -510,20 +504,14 @@ QCoro::Task<> MusicHandler::play()
             _reanudarEn.reset();
         co_return;
     }
-    if (_fundido < 1) {
-        _p->reproducir();
-        co_return;
-    }
-    _factorRampa = 0.0;
-    _aplicarVolumen();
+    _fundidos->alReanudar(_fundido);
     _p->reproducir();
-    _rampaVolumen(400ms, 1.0);
 }
 
 QCoro::Task<> MusicHandler::pause()
 {
     _p->pausar();
-    _guardarCola();
+    _guardado->guardar();
     co_return;
 }
 
@@ -546,12 +534,7 @@ QCoro::Task<> MusicHandler::alternar()
 
 QCoro::Task<> MusicHandler::seek(ms posicion)
 {
-    if (_apagando) {
-        _cancelarRampa();
-        _apagando = false;
-        _factorRampa = 1.0;
-        _aplicarVolumen();
-    }
+    _fundidos->alBuscar();
     _p->buscar(posicion);
     co_return;
 }
@@ -590,7 +573,7 @@ QCoro::Task<> MusicHandler::skipToPrevious()
 
 void MusicHandler::_alTerminar()
 {
-    if (_pararAlAcabar) {
+    if (_sueno->pararAlAcabar()) {
         cancelarTemporizador();
     } else if (_modoRepetir == ModoRepetir::Uno) {
         _p->buscar(0ms);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "audio/reproductor.h"
+#include "cola_guardada.h"
+#include "fundidos.h"
 #include "medios.h"
 #include "modelo_cola.h"
 #include "models/song.h"
 #include "reloj.h"
+#include "temporizador_sueno.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -27,7 +30,8 @@ class QJSEngine;
 // The one object through which the program plays music: the player, the
 // queue and the position in it, shuffle and repeat, volume, fades, speed,
 // the sleep timer, and what is published to the system's media session.
-// Views follow its properties; each notifies only on a real change.
+// Views follow its properties; each notifies only on a real change. The
+// fades, the sleep timer and the saved queue are small objects it owns.
 class MusicHandler : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -173,11 +177,11 @@ public:
     }
     [[nodiscard]] const std::optional<QDateTime> &finTemporizador() const
     {
-        return _finTemporizador;
+        return _sueno->fin();
     }
     [[nodiscard]] bool pararAlAcabar() const
     {
-        return _pararAlAcabar;
+        return _sueno->pararAlAcabar();
     }
     [[nodiscard]] int fundido() const
     {
@@ -206,7 +210,7 @@ public:
     [[nodiscard]] bool cargando() const;
     [[nodiscard]] double factorRampa() const
     {
-        return _factorRampa;
+        return _fundidos->factor();
     }
     [[nodiscard]] ModeloCola *siguientes() const
     {
@@ -261,7 +265,7 @@ Q_SIGNALS:
     void estadoPublicadoChanged();
 
 private:
-    // 3.1
+    // queue, transport, media session
     void _escuchar();
     QCoro::Task<> _cargar(int i, std::optional<ms> desde = std::nullopt, bool reproducir = true);
     void _publicarCola();
@@ -273,18 +277,13 @@ private:
     void _ponerOrigen(std::optional<QString> origen);
     void _ponerAleatorio(bool si);
     void _revisarActual();
-    // 3.2
-    void _guardarCola();
+    // restore, autoplay, failures, listening reports
     QCoro::Task<> _restaurarCola();
     QCoro::Task<> _seguirConParecidas();
     void _alFallar(const QString &error);
     void _cadaPosicion(ms p);
-    // 3.3
-    void _rampaVolumen(ms d, double objetivo);
-    void _pasoRampa();
-    void _cancelarRampa();
+    // volume
     void _aplicarVolumen();
-    void _alDispararTemporizador();
 
     // For QML.
     [[nodiscard]] QVariantList colaQml() const;
@@ -299,7 +298,7 @@ private:
     }
     [[nodiscard]] QVariant finTemporizadorQml() const
     {
-        return _finTemporizador ? QVariant(*_finTemporizador) : QVariant();
+        return finTemporizador() ? QVariant(*finTemporizador()) : QVariant();
     }
     [[nodiscard]] int estadoProcesoQml() const
     {
@@ -323,34 +322,22 @@ private:
     ModoRepetir _modoRepetir = ModoRepetir::Ninguno;
     std::optional<QString> _origen;
     double _volumen = 1.0;
-    std::optional<QDateTime> _finTemporizador;
-    bool _pararAlAcabar = false;
     int _fundido = 0;
     bool _autoplay = true;
     double _velocidad = 1.0;
     QList<Song> _ordenOriginal;
     std::optional<qint64> _escuchaContada;
-    double _factorRampa = 1.0;
-    Temporizador *_rampa = nullptr;
-    bool _apagando = false;
+    Fundidos *_fundidos = nullptr;
     int _fallos = 0;
     // Where the current load opened, until playback has moved past it: only
     // a song that really plays ends a run of failures (an output that cannot
     // start fails every song after it has opened).
     std::optional<ms> _sinSonarDesde;
-    Temporizador *_temporizador = nullptr;
+    TemporizadorSueno *_sueno = nullptr;
     std::optional<ms> _reanudarEn;
     Almacen *_prefs = nullptr;
     double _volumenPrevio = 0.7;
-
-    // The running ramp.
-    int _rampaPaso = 0;
-    int _rampaPasos = 1;
-    double _rampaInicio = 1.0;
-    double _rampaObjetivo = 1.0;
-    // The sleep timer's 4-second wait before it pauses.
-    Temporizador *_esperaDormir = nullptr;
-    Temporizador *_guardado = nullptr;
+    ColaGuardada *_guardado = nullptr;
 
     std::optional<qint64> _idActual;
     std::optional<ms> _duracion;

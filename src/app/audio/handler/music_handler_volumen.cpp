@@ -1,4 +1,5 @@
-// Volume, fades, speed and the sleep timer.
+// Volume, the fade length, speed, autoplay and the sleep timer, as settings
+// (the fades and the timer themselves: fundidos.h, temporizador_sueno.h).
 #include "almacen/almacen.h"
 #include "music_handler.h"
 
@@ -9,38 +10,9 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
-constexpr auto tick = 50ms;
-constexpr auto fundidoDormir = 4s;
-} // namespace
-
-void MusicHandler::_rampaVolumen(ms d, double objetivo)
-{
-    _cancelarRampa();
-    _rampaPasos = std::max<int>(1, int(d / tick));
-    _rampaPaso = 0;
-    _rampaInicio = _factorRampa;
-    _rampaObjetivo = objetivo;
-    _rampa->iniciar(tick, true);
-}
-
-void MusicHandler::_pasoRampa()
-{
-    ++_rampaPaso;
-    _factorRampa = _rampaInicio + (_rampaObjetivo - _rampaInicio) * double(_rampaPaso) / double(_rampaPasos);
-    _aplicarVolumen();
-    if (_rampaPaso >= _rampaPasos)
-        _rampa->parar();
-}
-
-void MusicHandler::_cancelarRampa()
-{
-    _rampa->parar();
-}
-
 void MusicHandler::_aplicarVolumen()
 {
-    _p->setVolumen(std::clamp(_volumen * _factorRampa, 0.0, 1.0));
+    _p->setVolumen(std::clamp(_volumen * _fundidos->factor(), 0.0, 1.0));
 }
 
 QCoro::Task<> MusicHandler::cambiarVolumen(double v)
@@ -89,11 +61,8 @@ QCoro::Task<> MusicHandler::cambiarFundido(int segundos)
         _fundido = segundos;
         Q_EMIT fundidoChanged();
     }
-    if (segundos == 0) {
-        _cancelarRampa();
-        _factorRampa = 1.0;
-        _aplicarVolumen();
-    }
+    if (segundos == 0)
+        _fundidos->quitar();
     if (_prefs)
         co_await _prefs->ponerEntero(u"fundido"_s, segundos);
 }
@@ -110,38 +79,15 @@ QCoro::Task<> MusicHandler::cambiarAutoplay(bool si)
 
 void MusicHandler::programarTemporizador(ms d)
 {
-    cancelarTemporizador();
-    _finTemporizador = _reloj.ahora().addMSecs(d.count());
-    Q_EMIT finTemporizadorChanged();
-    _temporizador->iniciar(d, false);
+    _sueno->programar(d);
 }
 
 void MusicHandler::cancelarTemporizador()
 {
-    _temporizador->parar();
-    if (_finTemporizador) {
-        _finTemporizador.reset();
-        Q_EMIT finTemporizadorChanged();
-    }
-    if (_pararAlAcabar) {
-        _pararAlAcabar = false;
-        Q_EMIT pararAlAcabarChanged();
-    }
+    _sueno->cancelar();
 }
 
 void MusicHandler::temporizadorAlAcabarCancion()
 {
-    cancelarTemporizador();
-    _pararAlAcabar = true;
-    Q_EMIT pararAlAcabarChanged();
-}
-
-void MusicHandler::_alDispararTemporizador()
-{
-    _finTemporizador.reset();
-    Q_EMIT finTemporizadorChanged();
-    // Fade out over 4 s, then the player's own pause (no queue save), then
-    // the factor back to 1 so that the next play is not silent.
-    _rampaVolumen(fundidoDormir, 0.0);
-    _esperaDormir->iniciar(fundidoDormir, false);
+    _sueno->alAcabarCancion();
 }

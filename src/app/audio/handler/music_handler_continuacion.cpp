@@ -1,5 +1,5 @@
-// Saving and restoring the queue, autoplay, failed songs and listening
-// reports.
+// Start-up, restoring the saved queue (its format: cola_guardada.h),
+// autoplay, failed songs and listening reports.
 #include "almacen/almacen.h"
 #include "audio/audio_log.h"
 #include "music_handler.h"
@@ -9,18 +9,14 @@
 #include <QSet>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr qsizetype antesDeLaActual = 50;
-constexpr qsizetype desdeLaActual = 150;
 constexpr int maxParecidas = 15;
 constexpr int maxFallos = 3;
-const QString claveCola = u"cola"_s;
 
 } // namespace
 
@@ -60,70 +56,27 @@ QCoro::Task<> MusicHandler::iniciar()
     }
     // The audio session: the player's lost-output notice pauses (wired in
     // _escuchar, active from here on).
+    _guardado->usarAlmacen(_prefs);
     co_await _restaurarCola();
     if (!yo)
         co_return;
-    _guardado->iniciar(15s, true);
-}
-
-void MusicHandler::_guardarCola()
-{
-    if (_cola.isEmpty() || !_prefs)
-        return;
-    const qsizetype n = _cola.size();
-    const qsizetype i = std::clamp<qsizetype>(_indice, 0, n - 1);
-    const qsizetype desde = std::max<qsizetype>(i - antesDeLaActual, 0);
-    const qsizetype hasta = std::min(n, i + desdeLaActual);
-    nlohmann::ordered_json canciones = nlohmann::ordered_json::array();
-    for (qsizetype k = desde; k < hasta; ++k)
-        canciones.push_back(_cola.at(k).toJson());
-    nlohmann::ordered_json o;
-    o["songs"] = std::move(canciones);
-    o["index"] = _indice - desde;
-    o["pos"] = qint64(_p->posicion().count());
-    if (_origen)
-        o["origen"] = _origen->toStdString();
-    else
-        o["origen"] = nullptr;
-    _prefs->ponerTexto(claveCola, QString::fromStdString(o.dump()));
+    _guardado->guardarCadaRato();
 }
 
 QCoro::Task<> MusicHandler::_restaurarCola()
 {
-    if (!_prefs)
+    const auto leida = _guardado->leer();
+    if (!leida)
         co_return;
-    const auto texto = _prefs->leerTexto(claveCola);
-    if (!texto)
+    _cola = leida->canciones;
+    _ordenOriginal = leida->canciones;
+    _ponerOrigen(leida->origen);
+    _publicarCola();
+    if (!leida->reanudarEn)
         co_return;
-    std::optional<int> posicion;
-    try {
-        const nlohmann::json o = nlohmann::json::parse(texto->toStdString());
-        if (!o.is_object())
-            co_return;
-        const QList<Song> canciones = songsFrom(o.contains("songs") ? o.at("songs") : nlohmann::json());
-        if (canciones.isEmpty())
-            co_return;
-        _cola = canciones;
-        _ordenOriginal = canciones;
-        std::optional<QString> origen;
-        if (o.contains("origen") && !o.at("origen").is_null())
-            origen = QString::fromStdString(o.at("origen").get<std::string>());
-        _ponerOrigen(origen);
-        _publicarCola();
-        const nlohmann::json &pos = o.contains("pos") ? o.at("pos") : nlohmann::json();
-        _reanudarEn = ms(pos.is_null() ? 0 : pos.get<qint64>());
-        if (!pos.is_null() && !pos.is_number_integer())
-            co_return;
-        const nlohmann::json &indice = o.contains("index") ? o.at("index") : nlohmann::json();
-        if (!indice.is_number_integer())
-            co_return;
-        posicion = int(std::clamp<qint64>(indice.get<qint64>(), 0, canciones.size() - 1));
-    } catch (const std::exception &e) {
-        // Stops at the first part that does not read; what was set stays.
-        qCDebug(lcAudio) << "saved queue not restored:" << e.what();
-        co_return;
-    }
-    co_await _cargar(*posicion, _reanudarEn, false);
+    _reanudarEn = leida->reanudarEn;
+    if (leida->indice)
+        co_await _cargar(*leida->indice, _reanudarEn, false);
 }
 
 QCoro::Task<> MusicHandler::_seguirConParecidas()
@@ -194,13 +147,6 @@ void MusicHandler::_cadaPosicion(ms p)
             alEscuchar(*a);
     }
     // The end-of-song fade-out.
-    if (_fundido <= 0 || !d || _apagando || _modoRepetir == ModoRepetir::Uno)
-        return;
-    const ms restante = *d - p;
-    if (restante > std::chrono::seconds(_fundido) || restante <= 0ms)
-        return;
-    if (_p->sonando()) {
-        _apagando = true;
-        _rampaVolumen(restante, 0.0);
-    }
+    if (d && _modoRepetir != ModoRepetir::Uno)
+        _fundidos->alAvanzar(_fundido, *d - p, _p->sonando());
 }
