@@ -152,6 +152,9 @@ private Q_SLOTS:
 
     void init()
     {
+        // The last test's menu may still be fading out; its entries would be
+        // found in place of the next menu's.
+        QTRY_VERIFY_WITH_TIMEOUT(!pruebas::hayEmergente(ventana()), 10000);
         _avisos.clear();
         pruebas::esperar(h().cambiarAutoplay(true));
     }
