@@ -885,22 +885,87 @@ private Q_SLOTS:
         QQmlEngine motor;
         std::unique_ptr<QObject> o = pruebas::crearDesdeQml(&motor,
             "import QtQml\nimport Brisalumen\nQtObject {\n"
-            "  property int largo: MusicHandler.cola.length\n"
+            "  property bool hayCola: MusicHandler.hayCola\n"
+            "  property int siguientes: MusicHandler.siguientes.cuenta\n"
             "  property int indice: MusicHandler.indice\n"
             "  property string titulo: MusicHandler.actual ? MusicHandler.actual.title : ''\n"
             "  function repetir() { MusicHandler.siguienteModoRepetir(); return MusicHandler.modoRepetir }\n"
-            "  function siguiente() { MusicHandler.skipToNext() }\n"
+            "  function siguiente() { MusicHandler.skipToNextVista() }\n"
             "}\n");
         QVERIFY(o);
-        QCOMPARE(o->property("largo").toInt(), 0);
+        QCOMPARE(o->property("hayCola").toBool(), false);
         b.lista(canciones(3), 0);
-        QCOMPARE(o->property("largo").toInt(), 3);
+        QCOMPARE(o->property("hayCola").toBool(), true);
+        QCOMPARE(o->property("siguientes").toInt(), 2);
         QCOMPARE(o->property("titulo").toString(), u"Canción 1"_s);
         QVariant r;
         QMetaObject::invokeMethod(o.get(), "repetir", Q_RETURN_ARG(QVariant, r));
         QCOMPARE(r.toInt(), int(ModoRepetir::Todo));
         QMetaObject::invokeMethod(o.get(), "siguiente");
         QCOMPARE(o->property("indice").toInt(), 1);
+        QCOMPARE(o->property("siguientes").toInt(), 1);
+    }
+
+    // Every coroutine views call, through its twin: it acts on the handler
+    // and settles through the bridge with {ok: true}. Each row starts with
+    // three songs, the second one playing.
+    void operacionesDesdeQml_data()
+    {
+        QTest::addColumn<QString>("llamada");
+        QTest::addColumn<QByteArray>("propiedad");
+        QTest::addColumn<QVariant>("valor");
+        QTest::newRow("alternar") << u"alternarVista()"_s << QByteArray("sonando") << QVariant(false);
+        QTest::newRow("pause") << u"pauseVista()"_s << QByteArray("sonando") << QVariant(false);
+        QTest::newRow("play") << u"pauseVista(), MusicHandler.playVista()"_s << QByteArray("sonando")
+                              << QVariant(true);
+        QTest::newRow("stop") << u"stopVista()"_s << QByteArray("estadoProceso")
+                              << QVariant(int(Reproductor::Estado::Inactivo));
+        QTest::newRow("seek") << u"seekVista(90000)"_s << QByteArray("posicion") << QVariant(qint64(90000));
+        QTest::newRow("saltar") << u"saltarVista(10000)"_s << QByteArray("posicion")
+                                << QVariant(qint64(10000));
+        QTest::newRow("skipToNext") << u"skipToNextVista()"_s << QByteArray("indice") << QVariant(2);
+        QTest::newRow("skipToPrevious") << u"skipToPreviousVista()"_s << QByteArray("indice") << QVariant(0);
+        QTest::newRow("reproducirDeCola")
+            << u"reproducirDeColaVista(0)"_s << QByteArray("indice") << QVariant(0);
+        QTest::newRow("reproducirCancion") << u"reproducirCancionVista(MusicHandler.actual, 'Sola')"_s
+                                           << QByteArray("origen") << QVariant(u"Sola"_s);
+        QTest::newRow("reproducirLista")
+            << u"reproducirListaVista(MusicHandler.copiaCola(), 'Otra', 2, false)"_s << QByteArray("indice")
+            << QVariant(2);
+        QTest::newRow("reproducirLista sin etiqueta ni inicio")
+            << u"reproducirListaVista(MusicHandler.copiaCola(), '', undefined)"_s << QByteArray("origen")
+            << QVariant(QString());
+        QTest::newRow("cambiarVolumen")
+            << u"cambiarVolumenVista(0.25)"_s << QByteArray("volumen") << QVariant(0.25);
+        QTest::newRow("alternarSilencio")
+            << u"alternarSilencioVista()"_s << QByteArray("volumen") << QVariant(0.0);
+        QTest::newRow("cambiarVelocidad")
+            << u"cambiarVelocidadVista(1.5)"_s << QByteArray("velocidad") << QVariant(1.5);
+        QTest::newRow("cambiarFundido")
+            << u"cambiarFundidoVista(4)"_s << QByteArray("fundido") << QVariant(4);
+        QTest::newRow("cambiarAutoplay")
+            << u"cambiarAutoplayVista(false)"_s << QByteArray("autoplay") << QVariant(false);
+    }
+    void operacionesDesdeQml()
+    {
+        QFETCH(QString, llamada);
+        QFETCH(QByteArray, propiedad);
+        QFETCH(QVariant, valor);
+        Banco b;
+        Downloads::create(nullptr, nullptr);
+        b.lista(canciones(3), 1);
+        QQmlEngine motor;
+        const QString qml =
+            u"QtObject {\n"
+            u"  property var r\n"
+            u"  function llamar() { Tareas.promesa((MusicHandler.%1)).then((v) => { r = v }) }\n"
+            u"}\n"_s.arg(llamada);
+        std::unique_ptr<QObject> o = pruebas::crearDesdeQml(&motor, qml.toUtf8());
+        QVERIFY(o);
+        QMetaObject::invokeMethod(o.get(), "llamar");
+        QTRY_VERIFY_WITH_TIMEOUT(o->property("r").isValid(), 5000);
+        QCOMPARE(o->property("r").toMap().value(u"ok"_s), QVariant(true));
+        QCOMPARE(b.h->property(propiedad.constData()), valor);
     }
 
     void salidaPerdidaPausa()

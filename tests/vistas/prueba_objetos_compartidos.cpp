@@ -119,15 +119,16 @@ private Q_SLOTS:
         QVariantList desdeQml;
         for (const Song &s : lista)
             desdeQml.append(QVariant::fromValue(s));
-        auto o = crear("property int indice: MusicHandler.indice\n"
-                       "property bool sonando: MusicHandler.sonando\n"
-                       "property string origen: MusicHandler.origen\n"
-                       "property bool listo: false\n"
-                       "function tocar(l) { MusicHandler.reproducirLista(l, 'Prueba', 1).then(() => { listo "
-                       "= true }) }\n"
-                       "function alternar() { MusicHandler.alternar() }\n"
-                       "function siguiente() { MusicHandler.skipToNext() }\n"
-                       "function saltar() { MusicHandler.seek(90000) }");
+        auto o =
+            crear("property int indice: MusicHandler.indice\n"
+                  "property bool sonando: MusicHandler.sonando\n"
+                  "property string origen: MusicHandler.origen\n"
+                  "property bool listo: false\n"
+                  "function tocar(l) { MusicHandler.reproducirListaVista(l, 'Prueba', 1).then((r) => { listo "
+                  "= r.ok }) }\n"
+                  "function alternar() { MusicHandler.alternarVista() }\n"
+                  "function siguiente() { MusicHandler.skipToNextVista() }\n"
+                  "function saltar() { MusicHandler.seekVista(90000) }");
         QVERIFY(o);
         QMetaObject::invokeMethod(o.get(), "tocar", Q_ARG(QVariant, desdeQml));
         QTRY_VERIFY_WITH_TIMEOUT(o->property("listo").toBool(), 5000);

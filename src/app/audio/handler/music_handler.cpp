@@ -155,7 +155,7 @@ int MusicHandler::segundosRestantesCola() const
     return int(total);
 }
 
-QVariantList MusicHandler::colaQml() const
+QVariantList MusicHandler::copiaCola() const
 {
     return comoVariantes(_cola);
 }
@@ -179,6 +179,12 @@ void MusicHandler::_ponerCola(QList<Song> cola)
     _cola = std::move(cola);
     _siguientes->sincronizar(_cola, _indice);
     Q_EMIT colaChanged();
+    // Callers often set _cola before publishing it: compare with what was
+    // last announced.
+    if (hayCola() != _hayColaAnunciada) {
+        _hayColaAnunciada = hayCola();
+        Q_EMIT hayColaChanged();
+    }
     Q_EMIT restanteChanged();
     _revisarActual();
 }

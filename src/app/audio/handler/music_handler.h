@@ -36,7 +36,8 @@ class MusicHandler : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QVariantList cola READ colaQml NOTIFY colaChanged)
+    // Whether the queue holds any song (its rows: `siguientes`).
+    Q_PROPERTY(bool hayCola READ hayCola NOTIFY hayColaChanged)
     Q_PROPERTY(int indice READ indice NOTIFY indiceChanged)
     Q_PROPERTY(QVariant actual READ actualQml NOTIFY actualChanged)
     Q_PROPERTY(bool aleatorio READ aleatorio NOTIFY aleatorioChanged)
@@ -120,127 +121,70 @@ public:
     Q_INVOKABLE void cancelarTemporizador();
     Q_INVOKABLE void temporizadorAlAcabarCancion();
 
-    // --- the same operations as QML calls them. Positions and offsets are
-    // milliseconds; `origen` "" means no label and `inicio` may be undefined.
-    Q_INVOKABLE QCoro::QmlTask reproducirLista(const QVariantList &canciones,
+    // --- the operations as views call them: each coroutine above has a
+    // twin named ...Vista, settling through the bridge with {ok}
+    // (puente/resultado_qml.h). Positions and offsets are milliseconds;
+    // `origen` "" means no label and `inicio` may be undefined.
+    Q_INVOKABLE QCoro::QmlTask reproducirListaVista(const QVariantList &canciones,
         const QString &origen = QString(), const QVariant &inicio = QVariant(), bool mezclar = false);
-    Q_INVOKABLE QCoro::QmlTask seek(qint64 posicion);
-    Q_INVOKABLE QCoro::QmlTask saltar(qint64 desplazamiento);
+    Q_INVOKABLE QCoro::QmlTask reproducirCancionVista(const Song &cancion, const QString &desde = QString());
+    Q_INVOKABLE QCoro::QmlTask reproducirDeColaVista(int i);
+    Q_INVOKABLE QCoro::QmlTask playVista();
+    Q_INVOKABLE QCoro::QmlTask pauseVista();
+    Q_INVOKABLE QCoro::QmlTask stopVista();
+    Q_INVOKABLE QCoro::QmlTask alternarVista();
+    Q_INVOKABLE QCoro::QmlTask seekVista(qint64 posicion);
+    Q_INVOKABLE QCoro::QmlTask saltarVista(qint64 desplazamiento);
+    Q_INVOKABLE QCoro::QmlTask skipToNextVista();
+    Q_INVOKABLE QCoro::QmlTask skipToPreviousVista();
+    Q_INVOKABLE QCoro::QmlTask cambiarAutoplayVista(bool si);
+    Q_INVOKABLE QCoro::QmlTask cambiarVolumenVista(double v);
+    Q_INVOKABLE QCoro::QmlTask alternarSilencioVista();
+    Q_INVOKABLE QCoro::QmlTask cambiarVelocidadVista(double x);
+    Q_INVOKABLE QCoro::QmlTask cambiarFundidoVista(int segundos);
+    // The whole queue, read once (saving it as a playlist).
+    Q_INVOKABLE [[nodiscard]] QVariantList copiaCola() const;
     // 0 none, 1 all, 2 one.
     Q_INVOKABLE void setRepeatMode(int modo);
     Q_INVOKABLE void programarTemporizador(double milisegundos);
-#ifdef Q_MOC_RUN
-    // moc reads these in place of the coroutines above with the same
-    // parameters: the generated call runs the coroutine and hands its Task
-    // to QML as a QmlTask. (Qt 6.4 shows QML no methods of a singleton's
-    // QML_EXTENDED object, so the operations live here.)
-    Q_INVOKABLE QCoro::QmlTask reproducirCancion(const Song &cancion, const QString &desde = QString());
-    Q_INVOKABLE QCoro::QmlTask reproducirDeCola(int i);
-    Q_INVOKABLE QCoro::QmlTask play();
-    Q_INVOKABLE QCoro::QmlTask pause();
-    Q_INVOKABLE QCoro::QmlTask stop();
-    Q_INVOKABLE QCoro::QmlTask alternar();
-    Q_INVOKABLE QCoro::QmlTask skipToNext();
-    Q_INVOKABLE QCoro::QmlTask skipToPrevious();
-    Q_INVOKABLE QCoro::QmlTask cambiarAutoplay(bool si);
-    Q_INVOKABLE QCoro::QmlTask cambiarVolumen(double v);
-    Q_INVOKABLE QCoro::QmlTask alternarSilencio();
-    Q_INVOKABLE QCoro::QmlTask cambiarVelocidad(double x);
-    Q_INVOKABLE QCoro::QmlTask cambiarFundido(int segundos);
-#endif
 
     // --- values
-    [[nodiscard]] const QList<Song> &cola() const
-    {
-        return _cola;
-    }
-    [[nodiscard]] int indice() const
-    {
-        return _indice;
-    }
+    [[nodiscard]] const QList<Song> &cola() const { return _cola; }
+    [[nodiscard]] int indice() const { return _indice; }
     [[nodiscard]] std::optional<Song> actual() const;
-    [[nodiscard]] bool aleatorio() const
-    {
-        return _aleatorio;
-    }
-    [[nodiscard]] ModoRepetir modoRepetir() const
-    {
-        return _modoRepetir;
-    }
-    [[nodiscard]] const std::optional<QString> &origen() const
-    {
-        return _origen;
-    }
-    [[nodiscard]] double volumen() const
-    {
-        return _volumen;
-    }
-    [[nodiscard]] const std::optional<QDateTime> &finTemporizador() const
-    {
-        return _sueno->fin();
-    }
-    [[nodiscard]] bool pararAlAcabar() const
-    {
-        return _sueno->pararAlAcabar();
-    }
-    [[nodiscard]] int fundido() const
-    {
-        return _fundido;
-    }
-    [[nodiscard]] bool autoplay() const
-    {
-        return _autoplay;
-    }
-    [[nodiscard]] double velocidad() const
-    {
-        return _velocidad;
-    }
-    [[nodiscard]] const QList<Song> &ordenOriginal() const
-    {
-        return _ordenOriginal;
-    }
+    [[nodiscard]] bool aleatorio() const { return _aleatorio; }
+    [[nodiscard]] ModoRepetir modoRepetir() const { return _modoRepetir; }
+    [[nodiscard]] const std::optional<QString> &origen() const { return _origen; }
+    [[nodiscard]] double volumen() const { return _volumen; }
+    [[nodiscard]] bool hayCola() const { return !_cola.isEmpty(); }
+    [[nodiscard]] const std::optional<QDateTime> &finTemporizador() const { return _sueno->fin(); }
+    [[nodiscard]] bool pararAlAcabar() const { return _sueno->pararAlAcabar(); }
+    [[nodiscard]] int fundido() const { return _fundido; }
+    [[nodiscard]] bool autoplay() const { return _autoplay; }
+    [[nodiscard]] double velocidad() const { return _velocidad; }
+    [[nodiscard]] const QList<Song> &ordenOriginal() const { return _ordenOriginal; }
     [[nodiscard]] bool sonando() const;
     [[nodiscard]] Reproductor::Estado estadoProceso() const;
     [[nodiscard]] ms posicion() const;
-    [[nodiscard]] std::optional<ms> duracion() const
-    {
-        return _duracion;
-    }
+    [[nodiscard]] std::optional<ms> duracion() const { return _duracion; }
     [[nodiscard]] int segundosRestantesCola() const;
     [[nodiscard]] bool cargando() const;
-    [[nodiscard]] double factorRampa() const
-    {
-        return _fundidos->factor();
-    }
-    [[nodiscard]] ModeloCola *siguientes() const
-    {
-        return _siguientes;
-    }
+    [[nodiscard]] double factorRampa() const { return _fundidos->factor(); }
+    [[nodiscard]] ModeloCola *siguientes() const { return _siguientes; }
 
     // Run when a listen is counted; start-up points it at the local history.
     std::function<void(const Song &)> alEscuchar;
 
     // --- what the media session reads
-    [[nodiscard]] const std::optional<ItemMedio> &itemActual() const
-    {
-        return _itemActual;
-    }
-    [[nodiscard]] const QList<ItemMedio> &colaPublicada() const
-    {
-        return _colaPublicada;
-    }
-    [[nodiscard]] const EstadoPublicado &estadoPublicado() const
-    {
-        return _estadoPublicado;
-    }
+    [[nodiscard]] const std::optional<ItemMedio> &itemActual() const { return _itemActual; }
+    [[nodiscard]] const QList<ItemMedio> &colaPublicada() const { return _colaPublicada; }
+    [[nodiscard]] const EstadoPublicado &estadoPublicado() const { return _estadoPublicado; }
     [[nodiscard]] ItemMedio item(const Song &cancion) const;
-    [[nodiscard]] Reproductor &reproductor()
-    {
-        return *_p;
-    }
+    [[nodiscard]] Reproductor &reproductor() { return *_p; }
 
 Q_SIGNALS:
     void colaChanged();
+    void hayColaChanged();
     void indiceChanged();
     void actualChanged();
     void aleatorioChanged();
@@ -286,28 +230,15 @@ private:
     void _aplicarVolumen();
 
     // For QML.
-    [[nodiscard]] QVariantList colaQml() const;
     [[nodiscard]] QVariant actualQml() const;
-    [[nodiscard]] int modoRepetirQml() const
-    {
-        return int(_modoRepetir);
-    }
-    [[nodiscard]] QString origenQml() const
-    {
-        return _origen.value_or(QString());
-    }
+    [[nodiscard]] int modoRepetirQml() const { return int(_modoRepetir); }
+    [[nodiscard]] QString origenQml() const { return _origen.value_or(QString()); }
     [[nodiscard]] QVariant finTemporizadorQml() const
     {
         return finTemporizador() ? QVariant(*finTemporizador()) : QVariant();
     }
-    [[nodiscard]] int estadoProcesoQml() const
-    {
-        return int(estadoProceso());
-    }
-    [[nodiscard]] qint64 posicionMs() const
-    {
-        return posicion().count();
-    }
+    [[nodiscard]] int estadoProcesoQml() const { return int(estadoProceso()); }
+    [[nodiscard]] qint64 posicionMs() const { return posicion().count(); }
     [[nodiscard]] QVariant duracionQml() const;
 
     Downloads &_descargas;
@@ -316,6 +247,7 @@ private:
     Servicio _servicio;
 
     QList<Song> _cola;
+    bool _hayColaAnunciada = false;
     int _indice = -1;
     ModeloCola *_siguientes = nullptr;
     bool _aleatorio = false;

@@ -1,9 +1,11 @@
-// The handler's operations in the forms QML calls them.
+// The handler's coroutines as views call them, through the bridge.
 #include "music_handler.h"
+#include "puente/resultado_qml.h"
 
 using ms = std::chrono::milliseconds;
+using bl::qml::resultado;
 
-QCoro::QmlTask MusicHandler::reproducirLista(
+QCoro::QmlTask MusicHandler::reproducirListaVista(
     const QVariantList &canciones, const QString &origen, const QVariant &inicio, bool mezclar)
 {
     QList<Song> l;
@@ -17,16 +19,82 @@ QCoro::QmlTask MusicHandler::reproducirLista(
     std::optional<QString> etiqueta;
     if (!origen.isEmpty())
         etiqueta = origen;
-    return reproducirLista(std::move(l), std::move(etiqueta), desde, mezclar);
+    return resultado(reproducirLista(std::move(l), std::move(etiqueta), desde, mezclar));
 }
 
-QCoro::QmlTask MusicHandler::seek(qint64 posicion)
+QCoro::QmlTask MusicHandler::reproducirCancionVista(const Song &cancion, const QString &desde)
 {
-    return seek(ms(posicion));
+    return resultado(reproducirCancion(cancion, desde.isEmpty() ? std::nullopt : std::optional(desde)));
 }
-QCoro::QmlTask MusicHandler::saltar(qint64 desplazamiento)
+
+QCoro::QmlTask MusicHandler::reproducirDeColaVista(int i)
 {
-    return saltar(ms(desplazamiento));
+    return resultado(reproducirDeCola(i));
+}
+
+QCoro::QmlTask MusicHandler::playVista()
+{
+    return resultado(play());
+}
+
+QCoro::QmlTask MusicHandler::pauseVista()
+{
+    return resultado(pause());
+}
+
+QCoro::QmlTask MusicHandler::stopVista()
+{
+    return resultado(stop());
+}
+
+QCoro::QmlTask MusicHandler::alternarVista()
+{
+    return resultado(alternar());
+}
+
+QCoro::QmlTask MusicHandler::seekVista(qint64 posicion)
+{
+    return resultado(seek(ms(posicion)));
+}
+
+QCoro::QmlTask MusicHandler::saltarVista(qint64 desplazamiento)
+{
+    return resultado(saltar(ms(desplazamiento)));
+}
+
+QCoro::QmlTask MusicHandler::skipToNextVista()
+{
+    return resultado(skipToNext());
+}
+
+QCoro::QmlTask MusicHandler::skipToPreviousVista()
+{
+    return resultado(skipToPrevious());
+}
+
+QCoro::QmlTask MusicHandler::cambiarAutoplayVista(bool si)
+{
+    return resultado(cambiarAutoplay(si));
+}
+
+QCoro::QmlTask MusicHandler::cambiarVolumenVista(double v)
+{
+    return resultado(cambiarVolumen(v));
+}
+
+QCoro::QmlTask MusicHandler::alternarSilencioVista()
+{
+    return resultado(alternarSilencio());
+}
+
+QCoro::QmlTask MusicHandler::cambiarVelocidadVista(double x)
+{
+    return resultado(cambiarVelocidad(x));
+}
+
+QCoro::QmlTask MusicHandler::cambiarFundidoVista(int segundos)
+{
+    return resultado(cambiarFundido(segundos));
 }
 
 void MusicHandler::setRepeatMode(int modo)

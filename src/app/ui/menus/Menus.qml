@@ -149,7 +149,7 @@ QtObject {
         const favorita = esFavorita(cancion.id)
         const descarga = Downloads.descargada(cancion.id) ? "descargada"
                          : Downloads.bajando(cancion.id) ? "bajando" : ""
-        const conCola = MusicHandler.cola.length > 0
+        const conCola = MusicHandler.hayCola
         const entradas = AccionesCancion.entradas(cancion, favorita, descarga, contexto !== undefined && contexto !== null)
         const acciones = {
             favorita: () => alternarFavorita(vista, cancion, true),

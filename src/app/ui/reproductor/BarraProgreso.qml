@@ -73,7 +73,7 @@ Item {
             if (!pressed && barra._arrastre !== undefined) {
                 const destino = Math.round(barra._arrastre)
                 barra._arrastre = undefined
-                MusicHandler.seek(destino)
+                MusicHandler.seekVista(destino)
             }
         }
         x: barra.compacta ? 46 : 0
@@ -116,13 +116,13 @@ Item {
         BotonIcono {
             icono: "replay_10"
             sugerencia: "Retroceder 10 segundos"
-            onClicked: MusicHandler.saltar(-10000)
+            onClicked: MusicHandler.saltarVista(-10000)
         }
         Item { Layout.preferredWidth: 24 }
         BotonIcono {
             icono: "forward_10"
             sugerencia: "Adelantar 10 segundos"
-            onClicked: MusicHandler.saltar(10000)
+            onClicked: MusicHandler.saltarVista(10000)
         }
         Item { Layout.fillWidth: true }
         Cargador {

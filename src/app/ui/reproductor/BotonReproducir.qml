@@ -17,7 +17,7 @@ AreaPulsable {
     implicitHeight: tamano
     radio: tamano / 2
     nombre: sonando ? "Pausar" : "Reproducir"
-    onClicked: MusicHandler.alternar()
+    onClicked: MusicHandler.alternarVista()
 
     Rectangle {
         anchors.fill: parent

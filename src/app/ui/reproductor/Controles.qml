@@ -32,7 +32,7 @@ Row {
         icono: "skip_previous"
         colorIcono: hovered ? Tema.texto : Tema.textoSecundario
         sugerencia: "Anterior"
-        onClicked: MusicHandler.skipToPrevious()
+        onClicked: MusicHandler.skipToPreviousVista()
     }
     Item { width: controles.grande ? 12 : 6; height: 1 }
     BotonReproducir {
@@ -47,7 +47,7 @@ Row {
         icono: "skip_next"
         colorIcono: hovered ? Tema.texto : Tema.textoSecundario
         sugerencia: "Siguiente"
-        onClicked: MusicHandler.skipToNext()
+        onClicked: MusicHandler.skipToNextVista()
     }
     Item { width: controles.grande ? 12 : 4; height: 1 }
     BotonIcono {

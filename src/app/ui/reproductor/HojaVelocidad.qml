@@ -27,7 +27,7 @@ HojaReproductor {
         stepSize: 0.05 // 30 steps
         value: hoja._velocidad
         Accessible.name: "Velocidad"
-        onMoved: MusicHandler.cambiarVelocidad(LogicaReproductor.velocidadDeDeslizador(value))
+        onMoved: MusicHandler.cambiarVelocidadVista(LogicaReproductor.velocidadDeDeslizador(value))
     }
     Flow {
         x: (parent.width - Math.min(implicitWidth, parent.width - 32)) / 2
@@ -45,7 +45,7 @@ HojaReproductor {
                 Accessible.checkable: true
                 Accessible.checked: checked
                 checked: LogicaReproductor.velocidadElegida(modelData, hoja._velocidad)
-                onClicked: MusicHandler.cambiarVelocidad(modelData)
+                onClicked: MusicHandler.cambiarVelocidadVista(modelData)
             }
         }
     }

@@ -21,7 +21,7 @@ Item {
             icono: volumen._nivel === "silencio" ? "volume_off"
                    : volumen._nivel === "bajo" ? "volume_down" : "volume_up"
             sugerencia: volumen._valor > 0 ? "Silenciar (M)" : "Activar sonido (M)"
-            onClicked: MusicHandler.alternarSilencio()
+            onClicked: MusicHandler.alternarSilencioVista()
         }
         Deslizador {
             objectName: "deslizadorVolumen"
@@ -34,7 +34,7 @@ Item {
             // As a notch of the wheel.
             stepSize: 0.05
             Accessible.name: "Volumen, " + Math.round(volumen._valor * 100) + " %"
-            onMoved: MusicHandler.cambiarVolumen(value)
+            onMoved: MusicHandler.cambiarVolumenVista(value)
         }
     }
 
@@ -46,7 +46,7 @@ Item {
                 evento.accepted = false
                 return
             }
-            MusicHandler.cambiarVolumen(nuevo)
+            MusicHandler.cambiarVolumenVista(nuevo)
         }
     }
 }

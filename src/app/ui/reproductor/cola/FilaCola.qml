@@ -82,7 +82,7 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             cancion: fila.cancion
             conPortada: true
-            alTocar: () => MusicHandler.reproducirDeCola(fila.posicion)
+            alTocar: () => MusicHandler.reproducirDeColaVista(fila.posicion)
             Keys.onDeletePressed: fila.quitar()
             onActiveFocusChanged: if (activeFocus && fila.lista) fila.lista.currentIndex = fila.index
         }

@@ -11,7 +11,7 @@ Item {
     readonly property var actual: MusicHandler.actual
     readonly property int indice: MusicHandler.indice
     readonly property var siguientes: MusicHandler.siguientes
-    readonly property bool vacia: !actual || indice < 0
+    readonly property bool vacia: !MusicHandler.hayCola || indice < 0
     readonly property int k: siguientes ? siguientes.cuenta : 0
 
     Texto {
@@ -29,7 +29,7 @@ Item {
     // Saves the whole queue (played songs, the current one, those that
     // follow) as a new playlist of the signed-in user.
     function guardarColaComoPlaylist() {
-        const copia = MusicHandler.cola.slice()
+        const copia = MusicHandler.copiaCola()
         if (copia.length === 0)
             return Promise.resolve()
         return Menus.exigirSesion(panel, "Inicia sesión para guardar la cola como playlist.").then((si) => {
@@ -112,7 +112,7 @@ Item {
                 width: parent.width - 16
                 cancion: panel.actual
                 conPortada: true
-                alTocar: () => MusicHandler.alternar()
+                alTocar: () => MusicHandler.alternarVista()
             }
 
             Texto {

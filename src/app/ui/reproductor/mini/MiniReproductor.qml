@@ -70,8 +70,8 @@ Item {
                 Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) mini.abrir() }
                 Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) mini.abrir() }
                 Keys.onSpacePressed: (e) => { if (!e.isAutoRepeat) mini.abrir() }
-                Keys.onLeftPressed: MusicHandler.skipToPrevious()
-                Keys.onRightPressed: MusicHandler.skipToNext()
+                Keys.onLeftPressed: MusicHandler.skipToPreviousVista()
+                Keys.onRightPressed: MusicHandler.skipToNextVista()
 
                 ZonaGestos {
                     objectName: "gestosMini"
@@ -83,9 +83,9 @@ Item {
                         if (sentido === "arriba")
                             mini.abrir()
                         else if (sentido === "izquierda")
-                            MusicHandler.skipToNext()
+                            MusicHandler.skipToNextVista()
                         else if (sentido === "derecha")
-                            MusicHandler.skipToPrevious()
+                            MusicHandler.skipToPreviousVista()
                     }
                 }
 
@@ -162,7 +162,7 @@ Item {
                         ladoIcono: 30
                         icono: MusicHandler.sonando ? "pause" : "play_arrow"
                         sugerencia: MusicHandler.sonando ? "Pausar" : "Reproducir"
-                        onClicked: MusicHandler.alternar()
+                        onClicked: MusicHandler.alternarVista()
                     }
                 }
 

@@ -62,12 +62,12 @@ Item {
         objectName: "gestosPortada"
         anchors.fill: parent
         umbralHorizontal: 300
-        onDobleToque: MusicHandler.alternar()
+        onDobleToque: MusicHandler.alternarVista()
         onDeslizamiento: (sentido) => {
             if (sentido === "izquierda")
-                MusicHandler.skipToNext()
+                MusicHandler.skipToNextVista()
             else if (sentido === "derecha")
-                MusicHandler.skipToPrevious()
+                MusicHandler.skipToPreviousVista()
         }
     }
 }

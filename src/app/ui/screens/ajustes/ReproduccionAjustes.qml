@@ -41,7 +41,7 @@ SeccionAjustes {
             onMoved: {
                 const n = LogicaAjustes.fundidoDeDeslizador(value)
                 if (n !== reproduccion._fundido)
-                    MusicHandler.cambiarFundido(n)
+                    MusicHandler.cambiarFundidoVista(n)
             }
         }
         Texto {
@@ -64,7 +64,7 @@ SeccionAjustes {
         titulo: "Reproducción automática"
         subtitulo: "Cuando se acaba la cola, sigue con canciones parecidas"
         valor: MusicHandler.autoplay
-        onCambiar: (si) => MusicHandler.cambiarAutoplay(si)
+        onCambiar: (si) => MusicHandler.cambiarAutoplayVista(si)
     }
     FilaInterruptor {
         objectName: "filaReanudar"
@@ -88,7 +88,7 @@ SeccionAjustes {
             visible: LogicaAjustes.botonNormal(reproduccion._velocidad)
             text: "Normal"
             sugerencia: "Volver a la velocidad normal"
-            onClicked: MusicHandler.cambiarVelocidad(1)
+            onClicked: MusicHandler.cambiarVelocidadVista(1)
         }
     }
     FilaAjuste {

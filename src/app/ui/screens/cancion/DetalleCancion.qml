@@ -36,7 +36,7 @@ Item {
     }
 
     function _tocarParecida(i) {
-        MusicHandler.reproducirLista(pagina.parecidas, LogicaDetalle.origenParecidas(pagina.cancion), i, false)
+        MusicHandler.reproducirListaVista(pagina.parecidas, LogicaDetalle.origenParecidas(pagina.cancion), i, false)
     }
 
     Flickable {

@@ -77,7 +77,7 @@ Column {
                 diametro: Tema.ladoBotonPlayDetalle
                 reproduciendo: false
                 Accessible.name: "Reproducir «" + info.cancion.title + "»"
-                accion: () => MusicHandler.reproducirLista(LogicaDetalle.radio(info.cancion, info.parecidas),
+                accion: () => MusicHandler.reproducirListaVista(LogicaDetalle.radio(info.cancion, info.parecidas),
                                                            LogicaDetalle.origenRadio(info.cancion), 0, false)
                 anchors.verticalCenter: parent.verticalCenter
             }

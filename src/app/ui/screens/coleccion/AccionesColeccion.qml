@@ -27,9 +27,9 @@ RowLayout {
             if (!fila._hay)
                 return
             if (fila._esLaFuente && MusicHandler.actual)
-                MusicHandler.alternar()
+                MusicHandler.alternarVista()
             else
-                MusicHandler.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, false)
+                MusicHandler.reproducirListaVista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, false)
         }
     }
     BotonIcono {
@@ -38,7 +38,7 @@ RowLayout {
         sugerencia: "Aleatorio"
         Accessible.name: "Reproducir «" + fila.coleccion.titulo + "» en orden aleatorio"
         enabled: fila._hay
-        onClicked: MusicHandler.reproducirLista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, true)
+        onClicked: MusicHandler.reproducirListaVista(fila._modelo.cancionesVisibles(), fila.coleccion.origen, 0, true)
     }
     BotonIcono {
         objectName: "botonDescargarTodo"

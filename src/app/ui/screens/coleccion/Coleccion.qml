@@ -46,7 +46,7 @@ Item {
     ModeloReorden { id: reorden }
 
     function reproducirDesde(posicion) {
-        MusicHandler.reproducirLista(modelo.cancionesVisibles(), coleccion.origen, posicion, false)
+        MusicHandler.reproducirListaVista(modelo.cancionesVisibles(), coleccion.origen, posicion, false)
     }
 
     function abrirBusqueda(abierta) {

@@ -53,7 +53,7 @@ Flickable {
             accion: true
             visible: Downloads.canciones.length > 0
             text: "Mezclar descargas"
-            onClicked: MusicHandler.reproducirLista(Downloads.canciones, "Descargas", undefined, true)
+            onClicked: MusicHandler.reproducirListaVista(Downloads.canciones, "Descargas", undefined, true)
         }
         Chip { objectName: "chipPlaylists"; checkable: false; accion: true; text: "Playlists"; onClicked: Pantallas.abrirExplorarPlaylists() }
     }

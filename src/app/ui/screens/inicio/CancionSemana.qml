@@ -86,6 +86,6 @@ Item {
 
     function _reproducir() {
         if (cancion)
-            MusicHandler.reproducirCancion(cancion, "Canción de la semana")
+            MusicHandler.reproducirCancionVista(cancion, "Canción de la semana")
     }
 }

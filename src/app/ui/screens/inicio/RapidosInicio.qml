@@ -31,7 +31,7 @@ Grid {
                 else if (t.tipo === "playlist")
                     Pantallas.abrirPlaylist(t.playlist.id)
                 else
-                    MusicHandler.reproducirLista(AccionesInicio.recientes(), "Escuchado recientemente", t.indice, false)
+                    MusicHandler.reproducirListaVista(AccionesInicio.recientes(), "Escuchado recientemente", t.indice, false)
             }
             // Reached with Tab: Enter and Space do what a click does, as does a
             // screen reader's press.

@@ -20,8 +20,8 @@ Carrusel {
         imagen: Component {
             CoverCancion { cancion: tarjeta.modelData; lado: 150; radio: 8 }
         }
-        alTocar: () => MusicHandler.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
-        alReproducir: () => MusicHandler.reproducirLista(tira.canciones, tira.origen, tarjeta.index, false)
+        alTocar: () => MusicHandler.reproducirListaVista(tira.canciones, tira.origen, tarjeta.index, false)
+        alReproducir: () => MusicHandler.reproducirListaVista(tira.canciones, tira.origen, tarjeta.index, false)
         alMenu: () => Menus.menuCancion(tarjeta, tarjeta.modelData, null)
     }
 }

@@ -186,7 +186,7 @@ Item {
                                     cancion: modelData
                                     conPortada: true
                                     numero: index + 1
-                                    alTocar: () => MusicHandler.reproducirLista(pagina._p.top, "Lo que más escucha " + pagina._nombre, index)
+                                    alTocar: () => MusicHandler.reproducirListaVista(pagina._p.top, "Lo que más escucha " + pagina._nombre, index)
                                 }
                             }
                         }

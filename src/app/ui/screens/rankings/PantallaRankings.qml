@@ -109,7 +109,7 @@ Item {
                 cancion: modelData
                 posicion: index
                 info: LogicaRankings.info(estado.graficaMostrada, modelData.score)
-                alTocar: () => MusicHandler.reproducirLista(estado.canciones,
+                alTocar: () => MusicHandler.reproducirListaVista(estado.canciones,
                                                             LogicaRankings.origen(estado.graficaMostrada), index)
             }
         }

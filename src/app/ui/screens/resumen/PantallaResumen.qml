@@ -56,7 +56,7 @@ FocusScope {
     function _escucharTop() {
         if (!_resumen)
             return
-        MusicHandler.reproducirLista(LogicaResumen.cancionesTop(_resumen), "Tu resumen", 0)
+        MusicHandler.reproducirListaVista(LogicaResumen.cancionesTop(_resumen), "Tu resumen", 0)
         cerrar()
     }
 
