@@ -3,6 +3,7 @@
 // saving through the store, now and every 15 s.
 #include "almacen/almacen.h"
 #include "audio/handler/cola_guardada.h"
+#include "datos_prueba.h"
 #include "esperar.h"
 #include "reloj_falso.h"
 
@@ -49,23 +50,9 @@ QList<Song> canciones(int n)
     return l;
 }
 
-QList<qint64> ids(const QList<Song> &l)
-{
-    QList<qint64> r;
-    for (const Song &s : l)
-        r.append(s.id());
-    return r;
-}
-
 QString leerAlmacen()
 {
     return Almacen::i().leerTexto(u"cola"_s).value_or(QString());
-}
-
-void vaciarAlmacen()
-{
-    for (const QString &k : Almacen::i().claves())
-        pruebas::esperar(Almacen::i().eliminar(k));
 }
 
 } // namespace
@@ -76,7 +63,7 @@ class PruebaColaGuardada : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { vaciarAlmacen(); }
+    void init() { pruebas::vaciarAlmacen(); }
 
     // At most 50 songs before the current one and 149 after it.
     void ventana_data()
@@ -176,7 +163,7 @@ private Q_SLOTS:
         g.usarAlmacen(&Almacen::i());
         const std::optional<Lectura> l = g.leer();
         QVERIFY(l);
-        QCOMPARE(ids(l->canciones), (QList<qint64> {7, 8, 9}));
+        QCOMPARE(pruebas::ids(l->canciones), (QList<qint64> {7, 8, 9}));
         const Song &primera = l->canciones.at(0);
         QCOMPARE(primera.title(), u"Primera"_s);
         QCOMPARE(primera.artist(), u"Ana"_s);

@@ -2,6 +2,7 @@
 // timer of the playback handler, on a fake player and a hand-driven clock.
 #include "almacen/almacen.h"
 #include "audio/handler/music_handler.h"
+#include "datos_prueba.h"
 #include "downloads/downloads.h"
 #include "esperar.h"
 #include "qml_prueba.h"
@@ -40,14 +41,6 @@ QList<Song> canciones(int n, qint64 primera = 1)
     for (int k = 0; k < n; ++k)
         l.append(cancion(primera + k));
     return l;
-}
-
-QList<qint64> ids(const QList<Song> &l)
-{
-    QList<qint64> r;
-    for (const Song &s : l)
-        r.append(s.id());
-    return r;
 }
 
 QString url(qint64 id)
@@ -95,19 +88,13 @@ struct Banco {
     void espera(QCoro::Task<> t) { pruebas::esperar(std::move(t)); }
 };
 
-void vaciarAlmacen()
-{
-    for (const QString &k : Almacen::i().claves())
-        pruebas::esperar(Almacen::i().eliminar(k));
-}
-
 } // namespace
 
 class PruebaMusicHandler : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { vaciarAlmacen(); }
+    void init() { pruebas::vaciarAlmacen(); }
 
     // ------------------------------------------------------------ queue
 
@@ -149,10 +136,10 @@ private Q_SLOTS:
         b.lista(l, 7, true);
         QCOMPARE(b.h->indice(), 0);
         QVERIFY(b.h->aleatorio());
-        QVERIFY(ids(b.h->cola()) != ids(l)); // 1 in 30! that it stays in order
+        QVERIFY(pruebas::ids(b.h->cola()) != pruebas::ids(l)); // 1 in 30! that it stays in order
         const qint64 actual = b.h->actual()->id();
         b.h->setShuffleMode(false);
-        QCOMPARE(ids(b.h->cola()), ids(l));
+        QCOMPARE(pruebas::ids(b.h->cola()), pruebas::ids(l));
         QCOMPARE(b.h->actual()->id(), actual);
         QCOMPARE(b.h->indice(), int(actual - 1));
     }
@@ -164,8 +151,8 @@ private Q_SLOTS:
         b.lista(l, 4);
         b.h->setShuffleMode(true);
         QCOMPARE(b.h->indice(), 4);
-        QCOMPARE(ids(b.h->cola().mid(0, 5)), ids(l.mid(0, 5)));
-        QVERIFY(ids(b.h->cola()) != ids(l));
+        QCOMPARE(pruebas::ids(b.h->cola().mid(0, 5)), pruebas::ids(l.mid(0, 5)));
+        QVERIFY(pruebas::ids(b.h->cola()) != pruebas::ids(l));
     }
 
     void moverYQuitarConservanLaActual()
@@ -180,7 +167,7 @@ private Q_SLOTS:
         b.h->quitarDeCola(0); // 3 4 5 1
         QCOMPARE(b.h->indice(), 0);
         QCOMPARE(b.h->actual()->id(), 3);
-        QCOMPARE(ids(b.h->ordenOriginal()), (QList<qint64> {1, 2, 3, 4, 5}));
+        QCOMPARE(pruebas::ids(b.h->ordenOriginal()), (QList<qint64> {1, 2, 3, 4, 5}));
     }
 
     void moverConCopiaAnteriorVaALaPrimera()
@@ -217,12 +204,12 @@ private Q_SLOTS:
     {
         Banco b;
         b.lista(canciones(5), 3);
-        const QList<qint64> antes = ids(b.h->cola());
+        const QList<qint64> antes = pruebas::ids(b.h->cola());
         b.h->mezclarRestantes(); // one song after: nothing
-        QCOMPARE(ids(b.h->cola()), antes);
+        QCOMPARE(pruebas::ids(b.h->cola()), antes);
         b.h->vaciarCola();
-        QCOMPARE(ids(b.h->cola()), (QList<qint64> {1, 2, 3, 4}));
-        QCOMPARE(ids(b.h->ordenOriginal()), (QList<qint64> {1, 2, 3, 4}));
+        QCOMPARE(pruebas::ids(b.h->cola()), (QList<qint64> {1, 2, 3, 4}));
+        QCOMPARE(pruebas::ids(b.h->ordenOriginal()), (QList<qint64> {1, 2, 3, 4}));
     }
 
     void segundosRestantes()
@@ -646,7 +633,7 @@ private Q_SLOTS:
         QCOMPARE(b.h->velocidad(), 2.0);
         QCOMPARE(b.p->velocidad(), 2.0);
 
-        vaciarAlmacen();
+        pruebas::vaciarAlmacen();
         pruebas::esperar(Almacen::i().ponerReal(u"velocidad"_s, 1.5));
         Banco c;
         c.p->rechazarVelocidad = true;

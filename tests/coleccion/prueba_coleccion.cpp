@@ -1,3 +1,4 @@
+#include "datos_prueba.h"
 #include "ui/screens/coleccion/modelo_coleccion.h"
 #include "ui/screens/coleccion/modelo_reorden.h"
 
@@ -15,14 +16,6 @@ Song cancion(qint64 id, const char *titulo, const char *artista = "", json extra
     json o = {{"id", id}, {"title", titulo}, {"artist", artista}};
     o.update(extra);
     return Song::fromJson(o);
-}
-
-QList<qint64> ids(const QList<Song> &l)
-{
-    QList<qint64> r;
-    for (const Song &c : l)
-        r << c.id();
-    return r;
 }
 
 // A small catalogue with accents, ties and missing durations.
@@ -67,7 +60,7 @@ private Q_SLOTS:
         QFETCH(QString, filtro);
         QFETCH(QString, orden);
         QFETCH(QList<qint64>, esperado);
-        QCOMPARE(ids(ModeloColeccion::_visibles(catalogo(), filtro, orden)), esperado);
+        QCOMPARE(pruebas::ids(ModeloColeccion::_visibles(catalogo(), filtro, orden)), esperado);
     }
 
     void modeloConNumerosYLineaInfo()
@@ -145,14 +138,14 @@ private Q_SLOTS:
         QFETCH(int, p);
         QFETCH(int, g);
         QFETCH(QList<qint64>, esperado);
-        QCOMPARE(ids(ModeloReorden::moverAHueco(catalogo(), p, g)), esperado);
+        QCOMPARE(pruebas::ids(ModeloReorden::moverAHueco(catalogo(), p, g)), esperado);
 
         // The model moves its rows the same way.
         ModeloReorden m;
         QAbstractItemModelTester probador(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
         m.empezarCon(catalogo());
         m.mover(p, g);
-        QCOMPARE(ids(m.lista()), esperado);
+        QCOMPARE(pruebas::ids(m.lista()), esperado);
     }
 
     // While the row hangs over the gap, the rows that stand aside show the

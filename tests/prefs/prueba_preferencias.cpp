@@ -1,4 +1,5 @@
 #include "almacen/almacen.h"
+#include "datos_prueba.h"
 #include "esperar.h"
 #include "prefs/preferencias.h"
 
@@ -20,14 +21,6 @@ Song cancion(qint64 id)
 {
     return Song::fromJson({{"id", id}, {"title", "Canción " + std::to_string(id)}, {"artist", "Aimer"},
         {"duration", 200}, {"type", "opening"}});
-}
-
-QList<qint64> ids(const QList<Song> &canciones)
-{
-    QList<qint64> r;
-    for (const Song &s : canciones)
-        r.append(s.id());
-    return r;
 }
 
 // What a new run sees: the file read again, the preferences loaded again.
@@ -244,7 +237,7 @@ private Q_SLOTS:
         p.apuntarEscucha(cancion(2));
         p.apuntarEscucha(cancion(3));
         p.apuntarEscucha(cancion(2));
-        QCOMPARE(ids(p.historial()), QList<qint64>({2, 3, 1}));
+        QCOMPARE(pruebas::ids(p.historial()), QList<qint64>({2, 3, 1}));
         QCOMPARE(cambios.size(), 4);
 
         for (qint64 id = 4; id <= 101; ++id)
@@ -253,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(p.historial().first().id(), 101);
         // The 101st distinct song pushed out the oldest one.
         QCOMPARE(p.historial().last().id(), 3);
-        QVERIFY(!ids(p.historial()).contains(1));
+        QVERIFY(!pruebas::ids(p.historial()).contains(1));
 
         reiniciar();
         QCOMPARE(p.historial().size(), 100);
@@ -288,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(Almacen::i().leerTexto(u"historial_local"_s), texto);
         Preferencias::i().apuntarEscucha(cancion(5));
         reiniciar();
-        QCOMPARE(ids(Preferencias::i().historial()), QList<qint64> {5});
+        QCOMPARE(pruebas::ids(Preferencias::i().historial()), QList<qint64> {5});
     }
 
     void versionVistaNoAnuncia()

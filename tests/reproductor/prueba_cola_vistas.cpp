@@ -5,6 +5,7 @@
 #include "api/api.h"
 #include "audio/handler/music_handler.h"
 #include "captura.h"
+#include "datos_prueba.h"
 #include "esperar.h"
 #include "models/formato.h"
 #include "raiz_prueba.h"
@@ -33,14 +34,6 @@ using pruebas::porNombre;
 using pruebas::RaizPrueba;
 
 namespace {
-
-QList<qint64> idsDe(const QList<Song> &l)
-{
-    QList<qint64> r;
-    for (const Song &s : l)
-        r << s.id();
-    return r;
-}
 
 // A song the service does not know: adding it to a playlist is refused.
 Song desconocida(qint64 id)
@@ -235,7 +228,7 @@ private Q_SLOTS:
         const qreal alto = f->height();
         // Into gap 3: the centre past the third row's middle.
         pruebas::arrastrar(ventana(), desde, desde + QPoint(0, int(alto * 2.6)));
-        QTRY_COMPARE(idsDe(h().cola()),
+        QTRY_COMPARE(pruebas::ids(h().cola()),
             (QList<qint64> {canciones[0].id(), canciones[1].id(), canciones[3].id(), canciones[4].id(),
                 canciones[2].id(), canciones[5].id()}));
         QCOMPARE(h().indice(), 1);
@@ -258,24 +251,24 @@ private Q_SLOTS:
         asa->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(asa->hasActiveFocus());
         QTest::keyClick(ventana(), Qt::Key_Down);
-        QTRY_COMPARE(idsDe(h().cola()),
+        QTRY_COMPARE(pruebas::ids(h().cola()),
             (QList<qint64> {canciones[0].id(), canciones[2].id(), canciones[1].id(), canciones[3].id()}));
         QTest::keyClick(ventana(), Qt::Key_Up);
-        QTRY_COMPARE(idsDe(h().cola()), idsDe(canciones));
+        QTRY_COMPARE(pruebas::ids(h().cola()), pruebas::ids(canciones));
         // A screen reader's decrease and increase do the same.
         QQuickItem *ultima = porNombre(fila(p, 3), u"asaCola"_s);
         QAccessibleInterface *ia = QAccessible::queryAccessibleInterface(ultima);
         QVERIFY(ia && ia->actionInterface());
         QCOMPARE(ia->text(QAccessible::Name), u"Mover «"_s + canciones[3].title() + u"» en la cola"_s);
         ia->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
-        QTRY_COMPARE(idsDe(h().cola()),
+        QTRY_COMPARE(pruebas::ids(h().cola()),
             (QList<qint64> {canciones[0].id(), canciones[1].id(), canciones[3].id(), canciones[2].id()}));
         QQuickItem *tile = porNombre(fila(p, 1), u"filaCancionCola"_s);
         tile->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(tile->hasActiveFocus());
         QTest::keyClick(ventana(), Qt::Key_Delete);
-        QTRY_COMPARE(
-            idsDe(h().cola()), (QList<qint64> {canciones[0].id(), canciones[3].id(), canciones[2].id()}));
+        QTRY_COMPARE(pruebas::ids(h().cola()),
+            (QList<qint64> {canciones[0].id(), canciones[3].id(), canciones[2].id()}));
         QCOMPARE(h().indice(), 0);
     }
 
@@ -307,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(h().cola().size(), 5);
 
         pruebas::arrastrar(ventana(), desde, desde - QPoint(int(f->width() * 0.7), 0));
-        QTRY_COMPARE(idsDe(h().cola()),
+        QTRY_COMPARE(pruebas::ids(h().cola()),
             (QList<qint64> {canciones[0].id(), canciones[1].id(), canciones[2].id(), canciones[4].id()}));
         QCOMPARE(h().indice(), 1);
         QVERIFY(h().sonando());
@@ -327,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(f);
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(porNombre(f, u"filaCancionCola"_s)));
         QTRY_COMPARE(h().indice(), 3);
-        QCOMPARE(idsDe(h().cola()), idsDe(canciones));
+        QCOMPARE(pruebas::ids(h().cola()), pruebas::ids(canciones));
         QTRY_COMPARE(lista(p)->property("count").toInt(), 1);
         QQuickItem *actual = porNombre(p, u"filaActual"_s);
         QTRY_COMPARE(actual->property("cancion").value<Song>().id(), canciones[3].id());
@@ -358,7 +351,7 @@ private Q_SLOTS:
         QVERIFY(mezclar->mapToScene({}).y() < guardar->mapToScene({}).y());
         QVERIFY(guardar->mapToScene({}).y() < quitar->mapToScene({}).y());
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(quitar));
-        QTRY_COMPARE(idsDe(h().cola()), (QList<qint64> {canciones[0].id(), canciones[1].id()}));
+        QTRY_COMPARE(pruebas::ids(h().cola()), (QList<qint64> {canciones[0].id(), canciones[1].id()}));
         QTRY_COMPARE(texto(p, u"encabezadoSiguientes"_s), u"No hay más canciones en la cola"_s);
     }
 
@@ -393,7 +386,7 @@ private Q_SLOTS:
         const QJsonObject o = _demo->obtener(u"/api/v1/playlists/"_s + QString::number(creada->id()), _token);
         for (const auto &v : o.value(u"songs"_s).toArray())
             guardadas << v.toObject().value(u"id"_s).toInteger();
-        QCOMPARE(guardadas, idsDe(_catalogo.mid(0, 10)));
+        QCOMPARE(guardadas, pruebas::ids(_catalogo.mid(0, 10)));
     }
 };
 
