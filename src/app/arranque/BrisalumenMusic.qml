@@ -7,7 +7,7 @@ import QtQuick.Controls.Basic
 // dialogs are pushed above it.
 Rectangle {
     id: raiz
-    color: "#07080D"
+    color: Tema.fondo
 
     StackView {
         id: pilaRaiz

@@ -161,6 +161,8 @@ QtObject {
     readonly property int anchoControlesBarra: 720      // the player bar's controls and progress
     readonly property int anchoAjustes: 720             // the settings column
     readonly property int altoFilaAjuste: 64
+    // A collection or song page scrolled this far shows its title in the top bar.
+    readonly property int desplazamientoTitulo: 260
 
     // The song screen's detail and its comments.
     readonly property int anchoInfoDetalle: 380

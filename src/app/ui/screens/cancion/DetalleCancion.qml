@@ -141,7 +141,7 @@ Item {
         id: barra
         width: parent.width
         titulo: pagina.cancion ? pagina.cancion.title : ""
-        pasado: desplazable.contentY > 260
+        pasado: desplazable.contentY > Tema.desplazamientoTitulo
         color: { const c = pagina.cancion ? BL.colorHex(pagina.cancion.color) : null; return c ? c : Tema.tinteSinColor }
     }
 }

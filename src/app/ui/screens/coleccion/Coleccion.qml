@@ -34,7 +34,7 @@ Item {
     property bool _busquedaAbierta: false
     property bool _reordenando: false
     property bool _guardando: false
-    readonly property bool pasado: lista.contentY - lista.originY > 260
+    readonly property bool pasado: lista.contentY - lista.originY > Tema.desplazamientoTitulo
 
     readonly property alias modelo: modelo
 

@@ -1,5 +1,6 @@
 #include "logica_inicio.h"
 
+#include "models/bl.h"
 #include "theme/constantes_tema.h"
 
 #include <QCryptographicHash>
@@ -50,17 +51,14 @@ QString LogicaInicio::_etiqueta(const QString &titulo)
 
 QColor LogicaInicio::_colorSeccion(const QString &id)
 {
-    if (id == u"opening")
-        return QColor(0xFF3B6FE0);
-    if (id == u"ending")
-        return QColor(0xFF8B5CF6);
-    if (id == u"ost")
-        return QColor(0xFF10B981);
+    // The song types' sections wear their type's colour.
+    if (id == u"opening" || id == u"ending" || id == u"ost")
+        return BL::tipo(id);
     if (id == u"forYou")
         return QColor(bl::tema::acento);
     if (id == u"recent")
         return QColor(bl::tema::secundario);
-    return QColor(0xFFB44DFF);
+    return QColor(bl::tema::violeta);
 }
 
 QColor LogicaInicio::colorArtista(const QString &nombre)
