@@ -179,6 +179,20 @@ private Q_SLOTS:
         QTRY_VERIFY(porNombre(pantalla(), u"listaBiblioteca"_s));
     }
 
+    // A card of the grid opens its entry, as the list's row does: the grid
+    // hands the cell's tap on to the screen.
+    void rejillaAbre()
+    {
+        Preferencias::i().cambiarBibliotecaEnRejilla(true);
+        QQuickItem *rejilla = nullptr;
+        QTRY_VERIFY((rejilla = porNombre(pantalla(), u"rejillaBiblioteca"_s)) != nullptr);
+        QQuickItem *tarjeta = nullptr;
+        QTRY_VERIFY((tarjeta = conPropiedad(rejilla, "titulo", u"Descargas"_s)) != nullptr);
+        QVERIFY(pruebas::pulsarAccesible(tarjeta));
+        QTRY_VERIFY_WITH_TIMEOUT(porNombre(AppNav::i().actual(), u"pantallaDescargas"_s), 10000);
+        Preferencias::i().cambiarBibliotecaEnRejilla(false);
+    }
+
     // The search over the titles: opened focused, filters as one types,
     // says when nothing matches, and closing it shows everything again.
     void buscarEnLaBiblioteca()

@@ -239,6 +239,37 @@ private Q_SLOTS:
         QCOMPARE(fila(p, 4)->property("cancion").value<Song>().id(), canciones[2].id());
     }
 
+    // A row held by its handle at the list's bottom edge scrolls the list
+    // by itself, and the row follows: let go there, it lands further down
+    // than any row shown when the drag began.
+    void arrastrarAlBordeDesplaza()
+    {
+        const QList<Song> canciones = pruebas::esperar(Api::i().canciones(40, {})).songs;
+        QVERIFY(canciones.size() == 40);
+        sonar(canciones, 0);
+        QQuickItem *p = panel();
+        QVERIFY(p);
+        QQuickItem *l = lista(p);
+        QQuickItem *f = fila(p, 1);
+        QVERIFY(l && f);
+        QQuickItem *asa = porNombre(f, u"asaCola"_s);
+        QVERIFY(asa);
+        const qreal alto = f->height();
+        const int visibles = int(l->height() / alto);
+        const qreal yInicial = l->property("contentY").toReal();
+        const QPoint desde = centro(asa);
+        const QPoint borde(desde.x(), int(l->mapToScene(QPointF(0, l->height() - 8)).y()));
+        QTest::mousePress(ventana(), Qt::LeftButton, {}, desde);
+        constexpr int pasos = 12;
+        for (int k = 1; k <= pasos; ++k)
+            QTest::mouseMove(ventana(), desde + (borde - desde) * k / pasos, 16);
+        QTRY_VERIFY_WITH_TIMEOUT(l->property("contentY").toReal() > yInicial + 6 * alto, 10000);
+        QTest::mouseRelease(ventana(), Qt::LeftButton, {}, borde, 16);
+        qsizetype llegada = -1;
+        QTRY_VERIFY((llegada = pruebas::ids(h().cola()).indexOf(canciones[1].id())) > 1 + visibles);
+        QCOMPARE(h().indice(), 0);
+    }
+
     // The keyboard moves a row from its handle, and Delete takes it out.
     void teclado()
     {

@@ -13,11 +13,12 @@ FocusScope {
     required property string clave
     required property int index
     property ListView lista
+    property ArrastreCola estadoArrastre
     property int indiceActual: -1
 
     objectName: clave
     width: lista ? lista.width : 0
-    height: lista ? lista.altoFila : 64
+    height: estadoArrastre ? estadoArrastre.altoFila : 64
     z: arrastre.pressed ? 2 : 1
 
     function quitar() { MusicHandler.quitarDeCola(posicion) }
@@ -26,8 +27,8 @@ FocusScope {
         const destino = index + paso
         if (destino < 0 || destino >= lista.count)
             return
-        const m = LogicaCola.mover(indiceActual, index, paso > 0 ? destino + 1 : destino)
-        MusicHandler.moverEnCola(m.desde, m.hasta)
+        const { desde, hasta } = LogicaCola.mover(indiceActual, index, paso > 0 ? destino + 1 : destino)
+        MusicHandler.moverEnCola(desde, hasta)
     }
 
     // Behind the row while it is swiped: the accent and a delete icon.
@@ -54,9 +55,9 @@ FocusScope {
         height: parent.height
         transform: Translate {
             y: arrastre.pressed ? arrastre.desplazamiento
-               : fila.lista ? LogicaCola.apartar(fila.index, fila.lista.arrastrada, fila.lista.hueco) * fila.lista.altoFila : 0
+               : fila.estadoArrastre ? LogicaCola.apartar(fila.index, fila.estadoArrastre.arrastrada, fila.estadoArrastre.hueco) * fila.estadoArrastre.altoFila : 0
             Behavior on y {
-                enabled: !arrastre.pressed && !!fila.lista && fila.lista.arrastrada >= 0
+                enabled: !arrastre.pressed && !!fila.estadoArrastre && fila.estadoArrastre.arrastrada >= 0
                 NumberAnimation { duration: Tema.duracionEstado; easing.type: Easing.OutCubic }
             }
         }
@@ -131,29 +132,29 @@ FocusScope {
                 property real _vista: 0
                 function _enContenido(raton) { return mapToItem(fila.lista.contentItem, raton.x, raton.y).y }
                 function _huecoActual() {
-                    return LogicaCola.hueco(fila.index * fila.lista.altoFila + fila.lista.altoFila / 2 + desplazamiento,
-                                            fila.lista.altoFila, fila.lista.count)
+                    return LogicaCola.hueco(fila.index * fila.estadoArrastre.altoFila + fila.estadoArrastre.altoFila / 2 + desplazamiento,
+                                            fila.estadoArrastre.altoFila, fila.lista.count)
                 }
                 function _seguir() {
                     desplazamiento = _vista + fila.lista.contentY - _inicio
-                    fila.lista.hueco = _huecoActual()
+                    fila.estadoArrastre.hueco = _huecoActual()
                 }
                 function _soltar() {
                     desplazamiento = 0
-                    fila.lista.arrastrada = -1
-                    fila.lista.hueco = -1
+                    fila.estadoArrastre.arrastrada = -1
+                    fila.estadoArrastre.hueco = -1
                 }
                 onPressed: (raton) => {
                     _inicio = _enContenido(raton)
                     _vista = _inicio - fila.lista.contentY
                     desplazamiento = 0
-                    fila.lista._bordeRaton = _vista
-                    fila.lista.arrastrada = fila.index
-                    fila.lista.hueco = fila.index
+                    fila.estadoArrastre.bordeRaton = _vista
+                    fila.estadoArrastre.arrastrada = fila.index
+                    fila.estadoArrastre.hueco = fila.index
                 }
                 onPositionChanged: (raton) => {
                     _vista = mapToItem(fila.lista, raton.x, raton.y).y
-                    fila.lista._bordeRaton = _vista
+                    fila.estadoArrastre.bordeRaton = _vista
                     _seguir()
                 }
                 onReleased: {
@@ -161,11 +162,11 @@ FocusScope {
                     const a = fila.index
                     _soltar()
                     const m = LogicaCola.mover(fila.indiceActual, a, b)
-                    MusicHandler.moverEnCola(m.desde, m.hasta)
+                    MusicHandler.moverEnCola(m["desde"], m["hasta"])
                 }
                 onCanceled: _soltar()
                 Connections {
-                    target: fila.lista
+                    target: fila.estadoArrastre
                     enabled: arrastre.pressed
                     function onDesplazado() { arrastre._seguir() }
                 }

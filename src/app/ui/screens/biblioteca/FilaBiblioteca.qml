@@ -21,7 +21,7 @@ T.ItemDelegate {
     Keys.onReturnPressed: (e) => { if (!e.isAutoRepeat) fila.clicked() }
     Keys.onEnterPressed: (e) => { if (!e.isAutoRepeat) fila.clicked() }
 
-    onClicked: if (alAbrir) alAbrir(entrada)
+    onClicked: if (alAbrir) alAbrir.call(null, entrada)
 
     background: Rectangle {
         radius: Tema.radioFila

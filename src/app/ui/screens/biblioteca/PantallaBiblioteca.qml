@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brisalumen
 
@@ -58,110 +59,31 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
         lado: 28
-        readonly property real tirado: vista.item ? Math.max(0, -vista.item.verticalOvershoot) : 0
+        readonly property real tirado: vista.item ? Math.max(0, -(vista.item as Flickable).verticalOvershoot) : 0
         visible: pantalla._refrescando || tirado > 20
         opacity: pantalla._refrescando ? 1 : Math.min(1, tirado / 80)
     }
 
     Component {
-        id: cabecera
-        CabeceraBiblioteca {
-            width: pantalla.width
+        id: lista
+        ListaBiblioteca {
             estado: biblioteca
             buscando: pantalla.buscando
             onAlternarBuscador: pantalla.alternarBuscador()
             onCrearPlaylist: pantalla.crearPlaylist()
-        }
-    }
-    Component {
-        id: pie
-        Column {
-            width: pantalla.width
-            topPadding: 16
-            bottomPadding: 32
-            spacing: 24
-            Texto {
-                objectName: "bibliotecaVacia"
-                x: 16
-                width: parent.width - 32
-                visible: biblioteca.entradas.length === 0
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: biblioteca.textoVacio
-                color: Tema.textoSecundario
-                font: Tema.cuerpoGrande
-            }
-            Cargador {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(520, parent.width - 32)
-                active: !biblioteca.conSesion
-                visible: active
-                sourceComponent: TarjetaSesion {}
-            }
-        }
-    }
-
-    Component {
-        id: lista
-        ListView {
-            objectName: "listaBiblioteca"
-            model: biblioteca.entradas
-            boundsBehavior: Flickable.DragOverBounds
-            header: cabecera
-            footer: pie
-            onDragEnded: if (-verticalOvershoot > 80) pantalla.refrescar()
-            delegate: FilaBiblioteca {
-                required property var modelData
-                x: 8
-                width: ListView.view.width - 16
-                entrada: modelData
-                alAbrir: (e) => pantalla.abrir(e)
-            }
+            onAbrir: (entrada) => pantalla.abrir(entrada)
+            onRefrescar: pantalla.refrescar()
         }
     }
     Component {
         id: rejilla
-        GridView {
-            id: g
-            objectName: "rejillaBiblioteca"
-            readonly property var geometria: biblioteca.rejilla(width)
-            model: biblioteca.entradas
-            boundsBehavior: Flickable.DragOverBounds
-            leftMargin: 8
-            rightMargin: 8
-            cellWidth: geometria.anchoCelda
-            cellHeight: geometria.altoCelda
-            // The margins shift the header and footer too: undone here.
-            header: Item {
-                width: g.width - 16
-                height: cabeza.item ? cabeza.item.height : 0
-                Cargador { id: cabeza; x: -8; sourceComponent: cabecera }
-            }
-            footer: Item {
-                width: g.width - 16
-                height: fin.item ? fin.item.height : 0
-                Cargador { id: fin; x: -8; sourceComponent: pie }
-            }
-            onDragEnded: if (-verticalOvershoot > 80) pantalla.refrescar()
-            delegate: Item {
-                id: celda
-                required property var modelData
-                width: g.cellWidth
-                height: g.cellHeight
-                Tarjeta {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    readonly property real lado: g.geometria.ladoImagen
-                    anchoImagen: lado
-                    titulo: celda.modelData.titulo
-                    subtitulo: celda.modelData.subtitulo
-                    lineasSubtitulo: 1
-                    redonda: celda.modelData.redonda
-                    imagen: Component {
-                        ImagenEntrada { entrada: celda.modelData; lado: g.geometria.ladoImagen; radioCuadro: Tema.radioTarjeta }
-                    }
-                    alTocar: () => pantalla.abrir(celda.modelData)
-                }
-            }
+        RejillaBiblioteca {
+            estado: biblioteca
+            buscando: pantalla.buscando
+            onAlternarBuscador: pantalla.alternarBuscador()
+            onCrearPlaylist: pantalla.crearPlaylist()
+            onAbrir: (entrada) => pantalla.abrir(entrada)
+            onRefrescar: pantalla.refrescar()
         }
     }
 }

@@ -41,7 +41,7 @@ Rectangle {
             text: "Iniciar sesión"
             onClicked: {
                 const login = AppNav.vista("PantallaLogin")
-                if (login.toString() !== "")
+                if (String(login) !== "")
                     AppNav.abrirEnRaiz(login, {})
             }
         }
