@@ -1,7 +1,7 @@
 // The floor of the window benchmarks: a bare Qt Quick window showing one
 // rectangle, started and sized like the program (first run: 1280 x 820),
 // reporting its first frame the same way (BRISALUMEN_PRIMER_CUADRO).
-#include "arranque/primer_cuadro.h"
+#include "arranque/aviso_primer_cuadro.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "primer_cuadro.h"
+#include "aviso_primer_cuadro.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
