@@ -243,18 +243,22 @@ Item {
                  desde: Tema.verde, hasta: Tema.secundario, abrir: () => Pantallas.abrirDescargas() })
         if (barra.conSesion) {
             const listas = Session.mias.concat(Session.seguidas)
-            for (let k = 0; k < listas.length; ++k) {
-                const pl = listas[k]
-                l.push({ tipo: "playlist", titulo: pl.title, subtitulo: pl.owner, playlist: pl,
-                         abrir: () => Pantallas.abrirPlaylist(pl.id) })
-            }
+            for (let k = 0; k < listas.length; ++k)
+                l.push(_entradaPlaylist(listas[k]))
         }
         const artistas = Preferencias.artistas
-        for (let k = 0; k < artistas.length; ++k) {
-            const nombre = artistas[k]
-            l.push({ tipo: "artista", titulo: nombre, subtitulo: "Artista",
-                     abrir: () => Pantallas.abrirArtista(nombre) })
-        }
+        for (let k = 0; k < artistas.length; ++k)
+            l.push(_entradaArtista(artistas[k]))
         return l
+    }
+    // Entries are made by a call each: a closure made inside a loop body
+    // captures its block scope, which Qt 6.4's JIT clones on every turn, and
+    // its collector crashed reading the stack of such a loop.
+    function _entradaPlaylist(pl) {
+        return { tipo: "playlist", titulo: pl.title, subtitulo: pl.owner, playlist: pl,
+                 abrir: () => Pantallas.abrirPlaylist(pl.id) }
+    }
+    function _entradaArtista(nombre) {
+        return { tipo: "artista", titulo: nombre, subtitulo: "Artista", abrir: () => Pantallas.abrirArtista(nombre) }
     }
 }

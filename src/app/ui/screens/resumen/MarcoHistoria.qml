@@ -87,18 +87,21 @@ Item {
         id: subida
         Translate {}
     }
+    // One call per child: closures made inside the loop body would capture
+    // its block scope, which Qt 6.4's JIT clones on every turn, and the
+    // collector crashed reading the stack of such a loop.
+    function _animar(h, i, d) {
+        const paso = (t) => {
+            const p = Math.max(0, Math.min(1, (t - i / d) / (3 / d)))
+            return 1 - Math.pow(1 - p, 3)
+        }
+        h.opacity = Qt.binding(() => paso(marco._t))
+        const sube = subida.createObject(h, { y: Qt.binding(() => 28 * (1 - paso(marco._t))) })
+        h.transform = [sube]
+    }
     Component.onCompleted: {
         const hijos = columna.children
-        const d = hijos.length + 2
-        for (let i = 0; i < hijos.length; ++i) {
-            const h = hijos[i]
-            const paso = (t) => {
-                const p = Math.max(0, Math.min(1, (t - i / d) / (3 / d)))
-                return 1 - Math.pow(1 - p, 3)
-            }
-            h.opacity = Qt.binding(() => paso(marco._t))
-            const sube = subida.createObject(h, { y: Qt.binding(() => 28 * (1 - paso(marco._t))) })
-            h.transform = [sube]
-        }
+        for (let i = 0; i < hijos.length; ++i)
+            _animar(hijos[i], i, hijos.length + 2)
     }
 }
