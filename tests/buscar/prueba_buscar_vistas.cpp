@@ -10,6 +10,7 @@
 #include "ui/intro/preparacion_intro.h"
 #include "ui/nav/app_nav.h"
 #include "ui/screens/buscar/estado_buscar.h"
+#include "ui/screens/buscar/logica_buscar.h"
 #include "vistas_prueba.h"
 
 #include <QDeadlineTimer>
@@ -21,6 +22,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -314,6 +318,69 @@ private Q_SLOTS:
         QVERIFY(atajoBuscar());
         QCOMPARE(estado()->consulta(), titulo);
         QVERIFY(porNombre(pantalla(), u"rejillaBuscar"_s));
+        estado()->cambiarTipo(u"todo"_s);
+        QTRY_VERIFY(!estado()->cargando());
+    }
+
+    // Switching the kind with cards on screen: no card reads its record as
+    // another kind on the way, and each card ends showing its own record.
+    void rejillaCambiaDeTipo()
+    {
+        QString consulta;
+        for (const QString &q : {u"an"_s, u"ar"_s, u"er"_s, u"en"_s, u"on"_s, u"in"_s, u"la"_s, u"ra"_s}) {
+            const QJsonObject r = _demo->obtener(u"/api/v1/search?q="_s + q);
+            if (!r[u"albums"_s].toArray().isEmpty() && !r[u"playlists"_s].toArray().isEmpty()
+                && !r[u"artists"_s].toArray().isEmpty()) {
+                consulta = q;
+                break;
+            }
+        }
+        QVERIFY2(!consulta.isEmpty(), "no short query finds albums, playlists and artists");
+        // A card handed a record of another kind warns of it in debug builds.
+        QTest::failOnWarning(QRegularExpression(u"expected a .*, got "_s));
+        estado()->cambiarTipo(u"albums"_s);
+        estado()->usar(consulta);
+        const struct {
+            QString tipo;
+            QString clase;
+        } pasos[] = {{u"albums"_s, u"album"_s}, {u"playlists"_s, u"playlist"_s}, {u"artists"_s, u"artista"_s},
+            {u"albums"_s, u"album"_s}};
+        for (const auto &paso : pasos) {
+            estado()->cambiarTipo(paso.tipo);
+            QTRY_VERIFY_WITH_TIMEOUT(!estado()->cargando(), 10000);
+            QQuickItem *rejilla = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((rejilla = porNombre(pantalla(), u"rejillaBuscar"_s)) != nullptr, 10000);
+            // Cards of the kind before may linger until deleted; each card
+            // shown reads its own record.
+            const auto tarjetas = [&] {
+                QList<QQuickItem *> l;
+                const std::function<void(QQuickItem *)> reunir = [&](QQuickItem *i) {
+                    if (i->metaObject()->indexOfProperty("clase") >= 0
+                        && i->metaObject()->indexOfProperty("dato") >= 0)
+                        l << i;
+                    for (QQuickItem *h : i->childItems())
+                        reunir(h);
+                };
+                reunir(rejilla);
+                return l;
+            };
+            const auto todasDe = [&](const QString &clase) {
+                const QList<QQuickItem *> l = tarjetas();
+                return !l.isEmpty() && std::all_of(l.begin(), l.end(), [&](QQuickItem *t) {
+                    return t->property("clase") == clase;
+                });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(todasDe(paso.clase), 10000);
+            for (QQuickItem *t : tarjetas()) {
+                const QVariant dato = t->property("dato");
+                QCOMPARE(LogicaBuscar::claseDe(dato), paso.clase);
+                const QString subtitulo = paso.clase == u"playlist"_s ? LogicaBuscar::subtituloPlaylist(dato)
+                    : paso.clase == u"album"_s                        ? LogicaBuscar::subtituloAlbum(dato)
+                                                                      : LogicaBuscar::subtituloArtista(dato);
+                QCOMPARE(t->property("subtitulo").toString(), subtitulo);
+                QVERIFY(!t->property("titulo").toString().isEmpty());
+            }
+        }
         estado()->cambiarTipo(u"todo"_s);
         QTRY_VERIFY(!estado()->cargando());
     }

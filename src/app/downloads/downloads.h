@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/song.h"
+#include "puente/registro_qml.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -84,7 +85,11 @@ public:
     }
     // 0 when the folder cannot be listed.
     Q_INVOKABLE [[nodiscard]] double espacioUsadoVista() const;
-    Q_INVOKABLE QCoro::QmlTask descargarVista(const Song &cancion);
+    QCoro::QmlTask descargarVista(const Song &cancion);
+    Q_INVOKABLE QCoro::QmlTask descargarVista(const QVariant &cancion)
+    {
+        return bl::qml::conRegistro<Song>(cancion, [&](const Song &x) { return descargarVista(x); });
+    }
     Q_INVOKABLE QCoro::QmlTask descargarVariasVista(const QVariantList &canciones);
     Q_INVOKABLE QCoro::QmlTask borrarVista(qint64 id);
     Q_INVOKABLE QCoro::QmlTask borrarTodoVista();

@@ -6,6 +6,7 @@
 #include "medios.h"
 #include "modelo_cola.h"
 #include "models/song.h"
+#include "puente/registro_qml.h"
 #include "reloj.h"
 #include "temporizador_sueno.h"
 
@@ -88,8 +89,16 @@ public:
     QCoro::Task<> reproducirLista(QList<Song> canciones, std::optional<QString> origen = std::nullopt,
         std::optional<int> inicio = std::nullopt, bool mezclar = false);
     QCoro::Task<> reproducirCancion(Song cancion, std::optional<QString> desde = std::nullopt);
-    Q_INVOKABLE void anadirSiguiente(const Song &cancion);
-    Q_INVOKABLE void anadirAlFinal(const Song &cancion);
+    void anadirSiguiente(const Song &cancion);
+    Q_INVOKABLE void anadirSiguiente(const QVariant &cancion)
+    {
+        return bl::qml::conRegistro<Song>(cancion, [&](const Song &x) { return anadirSiguiente(x); });
+    }
+    void anadirAlFinal(const Song &cancion);
+    Q_INVOKABLE void anadirAlFinal(const QVariant &cancion)
+    {
+        return bl::qml::conRegistro<Song>(cancion, [&](const Song &x) { return anadirAlFinal(x); });
+    }
     Q_INVOKABLE void moverEnCola(int desde, int hasta);
     Q_INVOKABLE void quitarDeCola(int i);
     Q_INVOKABLE void vaciarCola();
@@ -127,7 +136,8 @@ public:
     // `origen` "" means no label and `inicio` may be undefined.
     Q_INVOKABLE QCoro::QmlTask reproducirListaVista(const QVariantList &canciones,
         const QString &origen = QString(), const QVariant &inicio = QVariant(), bool mezclar = false);
-    Q_INVOKABLE QCoro::QmlTask reproducirCancionVista(const Song &cancion, const QString &desde = QString());
+    Q_INVOKABLE QCoro::QmlTask reproducirCancionVista(
+        const QVariant &cancion, const QString &desde = QString());
     Q_INVOKABLE QCoro::QmlTask reproducirDeColaVista(int i);
     Q_INVOKABLE QCoro::QmlTask playVista();
     Q_INVOKABLE QCoro::QmlTask pauseVista();

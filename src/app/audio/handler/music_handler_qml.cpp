@@ -1,5 +1,6 @@
 // The handler's coroutines as views call them, through the bridge.
 #include "music_handler.h"
+#include "puente/registro_qml.h"
 #include "puente/resultado_qml.h"
 
 using ms = std::chrono::milliseconds;
@@ -22,9 +23,11 @@ QCoro::QmlTask MusicHandler::reproducirListaVista(
     return resultado(reproducirLista(std::move(l), std::move(etiqueta), desde, mezclar));
 }
 
-QCoro::QmlTask MusicHandler::reproducirCancionVista(const Song &cancion, const QString &desde)
+QCoro::QmlTask MusicHandler::reproducirCancionVista(const QVariant &cancion, const QString &desde)
 {
-    return resultado(reproducirCancion(cancion, desde.isEmpty() ? std::nullopt : std::optional(desde)));
+    return bl::qml::conRegistro<Song>(cancion, [&](const Song &c) -> QCoro::QmlTask {
+        return resultado(reproducirCancion(c, desde.isEmpty() ? std::nullopt : std::optional(desde)));
+    });
 }
 
 QCoro::QmlTask MusicHandler::reproducirDeColaVista(int i)

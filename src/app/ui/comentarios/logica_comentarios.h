@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/comentario.h"
+#include "puente/registro_qml.h"
 
 #include <QList>
 #include <QObject>
@@ -72,12 +73,33 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool enviable(const QString &texto);
 
     Q_INVOKABLE [[nodiscard]] static QString pista(bool conSesion);
-    Q_INVOKABLE [[nodiscard]] static QString respondiendoA(const Comentario &c);
+    [[nodiscard]] static QString respondiendoA(const Comentario &c);
+    Q_INVOKABLE [[nodiscard]] static QString respondiendoA(const QVariant &c)
+    {
+        return bl::qml::conRegistro<Comentario>(c, [&](const Comentario &x) { return respondiendoA(x); });
+    }
     // Accessible names that say what each control acts on.
-    Q_INVOKABLE [[nodiscard]] static QString nombreFila(const Comentario &c, bool respuesta);
-    Q_INVOKABLE [[nodiscard]] static QString nombrePerfil(const Comentario &c);
-    Q_INVOKABLE [[nodiscard]] static QString nombreResponder(const Comentario &c);
-    Q_INVOKABLE [[nodiscard]] static QString nombreDenunciar(const Comentario &c);
+    [[nodiscard]] static QString nombreFila(const Comentario &c, bool respuesta);
+    Q_INVOKABLE [[nodiscard]] static QString nombreFila(const QVariant &c, bool respuesta)
+    {
+        return bl::qml::conRegistro<Comentario>(
+            c, [&](const Comentario &x) { return nombreFila(x, respuesta); });
+    }
+    [[nodiscard]] static QString nombrePerfil(const Comentario &c);
+    Q_INVOKABLE [[nodiscard]] static QString nombrePerfil(const QVariant &c)
+    {
+        return bl::qml::conRegistro<Comentario>(c, [&](const Comentario &x) { return nombrePerfil(x); });
+    }
+    [[nodiscard]] static QString nombreResponder(const Comentario &c);
+    Q_INVOKABLE [[nodiscard]] static QString nombreResponder(const QVariant &c)
+    {
+        return bl::qml::conRegistro<Comentario>(c, [&](const Comentario &x) { return nombreResponder(x); });
+    }
+    [[nodiscard]] static QString nombreDenunciar(const Comentario &c);
+    Q_INVOKABLE [[nodiscard]] static QString nombreDenunciar(const QVariant &c)
+    {
+        return bl::qml::conRegistro<Comentario>(c, [&](const Comentario &x) { return nombreDenunciar(x); });
+    }
     Q_INVOKABLE [[nodiscard]] static QString nombreEnviar(bool respondiendo, const QString &autor);
     // "Comentarios de «title»", the sheet's title.
     Q_INVOKABLE [[nodiscard]] static QString tituloHoja(const QString &titulo);

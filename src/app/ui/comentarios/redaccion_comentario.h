@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/comentario.h"
+#include "puente/registro_qml.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -41,7 +42,11 @@ public:
     [[nodiscard]] bool ocupada() const { return _enviando || _pendiente.has_value(); }
 
     // The next send answers this comment.
-    Q_INVOKABLE void responder(const Comentario &c);
+    void responder(const Comentario &c);
+    Q_INVOKABLE void responder(const QVariant &c)
+    {
+        return bl::qml::conRegistro<Comentario>(c, [&](const Comentario &x) { return responder(x); });
+    }
     Q_INVOKABLE void dejarDeResponder();
 
     // Takes the text to send: false (and nothing taken) when it is too

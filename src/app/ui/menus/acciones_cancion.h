@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/song.h"
+#include "puente/registro_qml.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -24,13 +25,27 @@ public:
 
     // [{clave, icono, texto, color}] in the menu's order. `descarga` is
     // "descargada", "bajando" or "".
-    Q_INVOKABLE [[nodiscard]] static QVariantList entradas(
+    [[nodiscard]] static QVariantList entradas(
         const Song &cancion, bool favorita, const QString &descarga, bool conContexto);
-    Q_INVOKABLE [[nodiscard]] static QString lineaCabecera(const Song &cancion);
+    Q_INVOKABLE [[nodiscard]] static QVariantList entradas(
+        const QVariant &cancion, bool favorita, const QString &descarga, bool conContexto)
+    {
+        return bl::qml::conRegistro<Song>(
+            cancion, [&](const Song &x) { return entradas(x, favorita, descarga, conContexto); });
+    }
+    [[nodiscard]] static QString lineaCabecera(const Song &cancion);
+    Q_INVOKABLE [[nodiscard]] static QString lineaCabecera(const QVariant &cancion)
+    {
+        return bl::qml::conRegistro<Song>(cancion, [&](const Song &x) { return lineaCabecera(x); });
+    }
 
     // The session's favourite toggle and library refresh for the views:
     // {ok, valor} with the song's new mark, or {ok: false, mensaje}.
-    Q_INVOKABLE QCoro::QmlTask alternarFavorita(const Song &cancion);
+    QCoro::QmlTask alternarFavorita(const Song &cancion);
+    Q_INVOKABLE QCoro::QmlTask alternarFavorita(const QVariant &cancion)
+    {
+        return bl::qml::conRegistro<Song>(cancion, [&](const Song &x) { return alternarFavorita(x); });
+    }
     Q_INVOKABLE QCoro::QmlTask refrescarBiblioteca();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/song.h"
+#include "puente/registro_qml.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -23,7 +24,11 @@ public:
     static PeticionesCancion *create(QQmlEngine *, QJSEngine *);
 
     // "Radio de esta canción": the song, then its related songs.
-    Q_INVOKABLE QCoro::QmlTask radio(const Song &cancion);
+    QCoro::QmlTask radio(const Song &cancion);
+    Q_INVOKABLE QCoro::QmlTask radio(const QVariant &cancion)
+    {
+        return bl::qml::conRegistro<Song>(cancion, [&](const Song &x) { return radio(x); });
+    }
     Q_INVOKABLE QCoro::QmlTask quitarDePlaylist(qint64 playlist, qint64 cancion);
     // valor: the new Playlist.
     Q_INVOKABLE QCoro::QmlTask crearPlaylist(const QString &nombre, bool publica);

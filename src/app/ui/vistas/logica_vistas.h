@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/song.h"
+#include "puente/registro_qml.h"
 
 #include <QColor>
 #include <QObject>
@@ -81,10 +82,15 @@ public:
     // `id` undefined or null for no profile.
     Q_INVOKABLE static QColor colorAvatar(const QVariant &id, const QString &inicial);
     Q_INVOKABLE static QString textoInsignia(int n) { return bl::vistas::textoInsignia(n); }
-    Q_INVOKABLE static QString nombreFilaCancion(
-        const Song &cancion, bool conTipo, bool esActual, bool sonando)
+    static QString nombreFilaCancion(const Song &cancion, bool conTipo, bool esActual, bool sonando)
     {
         return bl::vistas::nombreFilaCancion(cancion, conTipo, esActual, sonando);
+    }
+    Q_INVOKABLE static QString nombreFilaCancion(
+        const QVariant &cancion, bool conTipo, bool esActual, bool sonando)
+    {
+        return bl::qml::conRegistro<Song>(
+            cancion, [&](const Song &x) { return nombreFilaCancion(x, conTipo, esActual, sonando); });
     }
     // Scrolls every flickable holding `item`, innermost first (a card's strip,
     // then its page), until the item shows whole: what Tab moves the focus

@@ -8,7 +8,6 @@ GridView {
     id: rejilla
     objectName: "rejillaBuscar"
     required property EstadoBuscar estado
-    readonly property string clase: estado.tipo === "playlists" ? "playlist" : estado.tipo === "albums" ? "album" : "artista"
     readonly property var celda: LogicaBuscar.rejillaTarjetas(width - leftMargin - rightMargin)
 
     model: estado.tipo === "playlists" ? estado.playlists : estado.tipo === "albums" ? estado.albumes : estado.artistas
@@ -27,7 +26,9 @@ GridView {
         height: rejilla.cellHeight
         TarjetaResultado {
             id: tarjeta
-            clase: rejilla.clase
+            // From the card's own record: the grid's type changes before
+            // its model, and a card must never read a record as another kind.
+            clase: LogicaBuscar.claseDe(celda.modelData)
             dato: celda.modelData
             anchors.horizontalCenter: parent.horizontalCenter
             transformOrigin: Item.Top

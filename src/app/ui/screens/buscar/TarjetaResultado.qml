@@ -17,7 +17,7 @@ Tarjeta {
     titulo: clase === "artista" ? dato.name : dato.title
     subtitulo: clase === "playlist" ? LogicaBuscar.subtituloPlaylist(dato)
                : clase === "album" ? LogicaBuscar.subtituloAlbum(dato)
-               : LogicaBuscar.subtituloArtista(dato)
+               : clase === "artista" ? LogicaBuscar.subtituloArtista(dato) : ""
     imagen: clase === "playlist" ? mosaico : clase === "album" ? album : artista
     alTocar: () => {
         if (clase === "playlist")

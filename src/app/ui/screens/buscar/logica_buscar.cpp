@@ -160,6 +160,18 @@ LogicaBuscar *LogicaBuscar::create(QQmlEngine *, QJSEngine *)
     return &i();
 }
 
+QString LogicaBuscar::claseDe(const QVariant &registro)
+{
+    const QMetaType tipo = registro.metaType();
+    if (tipo == QMetaType::fromType<Playlist>())
+        return u"playlist"_s;
+    if (tipo == QMetaType::fromType<Album>())
+        return u"album"_s;
+    if (tipo == QMetaType::fromType<Artist>())
+        return u"artista"_s;
+    return {};
+}
+
 QVariantList LogicaBuscar::tipos() const
 {
     QVariantList r;

@@ -4,6 +4,7 @@
 #include "models/artist.h"
 #include "models/playlist.h"
 #include "models/work.h"
+#include "puente/registro_qml.h"
 
 #include <QColor>
 #include <QList>
@@ -99,18 +100,20 @@ public:
     static LogicaBuscar *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] QVariantList tipos() const;
-    Q_INVOKABLE [[nodiscard]] static QString subtituloPlaylist(const Playlist &p)
+    Q_INVOKABLE [[nodiscard]] static QString subtituloPlaylist(const QVariant &p)
     {
-        return bl::buscar::subtituloPlaylist(p);
+        return bl::qml::conRegistro<Playlist>(p, &bl::buscar::subtituloPlaylist);
     }
-    Q_INVOKABLE [[nodiscard]] static QString subtituloAlbum(const Album &a)
+    Q_INVOKABLE [[nodiscard]] static QString subtituloAlbum(const QVariant &a)
     {
-        return bl::buscar::subtituloAlbum(a);
+        return bl::qml::conRegistro<Album>(a, &bl::buscar::subtituloAlbum);
     }
-    Q_INVOKABLE [[nodiscard]] static QString subtituloArtista(const Artist &a)
+    Q_INVOKABLE [[nodiscard]] static QString subtituloArtista(const QVariant &a)
     {
-        return bl::buscar::subtituloArtista(a);
+        return bl::qml::conRegistro<Artist>(a, &bl::buscar::subtituloArtista);
     }
+    // A result card's kind from its record: "playlist", "album", "artista", or "".
+    Q_INVOKABLE [[nodiscard]] static QString claseDe(const QVariant &registro);
     Q_INVOKABLE [[nodiscard]] static QString cuentaCanciones(qint64 n)
     {
         return bl::buscar::cuentaCanciones(n);

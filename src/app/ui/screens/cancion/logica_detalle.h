@@ -2,6 +2,7 @@
 
 #include "models/song.h"
 #include "models/song_detail.h"
+#include "puente/registro_qml.h"
 
 #include <QColor>
 #include <QObject>
@@ -64,16 +65,37 @@ public:
         return bl::detalle::conLetra(amplio, idiomas);
     }
     // [{texto, color, fondo, tinta, album}]
-    Q_INVOKABLE [[nodiscard]] static QVariantList etiquetas(const SongDetail &d);
+    [[nodiscard]] static QVariantList etiquetas(const SongDetail &d);
+    Q_INVOKABLE [[nodiscard]] static QVariantList etiquetas(const QVariant &d)
+    {
+        return bl::qml::conRegistro<SongDetail>(d, [&](const SongDetail &x) { return etiquetas(x); });
+    }
     Q_INVOKABLE [[nodiscard]] static QVariantList parecidasVisibles(const QVariantList &parecidas);
     // The play button's queue: the song, then every similar song.
-    Q_INVOKABLE [[nodiscard]] static QVariantList radio(const Song &cancion, const QVariantList &parecidas);
-    Q_INVOKABLE [[nodiscard]] static QString origenRadio(const Song &c);
-    Q_INVOKABLE [[nodiscard]] static QString origenParecidas(const Song &c);
+    [[nodiscard]] static QVariantList radio(const Song &cancion, const QVariantList &parecidas);
+    Q_INVOKABLE [[nodiscard]] static QVariantList radio(
+        const QVariant &cancion, const QVariantList &parecidas)
+    {
+        return bl::qml::conRegistro<Song>(cancion, [&](const Song &x) { return radio(x, parecidas); });
+    }
+    [[nodiscard]] static QString origenRadio(const Song &c);
+    Q_INVOKABLE [[nodiscard]] static QString origenRadio(const QVariant &c)
+    {
+        return bl::qml::conRegistro<Song>(c, [&](const Song &x) { return origenRadio(x); });
+    }
+    [[nodiscard]] static QString origenParecidas(const Song &c);
+    Q_INVOKABLE [[nodiscard]] static QString origenParecidas(const QVariant &c)
+    {
+        return bl::qml::conRegistro<Song>(c, [&](const Song &x) { return origenParecidas(x); });
+    }
     Q_INVOKABLE [[nodiscard]] static QString escuchas(qint64 plays);
     Q_INVOKABLE [[nodiscard]] static QString favoritas(qint64 favorites);
     // Accessible names that say which song a control acts on.
-    Q_INVOKABLE [[nodiscard]] static QString nombreNota(const Song &c, int n);
+    [[nodiscard]] static QString nombreNota(const Song &c, int n);
+    Q_INVOKABLE [[nodiscard]] static QString nombreNota(const QVariant &c, int n)
+    {
+        return bl::qml::conRegistro<Song>(c, [&](const Song &x) { return nombreNota(x, n); });
+    }
     Q_INVOKABLE [[nodiscard]] static QString nombreMedia(const QString &media, qint64 cuenta);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/resumen.h"
+#include "puente/registro_qml.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -85,36 +86,84 @@ public:
     // undefined or null asks for the whole history.
     Q_INVOKABLE QCoro::QmlTask cargar(const QVariant &anio, bool primeraCarga);
 
-    Q_INVOKABLE [[nodiscard]] static QStringList paginas(const Resumen &r) { return bl::resumen::paginas(r); }
-    Q_INVOKABLE [[nodiscard]] static qint64 minutos(const Resumen &r) { return bl::resumen::minutosDe(r); }
+    [[nodiscard]] static QStringList paginas(const Resumen &r) { return bl::resumen::paginas(r); }
+    Q_INVOKABLE [[nodiscard]] static QStringList paginas(const QVariant &r)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return paginas(x); });
+    }
+    [[nodiscard]] static qint64 minutos(const Resumen &r) { return bl::resumen::minutosDe(r); }
+    Q_INVOKABLE [[nodiscard]] static qint64 minutos(const QVariant &r)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return minutos(x); });
+    }
     Q_INVOKABLE [[nodiscard]] static QString periodo(const QVariant &anio);
     Q_INVOKABLE [[nodiscard]] static QString comparacion(qint64 minutos)
     {
         return bl::resumen::comparacion(minutos);
     }
     Q_INVOKABLE [[nodiscard]] static QString conPuntos(qint64 n) { return bl::resumen::conPuntos(n); }
-    Q_INVOKABLE [[nodiscard]] static QStringList fondo(const QString &pagina, const Resumen &r)
+    [[nodiscard]] static QStringList fondo(const QString &pagina, const Resumen &r)
     {
         return bl::resumen::fondo(pagina, r);
     }
+    Q_INVOKABLE [[nodiscard]] static QStringList fondo(const QString &pagina, const QVariant &r)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return fondo(pagina, x); });
+    }
     // The texts of the pages.
-    Q_INVOKABLE [[nodiscard]] static QString lineaReproducciones(const Resumen &r);
+    [[nodiscard]] static QString lineaReproducciones(const Resumen &r);
+    Q_INVOKABLE [[nodiscard]] static QString lineaReproducciones(const QVariant &r)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return lineaReproducciones(x); });
+    }
     Q_INVOKABLE [[nodiscard]] static QString vecesEscuchada(qint64 veces);
-    Q_INVOKABLE [[nodiscard]] static QString subtitulo(const Song &s);
+    [[nodiscard]] static QString subtitulo(const Song &s);
+    Q_INVOKABLE [[nodiscard]] static QString subtitulo(const QVariant &s)
+    {
+        return bl::qml::conRegistro<Song>(s, [&](const Song &x) { return subtitulo(x); });
+    }
     Q_INVOKABLE [[nodiscard]] static QString sufijoRacha(qint64 dias);
-    Q_INVOKABLE [[nodiscard]] static QString diasConMusica(const Resumen &r, const QVariant &anio);
-    Q_INVOKABLE [[nodiscard]] static QString cuotaObra(const Resumen &r);
-    Q_INVOKABLE [[nodiscard]] static QString tipoPlural(const Resumen &r);
-    Q_INVOKABLE [[nodiscard]] static bool hayMes(const Resumen &r) { return bl::resumen::hayMes(r); }
+    [[nodiscard]] static QString diasConMusica(const Resumen &r, const QVariant &anio);
+    Q_INVOKABLE [[nodiscard]] static QString diasConMusica(const QVariant &r, const QVariant &anio)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return diasConMusica(x, anio); });
+    }
+    [[nodiscard]] static QString cuotaObra(const Resumen &r);
+    Q_INVOKABLE [[nodiscard]] static QString cuotaObra(const QVariant &r)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return cuotaObra(x); });
+    }
+    [[nodiscard]] static QString tipoPlural(const Resumen &r);
+    Q_INVOKABLE [[nodiscard]] static QString tipoPlural(const QVariant &r)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return tipoPlural(x); });
+    }
+    [[nodiscard]] static bool hayMes(const Resumen &r) { return bl::resumen::hayMes(r); }
+    Q_INVOKABLE [[nodiscard]] static bool hayMes(const QVariant &r)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return hayMes(x); });
+    }
     Q_INVOKABLE [[nodiscard]] static QString nombreMes(qint64 mes) { return bl::resumen::nombreMes(mes); }
-    Q_INVOKABLE [[nodiscard]] static QString cierre(const Resumen &r, const QVariant &anio);
+    [[nodiscard]] static QString cierre(const Resumen &r, const QVariant &anio);
+    Q_INVOKABLE [[nodiscard]] static QString cierre(const QVariant &r, const QVariant &anio)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return cierre(x, anio); });
+    }
     Q_INVOKABLE [[nodiscard]] static QString textoVacio(const QVariant &anio);
     // The year chips: the summary's years in reverse order.
-    Q_INVOKABLE [[nodiscard]] static QVariantList aniosChips(const Resumen &r);
+    [[nodiscard]] static QVariantList aniosChips(const Resumen &r);
+    Q_INVOKABLE [[nodiscard]] static QVariantList aniosChips(const QVariant &r)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return aniosChips(x); });
+    }
     // A work's colour, or the fallback given.
     Q_INVOKABLE [[nodiscard]] static QString colorObra(const QString &color, const QString &porDefecto);
     // The top songs as songs, in order, for the queue.
-    Q_INVOKABLE [[nodiscard]] static QVariantList cancionesTop(const Resumen &r);
+    [[nodiscard]] static QVariantList cancionesTop(const Resumen &r);
+    Q_INVOKABLE [[nodiscard]] static QVariantList cancionesTop(const QVariant &r)
+    {
+        return bl::qml::conRegistro<Resumen>(r, [&](const Resumen &x) { return cancionesTop(x); });
+    }
     // The year of a QML value: undefined, null or not a number is none.
     [[nodiscard]] static std::optional<int> anioDe(const QVariant &v);
 
