@@ -45,12 +45,14 @@ Flickable {
                 width: canciones.anchoMejor
                 spacing: 10
                 Titular { width: parent.width; titulo: "Mejor resultado" }
-                Cargador {
-                    width: parent.width
-                    active: todo.estado.canciones.length > 0
-                    sourceComponent: MejorResultado {
+                // A card per first song: it goes with its song, and never
+                // sees the results emptied under it.
+                Repeater {
+                    model: todo.estado.canciones.length > 0 ? [todo.estado.canciones[0]] : []
+                    MejorResultado {
+                        required property var modelData
                         width: canciones.anchoMejor
-                        cancion: todo.estado.canciones[0]
+                        cancion: modelData
                         alTocar: () => todo.estado.tocar(0)
                     }
                 }
