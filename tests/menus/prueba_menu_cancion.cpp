@@ -110,22 +110,26 @@ class PruebaMenuCancion : public QObject {
     // Right-clicks the row of the song and chooses the entry.
     bool elegir(qint64 cancion, const QString &entrada)
     {
-        QQuickItem *fila = filaDe(_lista, cancion);
-        if (!fila)
-            return false;
         // The last choice's menu or sheet has gone: while one fades out its
         // entries are still found, and a right click opens nothing.
         if (!QTest::qWaitFor([&] { return !pruebas::hayEmergente(ventana()); }, 10000))
             return false;
-        QTest::mouseClick(ventana(), Qt::RightButton, {}, centro(fila));
+        // The row is found right before each click: the list reloads after
+        // an earlier choice and builds new rows, and a click on a row that
+        // went opens nothing, so the click is given again.
         QQuickItem *e = nullptr;
-        if (!QTest::qWaitFor(
+        for (int intento = 0; intento < 4 && !e; ++intento) {
+            QQuickItem *fila = nullptr;
+            if (!QTest::qWaitFor([&] { return (fila = filaDe(_lista, cancion)) != nullptr; }, 10000))
+                return false;
+            QTest::mouseClick(ventana(), Qt::RightButton, {}, centro(fila));
+            (void)QTest::qWaitFor(
                 [&] {
                     return (e = pruebas::conPropiedad(ventana()->contentItem(), "text", entrada)) != nullptr;
                 },
-                10000))
-            return false;
-        if (!pruebas::esperarEmergente(e))
+                5000);
+        }
+        if (!e || !pruebas::esperarEmergente(e))
             return false;
         QTest::mouseClick(ventana(), Qt::LeftButton, {}, centro(e));
         return true;
