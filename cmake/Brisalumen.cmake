@@ -77,6 +77,9 @@ function(brisalumen_prueba nombre)
   cmake_parse_arguments(P "GUI;DBUS;LLAVERO" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${nombre} ${P_SOURCES})
   target_link_libraries(${nombre} PRIVATE app pruebas_comun Qt6::Test brisalumen_avisos ${P_LIBS})
+  # tests/CMakeLists.txt gives it pruebas_comun's precompiled header.
+  set_property(GLOBAL APPEND PROPERTY BRISALUMEN_PCH_PRUEBAS ${nombre})
+  brisalumen_moc_sin_pch(${nombre})
   set(opciones)
   if(P_GUI)
     list(APPEND opciones --gui)
@@ -111,6 +114,15 @@ function(brisalumen_prueba nombre)
   set_tests_properties(${nombre} PROPERTIES TIMEOUT ${P_TIMEOUT} COST ${coste} LABELS ${etiqueta}
     ENVIRONMENT "BRISALUMEN_DEMO=$<TARGET_FILE:brisalumen-demo>;BRISALUMEN_FUENTES=${PROJECT_SOURCE_DIR}")
   brisalumen_entorno_saneado(${nombre})
+endfunction()
+
+# A suite's moc output is nearly always included by its own .cpp, which
+# leaves AUTOMOC's mocs_compilation.cpp empty; with the precompiled header
+# that empty file would still cost seconds (GCC instantiates the header's
+# pending templates in every file that takes it).
+function(brisalumen_moc_sin_pch objetivo)
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${objetivo}_autogen/mocs_compilation.cpp"
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # Under the sanitizers a test stops at the first finding and reports leaks

@@ -338,7 +338,8 @@ private Q_SLOTS:
             barra->y(), area->height() - area->property("margenInferior").toReal() - barra->height());
         const QImage imagen = _vista->grabWindow();
         QVERIFY(!imagen.isNull());
-        const QString ruta = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(u"galeria-vistas.png"_s);
+        const QString ruta =
+            QDir(QStringLiteral(BRISALUMEN_CARPETA_GALERIA)).filePath(u"galeria-vistas.png"_s);
         QVERIFY(imagen.save(ruta));
         Avisos::i().ocultar();
         Avisos::i().setDuracion(Avisos::kDuracion);
