@@ -44,8 +44,11 @@ dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | grep '/$' | sed 's|/$
 echo "== checks"
 desktop-file-validate "$trabajo/raiz/usr/share/applications/brisalumen-music.desktop"
 appstreamcli validate --no-net "$trabajo"/raiz/usr/share/metainfo/*.metainfo.xml
-lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error "$deb" >/dev/null 2>&1 || fallar "lintian reports errors"
+# One run (it takes seconds of CPU): its report shown, its verdict kept.
+lintian_ok=1
+lintian --fail-on error "$deb" >"$trabajo/lintian.log" 2>&1 || lintian_ok=0
+grep -v 'running with root privileges' "$trabajo/lintian.log" || true
+[ "$lintian_ok" -eq 1 ] || fallar "lintian reports errors"
 nombre=$(sed -n 's/^Name=//p' "$trabajo/raiz/usr/share/applications/brisalumen-music.desktop")
 
 echo "== install"
