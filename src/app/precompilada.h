@@ -1,7 +1,9 @@
 // The library's precompiled header: the Qt, QCoro and JSON headers that
 // most of its files include, parsed once per build instead of once per
 // file. Each file still includes what it uses (a build with
-// -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON checks that).
+// -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON checks that). Never
+// <QGuiApplication> here: it turns every file's qApp into a cast to
+// QGuiApplication, wrong (UBSan says so) under a QCoreApplication.
 #pragma once
 
 #include <QByteArray>
@@ -11,7 +13,6 @@
 #include <QCoroQmlTask>
 #include <QCoroSignal>
 #include <QCoroTask>
-#include <QGuiApplication>
 #include <QHash>
 #include <QList>
 #include <QLoggingCategory>
