@@ -31,8 +31,12 @@ export HOME="$raiz/hogar"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 export XDG_RUNTIME_DIR="$raiz/run"
 export MESA_SHADER_CACHE_DIR="$XDG_CACHE_HOME/mesa"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$MESA_SHADER_CACHE_DIR"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+hogar_nuevo() {
+  rm -rf "$HOME" "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$MESA_SHADER_CACHE_DIR"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+hogar_nuevo
 export LC_ALL=C.UTF-8
 export QT_QUICK_CONTROLS_STYLE=Basic
 
@@ -76,16 +80,35 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 
+orden=("$@")
 if [ "$dbus" = 1 ]; then
   unset DBUS_SESSION_BUS_ADDRESS
   interior='exec "$@"'
   if [ "$llavero" = 1 ]; then
     interior='printf prueba | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1; exec "$@"'
   fi
-  set +e
-  dbus-run-session -- bash -c "$interior" bash "$@"
-  exit $?
+  orden=(dbus-run-session -- bash -c "$interior" bash "$@")
 fi
 set +e
-"$@"
-exit $?
+if [ -z "${ASAN_OPTIONS:-}" ]; then
+  "${orden[@]}"
+  exit $?
+fi
+
+# Under the sanitizers, LeakSanitizer's own tracer now and then crashes at
+# exit (GCC 12's runtime, a race with a Qt thread that is still ending:
+# QThread::wait() returns before the detached pthread is gone). That is no
+# finding: the suite runs once more, only when its first run reported no
+# failure, no leak and no error of its own, in a fresh home.
+salida="$raiz/salida"
+"${orden[@]}" 2>&1 | tee "$salida"
+estado=${PIPESTATUS[0]}
+if [ "$estado" != 0 ] && grep -q 'LeakSanitizer has encountered a fatal error' "$salida" &&
+  ! grep -q -e '^FAIL!' -e 'ERROR: LeakSanitizer: detected memory leaks' -e 'ERROR: AddressSanitizer' \
+    -e 'runtime error:' "$salida"; then
+  echo "entorno-prueba.sh: LeakSanitizer's tracer crashed at exit, not a finding; running the suite once more" >&2
+  hogar_nuevo
+  "${orden[@]}"
+  estado=$?
+fi
+exit "$estado"
