@@ -11,10 +11,28 @@
 
 namespace pruebas {
 
+namespace {
+
+// Shown and built: a view's delegate made asynchronously (a list's rows
+// beyond its edge) hangs in the view, visible, while its bindings are still
+// being evaluated a slice at a time; its properties are not yet its own.
+bool seVe(QQuickItem *i)
+{
+    // isComponentComplete is protected; a pointer to it taken through a
+    // subclass that makes it public calls it on any item.
+    struct Completo : QQuickItem {
+        using QQuickItem::isComponentComplete;
+    };
+    constexpr bool (QQuickItem::*completo)() const = &Completo::isComponentComplete;
+    return i->isVisible() && (i->*completo)();
+}
+
+} // namespace
+
 QQuickItem *conPropiedad(QQuickItem *desde, const char *propiedad, const QVariant &valor)
 {
     for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && i->property(propiedad) == valor)
+        if (seVe(i) && i->property(propiedad) == valor)
             return i;
     }
     return nullptr;
@@ -23,7 +41,7 @@ QQuickItem *conPropiedad(QQuickItem *desde, const char *propiedad, const QVarian
 QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
 {
     for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && i->objectName() == nombre)
+        if (seVe(i) && i->objectName() == nombre)
             return i;
     }
     return nullptr;
@@ -48,7 +66,7 @@ QQuickItem *esperarPorNombre(QQuickItem *desde, const QString &nombre, int ms)
 QQuickItem *filaDe(QQuickItem *desde, const Song &cancion)
 {
     for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && i->property("descargada").isValid()
+        if (seVe(i) && i->property("descargada").isValid()
             && i->property("cancion") == QVariant::fromValue(cancion))
             return i;
     }
@@ -194,7 +212,7 @@ QString nombreAccesible(QQuickItem *i)
 QQuickItem *porNombreAccesible(QQuickItem *desde, const QString &nombre)
 {
     for (QQuickItem *i : RaizPrueba::descendientes(desde)) {
-        if (i->isVisible() && nombreAccesible(i) == nombre)
+        if (seVe(i) && nombreAccesible(i) == nombre)
             return i;
     }
     return nullptr;

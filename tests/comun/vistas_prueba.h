@@ -11,7 +11,9 @@ class Song;
 
 namespace pruebas {
 
-// Finding and driving items of a real window, as a user sees them.
+// Finding and driving items of a real window, as a user sees them. The
+// finders pass over items still being built (a list's rows made
+// asynchronously hang in the view, visible, before their bindings have run).
 
 // The first visible descendant of `desde` whose property has the value.
 [[nodiscard]] QQuickItem *conPropiedad(QQuickItem *desde, const char *propiedad, const QVariant &valor);

@@ -49,20 +49,24 @@ class PruebaRankingsVistas : public QObject {
         return pantalla ? conPropiedad(pantalla, "text", texto) : nullptr;
     }
 
-    // The rows of the chart now built, by place.
+    // The rows of the chart the list has laid out, from the first place to
+    // the first one not built yet. Asked of the list itself: its children
+    // also hold rows still being made beyond its edge (visible, their place
+    // not yet bound) and rows it let go of.
     QList<QQuickItem *> filas()
     {
         QList<QQuickItem *> l;
         QQuickItem *lista = porNombre(ventana()->contentItem(), u"listaRanking"_s);
         if (!lista)
             return l;
-        for (QQuickItem *i : RaizPrueba::descendientes(lista)) {
-            if (i->isVisible() && i->property("posicion").isValid() && i->property("medalla").isValid())
-                l << i;
+        const int n = lista->property("count").toInt();
+        for (int k = 0; k < n; ++k) {
+            QQuickItem *fila = nullptr;
+            QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, fila), Q_ARG(int, k));
+            if (!fila)
+                break;
+            l << fila;
         }
-        std::sort(l.begin(), l.end(), [](QQuickItem *a, QQuickItem *b) {
-            return a->property("posicion").toInt() < b->property("posicion").toInt();
-        });
         return l;
     }
 
