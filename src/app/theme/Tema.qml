@@ -79,21 +79,21 @@ QtObject {
     readonly property string fuenteIconos: "Material Icons"
 
     // Type scale (pixel sizes of the Material 3 scale) with our weights.
-    readonly property font displayGrande: Qt.font({ family: fuente, pixelSize: 57, weight: 400 })
-    readonly property font displayMediano: Qt.font({ family: fuente, pixelSize: 45, weight: 400 })
-    readonly property font displayPequeno: Qt.font({ family: fuente, pixelSize: 36, weight: 400 })
-    readonly property font titularGrande: Qt.font({ family: fuente, pixelSize: 32, weight: 800, letterSpacing: -0.5 })
-    readonly property font titularMediano: Qt.font({ family: fuente, pixelSize: 28, weight: 800, letterSpacing: -0.4 })
-    readonly property font titularPequeno: Qt.font({ family: fuente, pixelSize: 24, weight: 800, letterSpacing: -0.3 })
-    readonly property font tituloGrande: Qt.font({ family: fuente, pixelSize: 22, weight: 700 })
-    readonly property font tituloMediano: Qt.font({ family: fuente, pixelSize: 16, weight: 600 })
-    readonly property font tituloPequeno: Qt.font({ family: fuente, pixelSize: 14, weight: 600 })
-    readonly property font cuerpoGrande: Qt.font({ family: fuente, pixelSize: 16, weight: 400 })
-    readonly property font cuerpoMediano: Qt.font({ family: fuente, pixelSize: 14, weight: 400 })
-    readonly property font cuerpoPequeno: Qt.font({ family: fuente, pixelSize: 12, weight: 400 })
-    readonly property font etiquetaGrande: Qt.font({ family: fuente, pixelSize: 14, weight: 600 })
-    readonly property font etiquetaMediana: Qt.font({ family: fuente, pixelSize: 12, weight: 600 })
-    readonly property font etiquetaPequena: Qt.font({ family: fuente, pixelSize: 11, weight: 600 })
+    readonly property font displayGrande: Qt.font({ family: fuente, pixelSize: 57, weight: Font.Normal })
+    readonly property font displayMediano: Qt.font({ family: fuente, pixelSize: 45, weight: Font.Normal })
+    readonly property font displayPequeno: Qt.font({ family: fuente, pixelSize: 36, weight: Font.Normal })
+    readonly property font titularGrande: Qt.font({ family: fuente, pixelSize: 32, weight: Font.ExtraBold, letterSpacing: -0.5 })
+    readonly property font titularMediano: Qt.font({ family: fuente, pixelSize: 28, weight: Font.ExtraBold, letterSpacing: -0.4 })
+    readonly property font titularPequeno: Qt.font({ family: fuente, pixelSize: 24, weight: Font.ExtraBold, letterSpacing: -0.3 })
+    readonly property font tituloGrande: Qt.font({ family: fuente, pixelSize: 22, weight: Font.Bold })
+    readonly property font tituloMediano: Qt.font({ family: fuente, pixelSize: 16, weight: Font.DemiBold })
+    readonly property font tituloPequeno: Qt.font({ family: fuente, pixelSize: 14, weight: Font.DemiBold })
+    readonly property font cuerpoGrande: Qt.font({ family: fuente, pixelSize: 16, weight: Font.Normal })
+    readonly property font cuerpoMediano: Qt.font({ family: fuente, pixelSize: 14, weight: Font.Normal })
+    readonly property font cuerpoPequeno: Qt.font({ family: fuente, pixelSize: 12, weight: Font.Normal })
+    readonly property font etiquetaGrande: Qt.font({ family: fuente, pixelSize: 14, weight: Font.DemiBold })
+    readonly property font etiquetaMediana: Qt.font({ family: fuente, pixelSize: 12, weight: Font.DemiBold })
+    readonly property font etiquetaPequena: Qt.font({ family: fuente, pixelSize: 11, weight: Font.DemiBold })
 
     // Text sizes (px) for views that set their own family and weight; the
     // styles above are the Material scale.
@@ -111,6 +111,29 @@ QtObject {
     readonly property int tamanoCifraDialogo: 36   // the sleep timer's minutes
     readonly property int tamanoCifraHoja: 44      // the speed sheet's figure
     readonly property int tamanoInicialArtista: 48 // an artist's initial without a picture
+
+    // Spacings (px): gaps, margins and paddings, one ladder from the
+    // narrowest to the widest. Font weights are Qt's own names
+    // (Font.Medium 500, Font.DemiBold 600, Font.Bold 700, Font.ExtraBold 800,
+    // Font.Black 900), never numbers.
+    readonly property int espacio4xs: 2
+    readonly property int espacio3xs: 4
+    readonly property int espacio2xs: 6
+    readonly property int espacioXs: 8
+    readonly property int espacioS: 10
+    readonly property int espacioM: 12
+    readonly property int espacioL: 14
+    readonly property int espacioXl: 16
+    readonly property int espacio2xl: 18
+    readonly property int espacio3xl: 20
+    readonly property int espacio4xl: 24
+    readonly property int espacio5xl: 32
+    // A top bar's title beside its back button; a settings row's own
+    // control past the row's icon; the room a sheet's content leaves above
+    // it, under the handle.
+    readonly property int margenTrasAtras: 60
+    readonly property int sangriaAjuste: 60
+    readonly property int margenSuperiorHoja: 36
 
     // Corners.
     readonly property int radioCampo: 12
@@ -171,7 +194,7 @@ QtObject {
     readonly property int radioNota: 8
     readonly property int ladoBotonPlayDetalle: 52
     readonly property int radioPortadaDetalle: 10
-    readonly property font etiquetaCancion: Qt.font({ family: fuente, pixelSize: 13, weight: 700 })
+    readonly property font etiquetaCancion: Qt.font({ family: fuente, pixelSize: 13, weight: Font.Bold })
     readonly property int sangriaRespuesta: 44
     readonly property int ladoAvatarComentario: 34
     readonly property int ladoBotonEnviar: 44

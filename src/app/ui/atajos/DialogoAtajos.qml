@@ -47,7 +47,7 @@ Dialogo {
         Column {
             id: columna
             width: lista.width
-            spacing: 4
+            spacing: Tema.espacio3xs
             Repeater {
                 model: dialogo._grupos
                 delegate: Column {
@@ -55,8 +55,8 @@ Dialogo {
                     required property var modelData
                     required property int index
                     width: columna.width
-                    topPadding: index > 0 ? 16 : 0
-                    spacing: 6
+                    topPadding: index > 0 ? Tema.espacioXl : 0
+                    spacing: Tema.espacio2xs
                     Texto {
                         encabezado: true
                         text: grupo.modelData.titulo.toUpperCase()
@@ -64,7 +64,7 @@ Dialogo {
                         font.pixelSize: Tema.tamanoPequeno
                         font.weight: Font.Bold
                         font.letterSpacing: 1.4
-                        bottomPadding: 2
+                        bottomPadding: Tema.espacio4xs
                     }
                     Repeater {
                         model: grupo.modelData.atajos
@@ -96,8 +96,8 @@ Dialogo {
                                     id: etiqueta
                                     objectName: "teclaAtajo"
                                     anchors.fill: parent
-                                    anchors.leftMargin: 8
-                                    anchors.rightMargin: 8
+                                    anchors.leftMargin: Tema.espacioXs
+                                    anchors.rightMargin: Tema.espacioXs
                                     horizontalAlignment: Text.AlignRight
                                     verticalAlignment: Text.AlignVCenter
                                     text: fila.modelData.tecla

@@ -20,10 +20,10 @@ Dialogo {
     }
 
     header: Row {
-        topPadding: 24
-        leftPadding: 24
-        rightPadding: 24
-        spacing: 10
+        topPadding: Tema.espacio4xl
+        leftPadding: Tema.espacio4xl
+        rightPadding: Tema.espacio4xl
+        spacing: Tema.espacioS
         IconoDegradado {
             objectName: "destelloNovedades"
             anchors.verticalCenter: parent.verticalCenter
@@ -45,16 +45,16 @@ Dialogo {
         Column {
             id: notas
             width: parent.width
-            spacing: 2
+            spacing: Tema.espacio4xs
             Repeater {
                 model: dialogo._entrada.notas
                 delegate: Row {
                     id: nota
                     required property var modelData
                     width: notas.width
-                    spacing: 14
-                    topPadding: 6
-                    bottomPadding: 6
+                    spacing: Tema.espacioL
+                    topPadding: Tema.espacio2xs
+                    bottomPadding: Tema.espacio2xs
                     Icono {
                         objectName: "iconoNota"
                         anchors.verticalCenter: parent.verticalCenter

@@ -38,9 +38,9 @@ Rectangle {
             // The template leaves the padding out of its own size.
             implicitWidth: contentWidth + leftPadding + rightPadding
             implicitHeight: contentHeight + topPadding + bottomPadding
-            padding: 12
-            leftPadding: 16
-            rightPadding: 16
+            padding: Tema.espacioM
+            leftPadding: Tema.espacioXl
+            rightPadding: Tema.espacioXl
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             readOnly: marco.soloLectura

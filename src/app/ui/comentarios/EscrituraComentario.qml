@@ -10,7 +10,7 @@ Column {
     readonly property alias campo: campo
     signal enviar()
 
-    spacing: 8
+    spacing: Tema.espacioXs
 
     Item {
         objectName: "lineaRespuesta"
@@ -26,9 +26,9 @@ Column {
         }
         Texto {
             anchors.left: iconoRespuesta.right
-            anchors.leftMargin: 8
+            anchors.leftMargin: Tema.espacioXs
             anchors.right: cerrar.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: Tema.espacioXs
             anchors.verticalCenter: parent.verticalCenter
             text: "Respondiendo a " + escritura.redaccion.autorRespondido
             color: Tema.textoSecundario
@@ -56,7 +56,7 @@ Column {
             id: campo
             anchors.left: parent.left
             anchors.right: envio.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: Tema.espacioXs
             anchors.bottom: parent.bottom
             height: implicitHeight
             pista: { Menus.revisionSesion; return LogicaComentarios.pista(Menus.conSesion()) }

@@ -48,11 +48,11 @@ Item {
         x: autor.x + autor.width + 10
         y: 6
         width: fila.width - x
-        spacing: 2
+        spacing: Tema.espacio4xs
 
         Row {
             width: parent.width
-            spacing: 6
+            spacing: Tema.espacio2xs
             Texto {
                 id: nombre
                 objectName: "nombreComentario"
@@ -93,7 +93,7 @@ Item {
             Accessible.name: LogicaComentarios.nombreFila(fila.comentario, fila.respuesta)
         }
         Row {
-            spacing: 4
+            spacing: Tema.espacio3xs
             visible: fila.alResponder !== null || fila.alDenunciar !== null
             BotonTexto {
                 objectName: "botonResponder"

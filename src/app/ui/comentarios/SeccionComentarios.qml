@@ -141,7 +141,7 @@ Item {
     Column {
         id: columna
         width: parent.width
-        spacing: 12
+        spacing: Tema.espacioM
         visible: !seccion.enHoja
 
         Item {

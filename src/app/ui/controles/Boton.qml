@@ -24,9 +24,9 @@ T.Button {
 
     implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Tema.altoBoton
-    leftPadding: icono !== "" ? 16 : (estilo === "texto" ? 12 : 24)
-    rightPadding: estilo === "texto" ? 12 : 24
-    spacing: 8
+    leftPadding: icono !== "" ? Tema.espacioXl : (estilo === "texto" ? Tema.espacioM : Tema.espacio4xl)
+    rightPadding: estilo === "texto" ? Tema.espacioM : Tema.espacio4xl
+    spacing: Tema.espacioXs
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true

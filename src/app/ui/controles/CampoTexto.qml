@@ -18,10 +18,10 @@ T.TextField {
 
     implicitWidth: 280
     implicitHeight: Tema.altoCampo
-    leftPadding: icono !== "" ? 48 : 16
-    rightPadding: iconoFinal !== "" ? 48 : 16
-    topPadding: _conEtiqueta ? 24 : 0
-    bottomPadding: _conEtiqueta ? 8 : 0
+    leftPadding: icono !== "" ? 48 : Tema.espacioXl
+    rightPadding: iconoFinal !== "" ? 48 : Tema.espacioXl
+    topPadding: _conEtiqueta ? Tema.espacio4xl : 0
+    bottomPadding: _conEtiqueta ? Tema.espacioXs : 0
     verticalAlignment: _conEtiqueta ? Text.AlignTop : Text.AlignVCenter
     font: Tema.cuerpoGrande
     color: Tema.texto
@@ -76,7 +76,7 @@ T.TextField {
             y: campo._flota ? 8 : (parent.height - height) / 2
             font.family: Tema.fuente
             font.pixelSize: campo._flota ? 12 : 16
-            font.weight: campo._flota ? 600 : 400
+            font.weight: campo._flota ? Font.DemiBold : Font.Normal
             color: campo.activeFocus ? Tema.acento : Tema.textoApagado
             Behavior on y { NumberAnimation { duration: Tema.duracionCorta; easing.type: Tema.curvaSalida } }
             Behavior on font.pixelSize { NumberAnimation { duration: Tema.duracionCorta; easing.type: Tema.curvaSalida } }
@@ -106,7 +106,7 @@ T.TextField {
         sugerencia: campo.sugerenciaFinal
         lado: 36
         anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.rightMargin: Tema.espacioXs
         anchors.verticalCenter: parent.verticalCenter
         onClicked: campo.accionFinal()
     }

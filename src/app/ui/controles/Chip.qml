@@ -17,9 +17,9 @@ T.AbstractButton {
     checkable: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Tema.altoChip
-    leftPadding: _conMarca || icono !== "" ? 8 : 14
-    rightPadding: 14
-    spacing: 6
+    leftPadding: _conMarca || icono !== "" ? Tema.espacioXs : Tema.espacioL
+    rightPadding: Tema.espacioL
+    spacing: Tema.espacio2xs
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true

@@ -98,7 +98,7 @@ T.Slider {
             visible: deslizador.puntoSiempre || deslizador.hovered || deslizador.pressed || deslizador.visualFocus
         }
         AnilloFoco {
-            anchors.margins: 4
+            anchors.margins: Tema.espacio3xs
             radio: width / 2
             activo: deslizador.visualFocus
         }

@@ -17,9 +17,9 @@ T.Dialog {
     implicitWidth: Math.max(320, Math.min(560, implicitContentWidth + leftPadding + rightPadding))
     implicitHeight: implicitHeaderHeight + implicitContentHeight + implicitFooterHeight
                     + topPadding + bottomPadding
-    padding: 24
-    topPadding: 16
-    bottomPadding: 8
+    padding: Tema.espacio4xl
+    topPadding: Tema.espacioXl
+    bottomPadding: Tema.espacioXs
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     // Qt hands the keys to the window's root when it closes; they go back
     // to what had them, or to the shell.
@@ -33,9 +33,9 @@ T.Dialog {
         font: Tema.titularPequeno
         color: Tema.texto
         wrapMode: Text.Wrap
-        topPadding: 24
-        leftPadding: 24
-        rightPadding: 24
+        topPadding: Tema.espacio4xl
+        leftPadding: Tema.espacio4xl
+        rightPadding: Tema.espacio4xl
     }
 
     footer: Item {
@@ -43,9 +43,9 @@ T.Dialog {
         Row {
             id: filaBotones
             anchors.right: parent.right
-            anchors.rightMargin: 20
+            anchors.rightMargin: Tema.espacio3xl
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Tema.espacioXs
         }
     }
 
@@ -54,7 +54,7 @@ T.Dialog {
         // first time the panel opens, a visible hitch.
         Resplandor {
             anchors.fill: panel
-            anchors.topMargin: 10
+            anchors.topMargin: Tema.espacioS
             anchors.bottomMargin: -10
             glowRadius: 14
             color: Tema.sombraDialogo

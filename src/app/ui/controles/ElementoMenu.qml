@@ -13,9 +13,9 @@ T.MenuItem {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Tema.altoElementoMenu
-    leftPadding: 14
-    rightPadding: 18
-    spacing: 14
+    leftPadding: Tema.espacioL
+    rightPadding: Tema.espacio2xl
+    spacing: Tema.espacioL
     hoverEnabled: true
     font: Tema.cuerpoMediano
 

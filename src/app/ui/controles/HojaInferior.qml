@@ -19,7 +19,7 @@ T.Drawer {
     interactive: true
     focus: true
     padding: 0
-    bottomPadding: 12
+    bottomPadding: Tema.espacioM
     // Qt hands the keys to the window's root when it closes; they go back
     // to what had them, or to the shell.
     Component.onCompleted: Foco.vigilar(hoja)
@@ -47,7 +47,7 @@ T.Drawer {
     }
 
     contentItem: Flickable {
-        topMargin: 36
+        topMargin: Tema.margenSuperiorHoja
         contentHeight: columna.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -60,8 +60,8 @@ T.Drawer {
                 text: hoja.titulo
                 font: Tema.tituloMediano
                 color: Tema.texto
-                leftPadding: 24
-                bottomPadding: 12
+                leftPadding: Tema.espacio4xl
+                bottomPadding: Tema.espacioM
                 width: parent.width
                 elide: Text.ElideRight
             }

@@ -9,8 +9,8 @@ T.Switch {
 
     implicitWidth: implicitIndicatorWidth + (text !== "" ? spacing + implicitContentWidth : 0) + leftPadding + rightPadding
     implicitHeight: Math.max(implicitIndicatorHeight, implicitContentHeight) + topPadding + bottomPadding
-    padding: 4
-    spacing: 12
+    padding: Tema.espacio3xs
+    spacing: Tema.espacioM
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true

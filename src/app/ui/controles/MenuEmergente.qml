@@ -11,10 +11,10 @@ T.Menu {
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
-    margins: 8
+    margins: Tema.espacioXs
     padding: 0
-    topPadding: 6
-    bottomPadding: 6
+    topPadding: Tema.espacio2xs
+    bottomPadding: Tema.espacio2xs
     overlap: 1
     modal: false
     dim: false
@@ -70,7 +70,7 @@ T.Menu {
         // first time the panel opens, a visible hitch.
         Resplandor {
             anchors.fill: panel
-            anchors.topMargin: 6
+            anchors.topMargin: Tema.espacio2xs
             anchors.bottomMargin: -6
             glowRadius: 9
             color: Tema.sombraMenu

@@ -5,8 +5,8 @@ import QtQuick.Templates as T
 T.MenuSeparator {
     implicitWidth: 200
     implicitHeight: 9
-    topPadding: 4
-    bottomPadding: 4
+    topPadding: Tema.espacio3xs
+    bottomPadding: Tema.espacio3xs
     contentItem: Rectangle {
         implicitHeight: 1
         color: Tema.divisor

@@ -12,12 +12,12 @@ T.ToolTip {
     timeout: -1
     x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
     y: -implicitHeight - 6
-    margins: 6
+    margins: Tema.espacio2xs
     padding: 0
-    leftPadding: 10
-    rightPadding: 10
-    topPadding: 6
-    bottomPadding: 6
+    leftPadding: Tema.espacioS
+    rightPadding: Tema.espacioS
+    topPadding: Tema.espacio2xs
+    bottomPadding: Tema.espacio2xs
     implicitWidth: Math.min(Math.ceil(etiqueta.implicitWidth) + leftPadding + rightPadding, 320)
     implicitHeight: Math.ceil(etiqueta.implicitHeight) + topPadding + bottomPadding
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent

@@ -54,7 +54,7 @@ Rectangle {
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
             opacity: etapas.barras
-            spacing: 14
+            spacing: Tema.espacioL
             BarrasIntro {
                 anchors.horizontalCenter: parent.horizontalCenter
                 giro: escena.giro

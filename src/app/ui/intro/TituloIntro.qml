@@ -22,7 +22,7 @@ Column {
         color: Tema.texto
         font.family: Tema.fuente
         font.pixelSize: Math.round(Math.max(28, Math.min(44, 0.085 * titulo.m)))
-        font.weight: 900
+        font.weight: Font.Black
         font.letterSpacing: -0.5
     }
     TextoDegradado {
@@ -35,7 +35,7 @@ Column {
         text: "MUSIC"
         font.family: Tema.fuente
         font.pixelSize: Math.round(Math.max(16, Math.min(26, 0.05 * titulo.m)))
-        font.weight: 900
+        font.weight: Font.Black
         font.letterSpacing: musica.espaciado
         colorInicio: Tema.acento
         colorMedio: Tema.violeta

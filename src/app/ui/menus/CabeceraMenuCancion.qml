@@ -17,11 +17,11 @@ Item {
     }
     Column {
         anchors.left: portada.right
-        anchors.leftMargin: 14
+        anchors.leftMargin: Tema.espacioL
         anchors.right: parent.right
-        anchors.rightMargin: 20
+        anchors.rightMargin: Tema.espacio3xl
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: Tema.espacio4xs
         Text {
             textFormat: Text.PlainText
             width: parent.width

@@ -21,7 +21,7 @@ Dialogo {
     onOpened: campo.forceActiveFocus()
 
     contentItem: Column {
-        spacing: 12
+        spacing: Tema.espacioM
         CampoTexto {
             id: campo
             objectName: "campoNombrePlaylist"

@@ -46,9 +46,9 @@ Item {
     }
     Column {
         anchors.left: imagen.right
-        anchors.leftMargin: 14
+        anchors.leftMargin: Tema.espacioL
         anchors.right: parent.right
-        anchors.rightMargin: 20
+        anchors.rightMargin: Tema.espacio3xl
         anchors.verticalCenter: parent.verticalCenter
         Text { textFormat: Text.PlainText; width: parent.width; text: fila.titulo; color: Tema.texto; font: Tema.cuerpoGrande; elide: Text.ElideRight }
         Text {

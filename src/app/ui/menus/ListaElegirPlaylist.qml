@@ -9,7 +9,7 @@ ListView {
     signal nueva()
 
     objectName: "listaElegirPlaylist"
-    topMargin: 36
+    topMargin: Tema.margenSuperiorHoja
     clip: true
     model: Session.mias
     header: Column {
@@ -20,8 +20,8 @@ ListView {
             text: "Añadir a una playlist"
             font: Tema.tituloMediano
             color: Tema.texto
-            leftPadding: 24
-            bottomPadding: 12
+            leftPadding: Tema.espacio4xl
+            bottomPadding: Tema.espacioM
         }
         FilaPlaylist {
             width: parent.width

@@ -37,8 +37,8 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.leftMargin: Tema.espacioM
+        anchors.rightMargin: Tema.espacioM
         spacing: 0
 
         CancionBarra {
@@ -56,7 +56,7 @@ Rectangle {
             Column {
                 anchors.centerIn: parent
                 width: Math.min(parent.width, Tema.anchoControlesBarra)
-                spacing: 2
+                spacing: Tema.espacio4xs
                 Controles {
                     anchors.horizontalCenter: parent.horizontalCenter
                     tamano: 36

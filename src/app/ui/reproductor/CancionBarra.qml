@@ -11,7 +11,7 @@ Item {
         visible: parte.cancion !== null && parte.cancion !== undefined
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        spacing: 12
+        spacing: Tema.espacioM
 
         CoverCancion {
             id: portada
@@ -33,7 +33,7 @@ Item {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - portada.width - corazon.width - 24
-            spacing: 2
+            spacing: Tema.espacio4xs
             Texto {
                 objectName: "tituloBarra"
                 width: Math.min(implicitWidth, parent.width)

@@ -21,7 +21,7 @@ Dialogo {
     }
 
     contentItem: Column {
-        spacing: 12
+        spacing: Tema.espacioM
         Text {
             textFormat: Text.PlainText
             width: parent.width

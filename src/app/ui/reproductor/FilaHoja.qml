@@ -27,7 +27,7 @@ Item {
     Row {
         anchors.verticalCenter: parent.verticalCenter
         x: 24
-        spacing: 16
+        spacing: Tema.espacioXl
         Icono {
             visible: fila.icono !== ""
             nombre: fila.icono

@@ -22,7 +22,7 @@ HojaReproductor {
     CuentaAtras {
         visible: hoja._activo
         x: 24
-        bottomPadding: 8
+        bottomPadding: Tema.espacioXs
         fin: hoja._conFin ? hoja._fin : undefined
     }
     Repeater {

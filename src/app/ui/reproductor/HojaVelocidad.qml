@@ -16,7 +16,7 @@ HojaReproductor {
         color: Tema.acento
         font.weight: Font.Black
         font.pixelSize: Tema.tamanoCifraHoja
-        bottomPadding: 8
+        bottomPadding: Tema.espacioXs
     }
     Deslizador {
         objectName: "deslizadorVelocidad"
@@ -32,9 +32,9 @@ HojaReproductor {
     Flow {
         x: (parent.width - Math.min(implicitWidth, parent.width - 32)) / 2
         width: Math.min(parent.width - 32, 6 * 84)
-        spacing: 8
-        topPadding: 12
-        bottomPadding: 16
+        spacing: Tema.espacioXs
+        topPadding: Tema.espacioM
+        bottomPadding: Tema.espacioXl
         Repeater {
             model: [0.5, 0.75, 1.0, 1.25, 1.5, 2.0]
             Chip {

@@ -14,7 +14,7 @@ Item {
 
     Row {
         id: fila
-        spacing: 2
+        spacing: Tema.espacio4xs
         BotonIcono {
             objectName: "botonSilencio"
             anchors.verticalCenter: parent.verticalCenter

@@ -34,7 +34,7 @@ Rectangle {
         id: fila
         anchors.verticalCenter: parent.verticalCenter
         x: 16
-        spacing: 12
+        spacing: Tema.espacioM
         // Read out as it appears, as the brief notices are.
         Texto {
             objectName: "textoAvisoActualizacion"

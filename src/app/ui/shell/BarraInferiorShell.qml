@@ -58,14 +58,14 @@ Rectangle {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: pastilla.bottom
-                    anchors.topMargin: 4
+                    anchors.topMargin: Tema.espacio3xs
                     width: parent.width - 4
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: destino.modelData.nombre
                     font.family: Tema.fuente
                     font.pixelSize: Tema.tamanoPequeno
-                    font.weight: destino.seleccionado ? 700 : 500
+                    font.weight: destino.seleccionado ? Font.Bold : Font.Medium
                     color: destino.seleccionado ? Tema.texto : Tema.textoApagado
                 }
                 MouseArea {

@@ -38,7 +38,7 @@ Item {
         }
         Column {
             anchors.left: logo.right
-            anchors.leftMargin: 12
+            anchors.leftMargin: Tema.espacioM
             anchors.verticalCenter: parent.verticalCenter
             opacity: barra.compacta ? 0 : 1
             visible: opacity > 0
@@ -53,7 +53,7 @@ Item {
                 text: "Brisalumen"
                 font.family: Tema.fuente
                 font.pixelSize: Tema.tamanoMarca
-                font.weight: 900
+                font.weight: Font.Black
                 font.letterSpacing: -0.3
                 color: Tema.texto
             }
@@ -63,7 +63,7 @@ Item {
                 text: "MUSIC"
                 font.family: Tema.fuente
                 font.pixelSize: Tema.tamanoMinimo
-                font.weight: 900
+                font.weight: Font.Black
                 font.letterSpacing: 3.2
                 colorInicio: Tema.acento
                 colorMedio: Tema.violeta
@@ -77,7 +77,7 @@ Item {
         id: destinosCol
         anchors.top: cabecera.bottom
         width: parent.width
-        spacing: 2
+        spacing: Tema.espacio4xs
         Repeater {
             model: AppNav.pestanas
             delegate: DestinoLateral {
@@ -98,11 +98,11 @@ Item {
     Rectangle {
         id: caja
         anchors.top: destinosCol.bottom
-        anchors.topMargin: 14
+        anchors.topMargin: Tema.espacioL
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8
+        anchors.bottomMargin: Tema.espacioXs
         anchors.left: parent.left
-        anchors.leftMargin: 8
+        anchors.leftMargin: Tema.espacioXs
         anchors.right: parent.right
         anchors.rightMargin: 0
         radius: Tema.radioAreaPestanas
@@ -131,7 +131,7 @@ Item {
             Texto {
                 encabezado: true
                 anchors.left: botonCaja.right
-                anchors.leftMargin: 4
+                anchors.leftMargin: Tema.espacio3xs
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Tu biblioteca"
                 opacity: barra.compacta ? 0 : 1
@@ -139,13 +139,13 @@ Item {
                 Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
                 font.family: Tema.fuente
                 font.pixelSize: Tema.tamanoFila
-                font.weight: 700
+                font.weight: Font.Bold
                 color: Tema.textoSecundario
             }
             BotonIcono {
                 objectName: "botonCrearPlaylist"
                 anchors.right: parent.right
-                anchors.rightMargin: 8
+                anchors.rightMargin: Tema.espacioXs
                 anchors.verticalCenter: parent.verticalCenter
                 visible: barra.conSesion && !barra.compacta
                 icono: "add"
@@ -159,7 +159,7 @@ Item {
             objectName: "listaBiblioteca"
             anchors.top: cabeceraCaja.bottom
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 6
+            anchors.bottomMargin: Tema.espacio2xs
             width: parent.width
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -211,7 +211,7 @@ Item {
                                 text: entrada.modelData.titulo.charAt(0).toUpperCase()
                                 font.family: Tema.fuente
                                 font.pixelSize: Tema.tamanoMarca
-                                font.weight: 800
+                                font.weight: Font.ExtraBold
                                 color: Tema.texto
                             }
                         }

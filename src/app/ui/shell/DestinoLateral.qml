@@ -23,8 +23,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
+        anchors.leftMargin: Tema.espacioS
+        anchors.rightMargin: Tema.espacioS
         radius: 10
         color: zona.pressed ? Tema.capaPresion
              : (zona.containsMouse || destino.activeFocus) ? Tema.capaHover
@@ -73,7 +73,7 @@ Item {
         Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
         font.family: Tema.fuente
         font.pixelSize: Tema.tamanoFila
-        font.weight: destino.seleccionado ? 700 : 500
+        font.weight: destino.seleccionado ? Font.Bold : Font.Medium
         color: destino.seleccionado ? Tema.texto : Tema.textoApagado
     }
 

@@ -22,8 +22,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
+        anchors.leftMargin: Tema.espacioXs
+        anchors.rightMargin: Tema.espacioXs
         radius: Tema.radioFila
         color: zona.pressed ? Tema.capaPresion
              : (zona.containsMouse || item.activeFocus) ? Tema.capaHover : "transparent"
@@ -44,7 +44,7 @@ Item {
         x: 64
         width: parent.width - x - 12
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: Tema.espacio4xs
         opacity: item.compacta ? 0 : 1
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
@@ -59,7 +59,7 @@ Item {
             minimumPixelSize: 12
             font.family: Tema.fuente
             font.pixelSize: Tema.tamanoNormal
-            font.weight: 600
+            font.weight: Font.DemiBold
             color: Tema.texto
         }
         Text {

@@ -9,7 +9,7 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        spacing: 14
+        spacing: Tema.espacioL
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
@@ -24,7 +24,7 @@ Item {
             text: pagina.titulo
             font.family: Tema.fuente
             font.pixelSize: Tema.tamanoTitularPagina
-            font.weight: 800
+            font.weight: Font.ExtraBold
             font.letterSpacing: -0.4
             color: Tema.texto
         }

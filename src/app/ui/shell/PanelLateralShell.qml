@@ -29,17 +29,17 @@ Rectangle {
         Texto {
             encabezado: true
             anchors.left: parent.left
-            anchors.leftMargin: 18
+            anchors.leftMargin: Tema.espacio2xl
             anchors.verticalCenter: parent.verticalCenter
             text: panel._mostrada === "cola" ? "Cola" : "Letra"
             font.family: Tema.fuente
             font.pixelSize: Tema.tamanoCabecera
-            font.weight: 800
+            font.weight: Font.ExtraBold
             color: Tema.texto
         }
         BotonIcono {
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: Tema.espacioS
             anchors.verticalCenter: parent.verticalCenter
             icono: "close"
             sugerencia: "Cerrar"

@@ -132,7 +132,7 @@ FocusScope {
             anchors.left: shell.amplio ? barraLateral.right : parent.left
             anchors.right: shell.amplio ? panelLateral.left : parent.right
             anchors.bottom: shell.amplio ? barraReproductor.top : miniReproductor.top
-            anchors.margins: shell.amplio ? 8 : 0
+            anchors.margins: shell.amplio ? Tema.espacioXs : 0
             radius: shell.amplio ? 12 : 0
             color: shell.amplio ? Tema.panelOscuro : Tema.fondo
         }
@@ -142,11 +142,11 @@ FocusScope {
             objectName: "panelLateral"
             visible: shell.amplio && width > 0
             anchors.top: parent.top
-            anchors.topMargin: 8
+            anchors.topMargin: Tema.espacioXs
             anchors.bottom: barraReproductor.top
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: Tema.espacioXs
             anchors.right: parent.right
-            anchors.rightMargin: width > 0 ? 8 : 0
+            anchors.rightMargin: width > 0 ? Tema.espacioXs : 0
             seleccion: shell.amplio ? estado.panel : ""
             anchoDisponible: shell.width
             onCerrar: estado.panel = ""
@@ -198,7 +198,7 @@ FocusScope {
         id: avisoActualizacion
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: (shell.amplio ? 88 : 64) + 16
+        anchors.bottomMargin: (shell.amplio ? 88 : 64) + Tema.espacioXl
     }
 
     Loader {

@@ -32,7 +32,7 @@ Item {
 
         Resplandor {
             anchors.fill: fondo
-            anchors.topMargin: 4
+            anchors.topMargin: Tema.espacio3xs
             anchors.bottomMargin: -4
             glowRadius: 14
             spread: 0
@@ -50,11 +50,11 @@ Item {
         Row {
             id: fila
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: Tema.espacioXl
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: Tema.espacioXs
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Tema.espacioXs
             Text {
                 textFormat: Text.PlainText
                 id: texto

@@ -59,7 +59,7 @@ Item {
             text: avatar.inicial
             color: Tema.sobreAcento
             font.family: Tema.fuente
-            font.weight: 900
+            font.weight: Font.Black
             font.pixelSize: Math.max(1, Math.round(avatar.lado * 0.42))
         }
         FotoRedondeada {

@@ -36,7 +36,7 @@ BotonIcono {
             color: Tema.sobreAcento
             font.family: Tema.fuente
             font.pixelSize: Tema.tamanoMinimo
-            font.weight: 800
+            font.weight: Font.ExtraBold
         }
     }
 }

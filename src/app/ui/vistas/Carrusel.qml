@@ -68,8 +68,8 @@ Item {
         id: lista
         anchors.fill: parent
         orientation: ListView.Horizontal
-        leftMargin: 8
-        rightMargin: 8
+        leftMargin: Tema.espacioXs
+        rightMargin: Tema.espacioXs
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.HorizontalFlick

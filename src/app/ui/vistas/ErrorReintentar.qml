@@ -22,7 +22,7 @@ Item {
         id: columna
         anchors.centerIn: parent
         width: Math.min(implicitWidth, vista.width > 0 ? vista.width - 48 : implicitWidth)
-        spacing: 16
+        spacing: Tema.espacioXl
 
         Icono {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -23,7 +23,7 @@ Rectangle {
         text: etiqueta._admin ? "ADMIN" : etiqueta._mod ? "MOD" : ""
         color: etiqueta._tinta
         font.pixelSize: Tema.tamanoDiminuto
-        font.weight: 800
+        font.weight: Font.ExtraBold
         font.letterSpacing: 0.5
         // Read as a word, not as letters.
         Accessible.name: etiqueta._admin ? "Administrador" : etiqueta._mod ? "Moderador" : ""

@@ -52,8 +52,8 @@ T.ItemDelegate {
 
     implicitWidth: 600
     implicitHeight: conPortada ? 64 : 56
-    leftPadding: 8
-    rightPadding: 4
+    leftPadding: Tema.espacioXs
+    rightPadding: Tema.espacio3xs
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
@@ -129,7 +129,7 @@ T.ItemDelegate {
                 color: Tema.textoApagado
                 font.family: Tema.fuente
                 font.pixelSize: Tema.tamanoNormal
-                font.weight: 500
+                font.weight: Font.Medium
             }
             // Rarely shown parts are built only while shown: a long list
             // builds dozens of rows at once.
@@ -171,7 +171,7 @@ T.ItemDelegate {
                 color: fila.esActual ? Tema.acento : Tema.texto
                 font.family: Tema.fuente
                 font.pixelSize: Tema.tamanoFila
-                font.weight: 500
+                font.weight: Font.Medium
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -236,8 +236,8 @@ T.ItemDelegate {
                 objectName: "obra"
                 visible: fila.columnaObra
                 width: 190
-                leftPadding: 12
-                rightPadding: 8
+                leftPadding: Tema.espacioM
+                rightPadding: Tema.espacioXs
                 anchors.verticalCenter: parent.verticalCenter
                 text: fila.cancion && fila.cancion.work ? fila.cancion.work : ""
                 color: Tema.textoApagado
@@ -251,7 +251,7 @@ T.ItemDelegate {
                 objectName: "escuchas"
                 visible: fila.columnaEscuchas
                 width: 70
-                rightPadding: 8
+                rightPadding: Tema.espacioXs
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignRight
                 text: fila.cancion ? BL.formatoNumero(fila.cancion.plays) : ""

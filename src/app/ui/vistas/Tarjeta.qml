@@ -24,7 +24,7 @@ T.AbstractButton {
 
     implicitWidth: anchoImagen + 16
     implicitHeight: columna.implicitHeight + 16
-    padding: 8
+    padding: Tema.espacioXs
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
@@ -91,7 +91,7 @@ T.AbstractButton {
 
             Resplandor {
                 anchors.fill: parent
-                anchors.topMargin: 4
+                anchors.topMargin: Tema.espacio3xs
                 anchors.bottomMargin: -4
                 glowRadius: 10
                 spread: 0
@@ -135,7 +135,7 @@ T.AbstractButton {
             text: tarjeta.titulo
             font.family: Tema.fuente
             font.pixelSize: Tema.tamanoNormal
-            font.weight: 700
+            font.weight: Font.Bold
             color: Tema.texto
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -15,12 +15,12 @@ Item {
         id: texto
         anchors.left: parent.left
         anchors.right: verTodo.visible ? verTodo.left : parent.right
-        anchors.rightMargin: verTodo.visible ? 12 : 0
+        anchors.rightMargin: verTodo.visible ? Tema.espacioM : 0
         anchors.verticalCenter: parent.verticalCenter
         text: titular.titulo
         font.family: Tema.fuente
         font.pixelSize: Tema.tituloGrande.pixelSize
-        font.weight: 800
+        font.weight: Font.ExtraBold
         font.letterSpacing: -0.3
         color: Tema.texto
         elide: Text.ElideRight

@@ -43,8 +43,8 @@ Column {
         return Menus.mostrarMenu(boton, opciones, null, { x: boton.width / 2, y: boton.height })
     }
 
-    topPadding: 4
-    bottomPadding: 4
+    topPadding: Tema.espacio3xs
+    bottomPadding: Tema.espacio3xs
     spacing: 0
 
     Item {
@@ -57,13 +57,13 @@ Column {
             text: "Sonando ahora"
             encabezado: true
             font.pixelSize: Tema.tamanoDestacado
-            font.weight: 900
+            font.weight: Font.Black
         }
         BotonIcono {
             id: opciones
             objectName: "opcionesCola"
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: Tema.espacioXs
             anchors.verticalCenter: parent.verticalCenter
             icono: "more_vert"
             sugerencia: "Opciones de la cola"
@@ -84,12 +84,12 @@ Column {
         objectName: "encabezadoSiguientes"
         x: 16
         width: parent.width - 32
-        topPadding: 18
-        bottomPadding: 2
+        topPadding: Tema.espacio2xl
+        bottomPadding: Tema.espacio4xs
         text: LogicaCola.encabezado(cabecera._k, MusicHandler.origen)
         encabezado: true
         font.pixelSize: Tema.tamanoFila
-        font.weight: 800
+        font.weight: Font.ExtraBold
         elide: Text.ElideRight
     }
     Texto {
@@ -97,7 +97,7 @@ Column {
         visible: cabecera._k > 0
         x: 16
         width: parent.width - 32
-        bottomPadding: 6
+        bottomPadding: Tema.espacio2xs
         text: LogicaCola.cuenta(cabecera._k, MusicHandler.segundosRestantesCola)
         color: Tema.textoSecundario
         font.pointSize: 9.375 // 12.5 logical pixels
@@ -107,7 +107,7 @@ Column {
         visible: cabecera._k === 0 && MusicHandler.autoplay
         x: 16
         width: parent.width - 32
-        topPadding: 4
+        topPadding: Tema.espacio3xs
         wrapMode: Text.Wrap
         text: "Al acabar seguirán sonando canciones parecidas."
         color: Tema.textoSecundario

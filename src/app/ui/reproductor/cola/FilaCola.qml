@@ -35,14 +35,14 @@ FocusScope {
     Rectangle {
         objectName: "fondoBarrido"
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
+        anchors.leftMargin: Tema.espacioXs
+        anchors.rightMargin: Tema.espacioXs
         radius: Tema.radioFila
         visible: contenido.x < 0
         color: Qt.rgba(Tema.acento.r, Tema.acento.g, Tema.acento.b, 0.3)
         Icono {
             anchors.right: parent.right
-            anchors.rightMargin: 18
+            anchors.rightMargin: Tema.espacio2xl
             anchors.verticalCenter: parent.verticalCenter
             nombre: "delete"
             color: Tema.texto
@@ -68,8 +68,8 @@ FocusScope {
 
         Rectangle {
             anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
+            anchors.leftMargin: Tema.espacioXs
+            anchors.rightMargin: Tema.espacioXs
             radius: 8
             color: Tema.superficieAlta
             visible: arrastre.pressed || contenido.x < 0
@@ -93,7 +93,7 @@ FocusScope {
             id: asa
             objectName: "asaCola"
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: Tema.espacioXs
             width: 44
             height: parent.height
             activeFocusOnTab: true

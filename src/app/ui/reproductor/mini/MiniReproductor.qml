@@ -108,16 +108,16 @@ Item {
                     Item {
                         id: textos
                         anchors.left: portada.right
-                        anchors.leftMargin: 10
+                        anchors.leftMargin: Tema.espacioS
                         anchors.right: corazon.left
-                        anchors.rightMargin: 4
+                        anchors.rightMargin: Tema.espacio3xs
                         height: parent.height
                         Column {
                             id: columna
                             objectName: "textosMini"
                             width: parent.width
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 2
+                            spacing: Tema.espacio4xs
                             Texto {
                                 objectName: "tituloMini"
                                 width: parent.width

@@ -51,10 +51,10 @@ Item {
     Item {
         id: cuerpo
         anchors.fill: parent
-        anchors.leftMargin: 14
-        anchors.rightMargin: 8
-        anchors.topMargin: 12
-        anchors.bottomMargin: 6
+        anchors.leftMargin: Tema.espacioL
+        anchors.rightMargin: Tema.espacioXs
+        anchors.topMargin: Tema.espacioM
+        anchors.bottomMargin: Tema.espacio2xs
 
         CoverCancion {
             id: portada
@@ -69,10 +69,10 @@ Item {
         Column {
             id: centro
             anchors.left: portada.right
-            anchors.leftMargin: ventana.hay ? 12 : 0
+            anchors.leftMargin: ventana.hay ? Tema.espacioM : 0
             anchors.right: lado.left
-            anchors.rightMargin: 4
-            spacing: 2
+            anchors.rightMargin: Tema.espacio3xs
+            spacing: Tema.espacio4xs
             Texto {
                 objectName: "tituloMiniVentana"
                 width: parent.width
@@ -128,7 +128,7 @@ Item {
             objectName: "progresoMiniVentana"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.rightMargin: 6
+            anchors.rightMargin: Tema.espacio2xs
             anchors.bottom: parent.bottom
             compacta: true
         }

@@ -16,7 +16,7 @@ Rectangle {
     SelectorSegmentos {
         id: selector
         anchors.top: parent.top
-        anchors.topMargin: 14
+        anchors.topMargin: Tema.espacioL
         anchors.horizontalCenter: parent.horizontalCenter
         opciones: [{ valor: "letra", texto: "Letra" }, { valor: "cola", texto: "Cola" }]
         elegido: caja.lado
@@ -25,7 +25,7 @@ Rectangle {
 
     Item {
         anchors.top: selector.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: Tema.espacioXs
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

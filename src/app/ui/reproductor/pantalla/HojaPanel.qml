@@ -55,12 +55,12 @@ T.Drawer {
             text: hoja.titulo
             encabezado: true
             font.pixelSize: Tema.tamanoCabecera
-            font.weight: 800
+            font.weight: Font.ExtraBold
             elide: Text.ElideRight
         }
         Item {
             anchors.top: cabecera.bottom
-            anchors.topMargin: 8
+            anchors.topMargin: Tema.espacioXs
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom

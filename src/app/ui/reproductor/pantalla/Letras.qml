@@ -67,11 +67,11 @@ Item {
         anchors.right: parent.right
         anchors.leftMargin: vista.margen
         anchors.rightMargin: LogicaPantalla.margenDerechoCabecera(vista.margen)
-        spacing: 4
+        spacing: Tema.espacio3xs
 
         Flow {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: Tema.espacio2xs
             Repeater {
                 model: vista.idiomas
                 delegate: Chip {
@@ -155,7 +155,7 @@ Item {
             color: Tema.texto
             selectionColor: Qt.rgba(Tema.acento.r, Tema.acento.g, Tema.acento.b, 0.4)
             font.family: Tema.fuente
-            font.weight: 600
+            font.weight: Font.DemiBold
             font.pixelSize: Math.round(vista.tamanoTexto * vista.escala)
             Accessible.role: Accessible.StaticText
             Accessible.name: text

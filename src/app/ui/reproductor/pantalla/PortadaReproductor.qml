@@ -27,7 +27,7 @@ Item {
 
         Resplandor {
             anchors.fill: parent
-            anchors.topMargin: 16
+            anchors.topMargin: Tema.espacioXl
             anchors.bottomMargin: -16
             glowRadius: 24
             color: Tema.sombraPortadaReproductor

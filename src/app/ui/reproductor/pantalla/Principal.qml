@@ -21,16 +21,16 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.bottomMargin: principal.ancho ? 24 : 12
+        anchors.bottomMargin: principal.ancho ? Tema.espacio4xl : Tema.espacioM
         spacing: 0
 
         // Close, where the queue comes from, and the song menu.
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 8
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            spacing: 8
+            Layout.topMargin: Tema.espacioXs
+            Layout.leftMargin: Tema.espacioM
+            Layout.rightMargin: Tema.espacioM
+            spacing: Tema.espacioXs
             BotonIcono {
                 objectName: "cerrarReproductor"
                 icono: "keyboard_arrow_down"
@@ -41,13 +41,13 @@ Item {
             }
             Column {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: Tema.espacio4xs
                 Texto {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: "REPRODUCIENDO DESDE"
                     font.pixelSize: Tema.tamanoMinimo
-                    font.weight: 600
+                    font.weight: Font.DemiBold
                     font.letterSpacing: 1.5
                     color: Tema.textoApagado
                 }
@@ -85,9 +85,9 @@ Item {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(principal.width, Tema.anchoFilasReproductor)
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
-            spacing: 8
+            Layout.leftMargin: Tema.espacio4xl
+            Layout.rightMargin: Tema.espacio4xl
+            spacing: Tema.espacioXs
             Item {
                 id: titulos
                 objectName: "titulosReproductor"
@@ -109,7 +109,7 @@ Item {
                 Column {
                     id: columnaTitulos
                     width: parent.width
-                    spacing: 2
+                    spacing: Tema.espacio4xs
                     Texto {
                         objectName: "tituloReproductor"
                         width: parent.width
@@ -144,14 +144,14 @@ Item {
 
         BarraProgreso {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 8
+            Layout.topMargin: Tema.espacioXs
             Layout.preferredWidth: Math.min(principal.width - 48, Tema.anchoProgresoReproductor)
             compacta: false
         }
 
         Controles {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 4
+            Layout.topMargin: Tema.espacio3xs
             tamano: 64
         }
 
@@ -160,7 +160,7 @@ Item {
         RowLayout {
             id: filaInferior
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 12
+            Layout.topMargin: Tema.espacioM
             Layout.preferredWidth: Math.min(principal.width - 24, Tema.anchoFilasReproductor)
             spacing: 0
             readonly property bool estrecha: !principal.ancho

@@ -47,7 +47,7 @@ SeccionAjustes {
             anchors.verticalCenter: parent.verticalCenter
             text: "Aa"
             font.family: Tema.fuente
-            font.weight: 700
+            font.weight: Font.Bold
             font.pixelSize: Math.round(16 * apariencia._escala)
             Accessible.ignored: true
         }
@@ -59,9 +59,9 @@ SeccionAjustes {
             id: deslizadorEscala
             objectName: "deslizadorEscala"
             anchors.left: parent.left
-            anchors.leftMargin: 60
+            anchors.leftMargin: Tema.sangriaAjuste
             anchors.right: etiquetaEscala.left
-            anchors.rightMargin: 12
+            anchors.rightMargin: Tema.espacioM
             anchors.verticalCenter: parent.verticalCenter
             from: 0.7
             to: 1.8
@@ -77,7 +77,7 @@ SeccionAjustes {
             id: etiquetaEscala
             objectName: "etiquetaEscala"
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Tema.espacioXl
             anchors.verticalCenter: parent.verticalCenter
             width: 52
             horizontalAlignment: Text.AlignRight

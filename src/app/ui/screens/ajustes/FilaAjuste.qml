@@ -57,11 +57,11 @@ Item {
     Column {
         id: textos
         anchors.left: huecoImagen.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: Tema.espacioM
         anchors.right: huecoLateral.left
-        anchors.rightMargin: huecoLateral.width > 0 ? 12 : 0
+        anchors.rightMargin: huecoLateral.width > 0 ? Tema.espacioM : 0
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: Tema.espacio4xs
         Texto {
             objectName: "tituloFilaAjuste"
             width: parent.width
@@ -84,8 +84,8 @@ Item {
     Row {
         id: huecoLateral
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Tema.espacioM
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: Tema.espacioXs
     }
 }

@@ -14,8 +14,8 @@ Interruptor {
 
     width: parent ? parent.width : 0
     implicitHeight: Math.max(Tema.altoFilaAjuste, textos.implicitHeight + 20)
-    leftPadding: 16
-    rightPadding: 16
+    leftPadding: Tema.espacioXl
+    rightPadding: Tema.espacioXl
     text: titulo
     Accessible.description: subtitulo
     checked: valor
@@ -42,11 +42,11 @@ Interruptor {
         Column {
             id: textos
             anchors.left: icono.right
-            anchors.leftMargin: 12
+            anchors.leftMargin: Tema.espacioM
             anchors.right: parent.right
-            anchors.rightMargin: fila.indicator.width + 16
+            anchors.rightMargin: fila.indicator.width + Tema.espacioXl
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: Tema.espacio4xs
             Texto {
                 width: parent.width
                 text: fila.titulo

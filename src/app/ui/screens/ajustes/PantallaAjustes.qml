@@ -26,9 +26,9 @@ Item {
         }
         Texto {
             anchors.left: parent.left
-            anchors.leftMargin: atras.visible ? 60 : 16
+            anchors.leftMargin: atras.visible ? Tema.margenTrasAtras : Tema.espacioXl
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Tema.espacioXl
             anchors.verticalCenter: parent.verticalCenter
             encabezado: true
             text: "Ajustes"

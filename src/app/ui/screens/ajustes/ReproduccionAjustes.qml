@@ -25,9 +25,9 @@ SeccionAjustes {
             id: deslizadorFundido
             objectName: "deslizadorFundido"
             anchors.left: parent.left
-            anchors.leftMargin: 60
+            anchors.leftMargin: Tema.sangriaAjuste
             anchors.right: etiquetaFundido.left
-            anchors.rightMargin: 12
+            anchors.rightMargin: Tema.espacioM
             anchors.verticalCenter: parent.verticalCenter
             from: 0
             to: LogicaAjustes.fundidoMaximo
@@ -48,7 +48,7 @@ SeccionAjustes {
             id: etiquetaFundido
             objectName: "etiquetaFundido"
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Tema.espacioXl
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             horizontalAlignment: Text.AlignRight

@@ -9,8 +9,8 @@ Column {
     default property alias filas: cuerpo.data
 
     width: parent ? parent.width : 0
-    topPadding: 20
-    spacing: 4
+    topPadding: Tema.espacio3xl
+    spacing: Tema.espacio3xs
 
     Texto {
         x: 16
@@ -18,11 +18,11 @@ Column {
         text: seccion.titulo
         font.family: Tema.fuente
         font.pixelSize: Tema.tamanoPequeno
-        font.weight: 800
+        font.weight: Font.ExtraBold
         font.letterSpacing: 1.4
         font.capitalization: Font.AllUppercase
         color: Tema.acento
-        bottomPadding: 4
+        bottomPadding: Tema.espacio3xs
     }
     Column {
         id: cuerpo

@@ -11,11 +11,11 @@ BotonContorno {
 
     readonly property var _nombres: LogicaAjustes.pestanas()
     text: _nombres[valor] !== undefined ? _nombres[valor] : _nombres[0]
-    leftPadding: 16
-    rightPadding: 8
+    leftPadding: Tema.espacioXl
+    rightPadding: Tema.espacioXs
     // The choice, then the drop-down's arrow after it.
     contentItem: Row {
-        spacing: 4
+        spacing: Tema.espacio3xs
         Text {
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter

@@ -11,9 +11,9 @@ Column {
     signal alternarBuscador()
     signal crearPlaylist()
 
-    topPadding: 16
-    bottomPadding: 8
-    spacing: 12
+    topPadding: Tema.espacioXl
+    bottomPadding: Tema.espacioXs
+    spacing: Tema.espacioM
 
     Item {
         x: 16
@@ -22,7 +22,7 @@ Column {
         Row {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 12
+            spacing: Tema.espacioM
             Avatar {
                 visible: cabecera.estado.conSesion
                 anchors.verticalCenter: parent.verticalCenter
@@ -40,7 +40,7 @@ Column {
         Row {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+            spacing: Tema.espacio3xs
             BotonIcono {
                 objectName: "botonBuscarBiblioteca"
                 icono: cabecera.buscando ? "close" : "search"
@@ -84,7 +84,7 @@ Column {
         Row {
             id: filaChips
             x: 16
-            spacing: 8
+            spacing: Tema.espacioXs
             Repeater {
                 model: cabecera.estado.chips
                 // Checkable, so a screen reader hears which is chosen; a

@@ -9,8 +9,8 @@ T.ItemDelegate {
     property var alAbrir: null
 
     implicitHeight: 76
-    leftPadding: 8
-    rightPadding: 8
+    leftPadding: Tema.espacioXs
+    rightPadding: Tema.espacioXs
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
@@ -39,7 +39,7 @@ T.ItemDelegate {
         }
         Column {
             anchors.left: imagen.right
-            anchors.leftMargin: 14
+            anchors.leftMargin: Tema.espacioL
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3

@@ -42,7 +42,7 @@ Item {
                 anchors.centerIn: parent
                 text: imagen.entrada.inicial
                 font.pixelSize: Math.max(1, Math.round(imagen.lado * 0.4))
-                font.weight: 900
+                font.weight: Font.Black
                 Accessible.ignored: true
             }
         }

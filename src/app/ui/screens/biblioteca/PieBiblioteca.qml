@@ -6,9 +6,9 @@ import Brisalumen
 Column {
     id: pie
     property EstadoBiblioteca estado
-    topPadding: 16
-    bottomPadding: 32
-    spacing: 24
+    topPadding: Tema.espacioXl
+    bottomPadding: Tema.espacio5xl
+    spacing: Tema.espacio4xl
     Texto {
         objectName: "bibliotecaVacia"
         x: 16

@@ -17,8 +17,8 @@ GridView {
     readonly property var geometria: estado ? estado.rejilla(width) : ({})
     model: estado ? estado.entradas : []
     boundsBehavior: Flickable.DragOverBounds
-    leftMargin: 8
-    rightMargin: 8
+    leftMargin: Tema.espacioXs
+    rightMargin: Tema.espacioXs
     cellWidth: geometria.anchoCelda
     cellHeight: geometria.altoCelda
     // The margins shift the header and footer too: undone here.

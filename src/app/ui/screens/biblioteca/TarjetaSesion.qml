@@ -13,7 +13,7 @@ Rectangle {
         id: columna
         anchors.centerIn: parent
         width: parent.width - 48
-        spacing: 12
+        spacing: Tema.espacioM
         Icono {
             anchors.horizontalCenter: parent.horizontalCenter
             nombre: "library_music"

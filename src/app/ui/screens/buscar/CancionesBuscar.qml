@@ -11,9 +11,9 @@ ListView {
     model: estado.canciones
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    leftMargin: 8
-    rightMargin: 8
-    bottomMargin: 32
+    leftMargin: Tema.espacioXs
+    rightMargin: Tema.espacioXs
+    bottomMargin: Tema.espacio5xl
     reuseItems: true
 
     header: Item {
@@ -23,7 +23,7 @@ ListView {
         height: 64
         Texto {
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: Tema.espacioXs
             anchors.verticalCenter: parent.verticalCenter
             text: LogicaBuscar.cuentaCanciones(cabeza._lista.estado.canciones.length)
             font: Tema.tituloMediano
@@ -31,9 +31,9 @@ ListView {
         }
         Row {
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: Tema.espacioXs
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Tema.espacioXs
             BotonTexto {
                 objectName: "aleatorioBuscar"
                 anchors.verticalCenter: parent.verticalCenter

@@ -29,13 +29,13 @@ Flickable {
         id: columna
         x: 16
         width: explorar.width - 32
-        spacing: 16
-        topPadding: 8
-        bottomPadding: 32
+        spacing: Tema.espacioXl
+        topPadding: Tema.espacioXs
+        bottomPadding: Tema.espacio5xl
 
         Column {
             width: parent.width
-            spacing: 10
+            spacing: Tema.espacioS
             visible: explorar.estado.historial.length > 0
 
             Item {
@@ -61,7 +61,7 @@ Flickable {
             }
             Flow {
                 width: parent.width
-                spacing: 8
+                spacing: Tema.espacioXs
                 Repeater {
                     model: explorar.estado.historial
                     Chip {

@@ -9,8 +9,8 @@ T.ItemDelegate {
     required property var perfil
 
     implicitHeight: 64
-    leftPadding: 8
-    rightPadding: 8
+    leftPadding: Tema.espacioXs
+    rightPadding: Tema.espacioXs
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
@@ -39,14 +39,14 @@ T.ItemDelegate {
         }
         Column {
             anchors.left: avatar.right
-            anchors.leftMargin: 12
+            anchors.leftMargin: Tema.espacioM
             anchors.right: chevron.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: Tema.espacioXs
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: Tema.espacio4xs
             Row {
                 width: parent.width
-                spacing: 6
+                spacing: Tema.espacio2xs
                 Texto {
                     width: Math.min(implicitWidth, parent.width - rol.width - parent.spacing)
                     anchors.verticalCenter: parent.verticalCenter

@@ -12,7 +12,7 @@ T.AbstractButton {
     property var alTocar: null
 
     implicitHeight: columna.implicitHeight + 32
-    padding: 16
+    padding: Tema.espacioXl
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     hoverEnabled: true
@@ -37,7 +37,7 @@ T.AbstractButton {
 
     contentItem: Column {
         id: columna
-        spacing: 12
+        spacing: Tema.espacioM
         CoverCancion { cancion: tarjeta.cancion; lado: 96; radio: 8 }
         Texto {
             width: parent.width
@@ -55,9 +55,9 @@ T.AbstractButton {
                 id: fila
                 anchors.left: parent.left
                 anchors.right: play.left
-                anchors.rightMargin: 12
+                anchors.rightMargin: Tema.espacioM
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
+                spacing: Tema.espacioXs
                 Rectangle {
                     id: insignia
                     readonly property color _tinta: BL.tipo(tarjeta.cancion.type)

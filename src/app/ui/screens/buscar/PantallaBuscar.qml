@@ -31,8 +31,8 @@ FocusScope {
     Column {
         id: cabecera
         width: parent.width
-        topPadding: 16
-        spacing: 12
+        topPadding: Tema.espacioXl
+        spacing: Tema.espacioM
 
         CampoTexto {
             id: campo
@@ -68,7 +68,7 @@ FocusScope {
             Row {
                 id: filaChips
                 x: 16
-                spacing: 8
+                spacing: Tema.espacioXs
                 Repeater {
                     model: LogicaBuscar.tipos
                     // Checkable, so a screen reader hears which is chosen; a

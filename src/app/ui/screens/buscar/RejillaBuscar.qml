@@ -11,9 +11,9 @@ GridView {
     readonly property var celda: LogicaBuscar.rejillaTarjetas(width - leftMargin - rightMargin)
 
     model: estado.tipo === "playlists" ? estado.playlists : estado.tipo === "albums" ? estado.albumes : estado.artistas
-    leftMargin: 8
-    rightMargin: 8
-    bottomMargin: 32
+    leftMargin: Tema.espacioXs
+    rightMargin: Tema.espacioXs
+    bottomMargin: Tema.espacio5xl
     cellWidth: celda.anchoCelda
     cellHeight: celda.altoCelda
     clip: true

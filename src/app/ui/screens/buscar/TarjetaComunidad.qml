@@ -44,11 +44,11 @@ T.AbstractButton {
         }
         Column {
             anchors.left: icono.right
-            anchors.leftMargin: 16
+            anchors.leftMargin: Tema.espacioXl
             anchors.right: flecha.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: Tema.espacioXs
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+            spacing: Tema.espacio3xs
             Texto {
                 width: parent.width
                 text: "Playlists de la comunidad"
@@ -69,7 +69,7 @@ T.AbstractButton {
         Icono {
             id: flecha
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Tema.espacioXl
             anchors.verticalCenter: parent.verticalCenter
             nombre: "chevron_right"
             color: Tema.sobreAcento

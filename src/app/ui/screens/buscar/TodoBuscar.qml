@@ -26,9 +26,9 @@ Flickable {
     Column {
         id: columna
         width: todo.width
-        spacing: 18
-        topPadding: 8
-        bottomPadding: 32
+        spacing: Tema.espacio2xl
+        topPadding: Tema.espacioXs
+        bottomPadding: Tema.espacio5xl
 
         Grid {
             id: canciones
@@ -36,14 +36,14 @@ Flickable {
             width: parent.width - 32
             visible: todo.estado.canciones.length > 0
             columns: todo.ladoALado ? 2 : 1
-            columnSpacing: 24
-            rowSpacing: 18
+            columnSpacing: Tema.espacio4xl
+            rowSpacing: Tema.espacio2xl
             readonly property real anchoMejor: todo.ladoALado ? (width - columnSpacing) * 2 / 5 : width
             readonly property real anchoCanciones: todo.ladoALado ? (width - columnSpacing) * 3 / 5 : width
 
             Column {
                 width: canciones.anchoMejor
-                spacing: 10
+                spacing: Tema.espacioS
                 Titular { width: parent.width; titulo: "Mejor resultado" }
                 // A card per first song: it goes with its song, and never
                 // sees the results emptied under it.
@@ -59,7 +59,7 @@ Flickable {
             }
             Column {
                 width: canciones.anchoCanciones
-                spacing: 4
+                spacing: Tema.espacio3xs
                 Titular { width: parent.width; titulo: "Canciones" }
                 Repeater {
                     model: todo.estado.primerasCanciones
@@ -108,7 +108,7 @@ Flickable {
             x: 16
             width: parent.width - 32
             visible: todo.estado.usuarios.length > 0
-            spacing: 4
+            spacing: Tema.espacio3xs
             Titular {
                 width: parent.width
                 titulo: "Usuarios"

@@ -11,9 +11,9 @@ ListView {
     model: estado.usuarios
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    leftMargin: 16
-    rightMargin: 16
-    bottomMargin: 32
+    leftMargin: Tema.espacioXl
+    rightMargin: Tema.espacioXl
+    bottomMargin: Tema.espacio5xl
     delegate: FilaUsuario {
         required property var modelData
         width: ListView.view.width - lista.leftMargin - lista.rightMargin

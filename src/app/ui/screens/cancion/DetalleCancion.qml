@@ -53,7 +53,7 @@ Item {
             id: columna
             x: pagina._margen
             width: desplazable.width - 2 * pagina._margen
-            spacing: 32
+            spacing: Tema.espacio5xl
 
             Cargador {
                 width: parent.width
@@ -63,7 +63,7 @@ Item {
 
             Column {
                 width: parent.width
-                spacing: 8
+                spacing: Tema.espacioXs
                 visible: pagina.parecidas.length > 0
                 Titular { width: parent.width; titulo: "Te puede gustar" }
                 Repeater {
@@ -81,7 +81,7 @@ Item {
 
             Column {
                 width: parent.width
-                spacing: 12
+                spacing: Tema.espacioM
                 Titular { width: parent.width; titulo: "Comentarios" }
                 SeccionComentarios {
                     width: parent.width
@@ -115,7 +115,7 @@ Item {
     Component {
         id: apilado
         Column {
-            spacing: 32
+            spacing: Tema.espacio5xl
             InfoCancion {
                 width: columna.width
                 detalle: pagina.detalle

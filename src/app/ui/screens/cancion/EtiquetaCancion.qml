@@ -41,7 +41,7 @@ T.AbstractButton {
         Row {
             id: fila
             anchors.centerIn: parent
-            spacing: 4
+            spacing: Tema.espacio3xs
             Icono {
                 visible: etiqueta._tocable
                 nombre: "album"

@@ -17,7 +17,7 @@ Column {
     readonly property var cancion: detalle.song
     readonly property bool favorita: { Menus.revisionSesion; return Menus.esFavorita(cancion.id) }
 
-    spacing: 14
+    spacing: Tema.espacioL
 
     CoverCancion {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -28,7 +28,7 @@ Column {
 
     Column {
         width: parent.width
-        spacing: 4
+        spacing: Tema.espacio3xs
         Texto {
             objectName: "tituloCancion"
             width: parent.width
@@ -36,7 +36,7 @@ Column {
             text: info.cancion.title
             font.family: Tema.fuente
             font.pixelSize: Tema.titularMediano.pixelSize
-            font.weight: 900
+            font.weight: Font.Black
             wrapMode: Text.Wrap
         }
         Texto {
@@ -50,7 +50,7 @@ Column {
 
     Flow {
         width: parent.width
-        spacing: 6
+        spacing: Tema.espacio2xs
         Repeater {
             model: LogicaDetalle.etiquetas(info.detalle)
             EtiquetaCancion {
@@ -70,7 +70,7 @@ Column {
 
         Row {
             id: acciones
-            spacing: 8
+            spacing: Tema.espacioXs
             anchors.verticalCenter: parent.verticalCenter
             BotonPlay {
                 objectName: "botonPlayDetalle"

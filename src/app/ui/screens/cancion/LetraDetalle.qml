@@ -11,7 +11,7 @@ Column {
 
     readonly property url _vista: AppNav.vista("Letras")
 
-    spacing: 12
+    spacing: Tema.espacioM
 
     Titular { width: parent.width; titulo: "Letra" }
 
@@ -32,7 +32,7 @@ Column {
             id: sencilla
             visible: !vistaLetras.active
             anchors.fill: parent
-            anchors.margins: 20
+            anchors.margins: Tema.espacio3xl
             clip: true
             contentHeight: texto.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
@@ -55,7 +55,7 @@ Column {
                 color: Tema.texto
                 font.family: Tema.fuente
                 font.pixelSize: Tema.tamanoCabecera
-                font.weight: 600
+                font.weight: Font.DemiBold
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

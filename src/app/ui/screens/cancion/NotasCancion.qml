@@ -12,7 +12,7 @@ Column {
     // function(n): the screen's rating, behind the sign-in gate.
     property var alValorar: null
 
-    spacing: 10
+    spacing: Tema.espacioS
 
     Titular { width: parent.width; titulo: "Valoración" }
 
@@ -47,7 +47,7 @@ Column {
 
     Flow {
         width: parent.width
-        spacing: 6
+        spacing: Tema.espacio2xs
         Repeater {
             model: 10
             T.AbstractButton {

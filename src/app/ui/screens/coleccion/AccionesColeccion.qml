@@ -16,7 +16,7 @@ RowLayout {
         _modelo.cuenta
         return _hay && _modelo.todasDescargadas()
     }
-    spacing: 8
+    spacing: Tema.espacioXs
 
     BotonPlay {
         objectName: "botonPlayColeccion"

@@ -31,9 +31,9 @@ Item {
     Text {
         textFormat: Text.PlainText
         anchors.left: parent.left
-        anchors.leftMargin: 60
+        anchors.leftMargin: Tema.margenTrasAtras
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Tema.espacioXl
         anchors.verticalCenter: parent.verticalCenter
         text: barra.titulo
         color: Tema.texto

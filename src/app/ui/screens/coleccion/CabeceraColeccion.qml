@@ -26,14 +26,14 @@ Item {
         id: columna
         width: parent.width
         topPadding: 64
-        spacing: 16
+        spacing: Tema.espacioXl
 
         GridLayout {
             x: 24
             width: parent.width - 48
             columns: cabecera._ancha ? 2 : 1
-            columnSpacing: 24
-            rowSpacing: 16
+            columnSpacing: Tema.espacio4xl
+            rowSpacing: Tema.espacioXl
 
             // The layout sizes this box, never the loader: a loader that is
             // given a size resizes its cover, which broke the cover's own
@@ -52,7 +52,7 @@ Item {
             Column {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom
-                spacing: 6
+                spacing: Tema.espacio2xs
                 Texto {
                     width: parent.width
                     visible: cabecera.coleccion.etiqueta !== ""

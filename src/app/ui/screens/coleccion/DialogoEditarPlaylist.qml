@@ -16,7 +16,7 @@ Dialogo {
         Column {
             id: columna
             width: parent.width
-            spacing: 12
+            spacing: Tema.espacioM
             CampoTexto {
                 id: nombre
                 width: parent.width

@@ -21,7 +21,7 @@ ListView {
     reuseItems: true
     boundsBehavior: Flickable.DragOverBounds
     cacheBuffer: 400
-    bottomMargin: 24
+    bottomMargin: Tema.espacio4xl
 
     header: CabeceraColeccion {
         coleccion: (ListView.view as ListaColeccion).coleccion

@@ -19,7 +19,7 @@ Item {
         x: 18
         width: parent.width - 36
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 18
+        anchors.bottomMargin: Tema.espacio2xl
         text: portada.texto
         color: Tema.sobreAcento
         wrapMode: Text.Wrap

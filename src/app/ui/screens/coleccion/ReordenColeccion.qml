@@ -35,7 +35,7 @@ Item {
         BotonRelleno {
             objectName: "botonGuardarOrden"
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Tema.espacioXl
             anchors.verticalCenter: parent.verticalCenter
             enabled: !reorden.guardando
             text: reorden.guardando ? "" : "Guardar"
@@ -92,7 +92,7 @@ Item {
                 }
                 Column {
                     anchors.left: portada.right
-                    anchors.leftMargin: 12
+                    anchors.leftMargin: Tema.espacioM
                     anchors.right: asa.left
                     anchors.verticalCenter: parent.verticalCenter
                     Text { textFormat: Text.PlainText; width: parent.width; text: fila.cancion.title; color: Tema.texto; font: Tema.cuerpoGrande; elide: Text.ElideRight }
@@ -102,7 +102,7 @@ Item {
                     id: asa
                     objectName: "asaReorden"
                     anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.rightMargin: Tema.espacioXl
                     anchors.verticalCenter: parent.verticalCenter
                     nombre: "drag_handle"
                     color: Tema.textoSecundario

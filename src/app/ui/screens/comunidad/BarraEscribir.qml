@@ -43,16 +43,16 @@ Rectangle {
             id: avatar
             lado: 36
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 4
+            anchors.bottomMargin: Tema.espacio3xs
             direccion: barra._user && barra._user.avatar ? barra._user.avatar : ""
             inicial: LogicaChat.inicial(barra._nombre)
         }
         CampoMensaje {
             id: campo
             anchors.left: avatar.right
-            anchors.leftMargin: 10
+            anchors.leftMargin: Tema.espacioS
             anchors.right: botonEnviar.left
-            anchors.rightMargin: 10
+            anchors.rightMargin: Tema.espacioS
             anchors.bottom: parent.bottom
             limite: barra._user ? LogicaChat.limiteTexto(barra._user.role) : LogicaChat.limiteTexto("")
             onEnviar: barra.enviar(campo)

@@ -123,11 +123,11 @@ Item {
             x: 12
             y: 8
             width: caja.width - 24
-            spacing: 2
+            spacing: Tema.espacio4xs
 
             Row {
                 visible: burbuja._conNombre
-                spacing: 6
+                spacing: Tema.espacio2xs
                 Texto {
                     objectName: "autorMensaje"
                     text: burbuja._nombre
@@ -135,7 +135,7 @@ Item {
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     font.pixelSize: Tema.tamanoSecundario
-                    font.weight: 800
+                    font.weight: Font.ExtraBold
                     color: Tema.coloresAutor[burbuja.indiceColor]
                     Accessible.ignored: true
                 }

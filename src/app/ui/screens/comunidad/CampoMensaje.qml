@@ -27,8 +27,8 @@ Rectangle {
     Flickable {
         id: desplazable
         anchors.fill: parent
-        anchors.leftMargin: 4
-        anchors.rightMargin: 4
+        anchors.leftMargin: Tema.espacio3xs
+        anchors.rightMargin: Tema.espacio3xs
         clip: true
         contentWidth: width
         contentHeight: area.implicitHeight
@@ -38,10 +38,10 @@ Rectangle {
         T.TextArea.flickable: T.TextArea {
             id: area
             objectName: "campoMensaje"
-            leftPadding: 14
-            rightPadding: 14
-            topPadding: 12
-            bottomPadding: 12
+            leftPadding: Tema.espacioL
+            rightPadding: Tema.espacioL
+            topPadding: Tema.espacioM
+            bottomPadding: Tema.espacioM
             wrapMode: TextEdit.Wrap
             font: Tema.cuerpoGrande
             color: Tema.texto

@@ -29,7 +29,7 @@ Rectangle {
     Row {
         id: fila
         anchors.centerIn: parent
-        spacing: 6
+        spacing: Tema.espacio2xs
         Rectangle {
             id: punto
             objectName: "puntoEnDirecto"
@@ -51,7 +51,7 @@ Rectangle {
             color: Tema.verde
             font.family: Tema.fuente
             font.pixelSize: Tema.tamanoMinimo
-            font.weight: 900
+            font.weight: Font.Black
             font.letterSpacing: 0.6
             anchors.verticalCenter: parent.verticalCenter
             Accessible.ignored: true

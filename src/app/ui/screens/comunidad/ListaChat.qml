@@ -78,8 +78,8 @@ Item {
         verticalLayoutDirection: ListView.BottomToTop
         // Rows scrolled out are kept and given the next message.
         reuseItems: true
-        topMargin: 8
-        bottomMargin: 12
+        topMargin: Tema.espacioXs
+        bottomMargin: Tema.espacioM
         clip: true
         boundsBehavior: Flickable.DragOverBounds
         keyNavigationEnabled: false

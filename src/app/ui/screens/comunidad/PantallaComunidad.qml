@@ -47,20 +47,20 @@ Item {
         id: cabecera
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 20
-        anchors.rightMargin: 12
+        anchors.leftMargin: Tema.espacio3xl
+        anchors.rightMargin: Tema.espacioM
         height: 60
 
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
+            spacing: Tema.espacioS
             Texto {
                 anchors.verticalCenter: parent.verticalCenter
                 encabezado: true
                 text: "Comunidad"
                 font.family: Tema.fuente
                 font.pixelSize: Tema.titularGrande.pixelSize
-                font.weight: 900
+                font.weight: Font.Black
                 font.letterSpacing: Tema.titularGrande.letterSpacing
             }
             EnDirecto {
@@ -85,8 +85,8 @@ Item {
         anchors.top: cabecera.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
+        anchors.leftMargin: Tema.espacio3xl
+        anchors.rightMargin: Tema.espacio3xl
         text: "Chat de toda la comunidad de Brisalumen Music. Sé amable 💙"
         font.pixelSize: Tema.tamanoSecundario
         color: Tema.textoApagado
@@ -95,7 +95,7 @@ Item {
     Rectangle {
         id: divisor
         anchors.top: lema.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: Tema.espacioM
         width: parent.width
         height: 1
         color: Tema.divisor

@@ -12,8 +12,8 @@ Item {
     Rectangle {
         anchors.left: parent.left
         anchors.right: texto.left
-        anchors.leftMargin: 16
-        anchors.rightMargin: separador.etiqueta !== "" ? 12 : 0
+        anchors.leftMargin: Tema.espacioXl
+        anchors.rightMargin: separador.etiqueta !== "" ? Tema.espacioM : 0
         anchors.verticalCenter: parent.verticalCenter
         height: 1
         color: Tema.divisor
@@ -27,14 +27,14 @@ Item {
         visible: text !== ""
         width: visible ? implicitWidth : 0
         font.pixelSize: Tema.tamanoPequeno
-        font.weight: 800
+        font.weight: Font.ExtraBold
         color: Tema.textoApagado
     }
     Rectangle {
         anchors.left: texto.right
         anchors.right: parent.right
-        anchors.leftMargin: separador.etiqueta !== "" ? 12 : 0
-        anchors.rightMargin: 16
+        anchors.leftMargin: separador.etiqueta !== "" ? Tema.espacioM : 0
+        anchors.rightMargin: Tema.espacioXl
         anchors.verticalCenter: parent.verticalCenter
         height: 1
         color: Tema.divisor

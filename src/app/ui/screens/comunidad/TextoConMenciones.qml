@@ -61,13 +61,13 @@ Item {
                 id: normal
                 font.family: Tema.fuente
                 font.pixelSize: Tema.tamanoTextoChat
-                font.weight: 400
+                font.weight: Font.Normal
             }
             FontMetrics {
                 id: gruesa
                 font.family: Tema.fuente
                 font.pixelSize: Tema.tamanoTextoChat
-                font.weight: 800
+                font.weight: Font.ExtraBold
             }
             Repeater {
                 model: texto.piezas

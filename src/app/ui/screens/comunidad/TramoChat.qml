@@ -33,7 +33,7 @@ Texto {
     // Only a piece longer than the line breaks, anywhere.
     wrapMode: anchoNatural > anchoLinea ? Text.WrapAnywhere : Text.NoWrap
     font.pixelSize: Tema.tamanoTextoChat
-    font.weight: activo ? 800 : 400
+    font.weight: activo ? Font.ExtraBold : Font.Normal
     font.underline: enlace
     lineHeight: Tema.altoLineaChat
     color: mia ? Tema.sobreAcento : mencion ? Tema.acento : enlace ? Tema.enlaceChat : Tema.texto

@@ -42,7 +42,7 @@ Item {
         id: reintentar
         Column {
             width: celda.width - 16
-            spacing: 8
+            spacing: Tema.espacioXs
             Texto {
                 width: parent.width
                 text: celda.error

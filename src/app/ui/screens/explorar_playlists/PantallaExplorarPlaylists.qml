@@ -28,9 +28,9 @@ Item {
         }
         Texto {
             anchors.left: parent.left
-            anchors.leftMargin: atras.visible ? 60 : 16
+            anchors.leftMargin: atras.visible ? Tema.margenTrasAtras : Tema.espacioXl
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Tema.espacioXl
             anchors.verticalCenter: parent.verticalCenter
             encabezado: true
             text: "Playlists de la comunidad"
@@ -43,7 +43,7 @@ Item {
         objectName: "chipsOrden"
         anchors.top: barra.bottom
         x: 16
-        spacing: 8
+        spacing: Tema.espacioXs
         Repeater {
             model: [{ clave: "plays", texto: "Más populares", icono: "local_fire_department" },
                     { clave: "recent", texto: "Más nuevas", icono: "fiber_new" }]
@@ -62,7 +62,7 @@ Item {
     Item {
         id: cuerpo
         anchors.top: ordenes.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: Tema.espacioM
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -93,8 +93,8 @@ Item {
             id: rejilla
             objectName: "rejillaPlaylists"
             anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
+            anchors.leftMargin: Tema.espacioXs
+            anchors.rightMargin: Tema.espacioXs
             visible: explorador.modelo.count > 0
             clip: true
             readonly property int columnas: LogicaExplorar.columnas(width)

@@ -30,7 +30,7 @@ Flickable {
     Row {
         id: fila
         x: 16
-        spacing: 8
+        spacing: Tema.espacioXs
         Chip {
             objectName: "chipSorprendeme"
             checkable: false

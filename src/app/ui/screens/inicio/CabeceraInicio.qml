@@ -16,7 +16,7 @@ Item {
     Row {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 12
+        spacing: Tema.espacioM
         Cargador {
             active: cabecera.conSesion && !!cabecera._user
             visible: active
@@ -51,7 +51,7 @@ Item {
     }
     Row {
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Tema.espacioM
         anchors.verticalCenter: parent.verticalCenter
         Cargador {
             active: cabecera.conSesion

@@ -39,11 +39,11 @@ Item {
         }
         Column {
             anchors.left: portada.right
-            anchors.leftMargin: 18
+            anchors.leftMargin: Tema.espacio2xl
             anchors.right: play.left
-            anchors.rightMargin: 12
+            anchors.rightMargin: Tema.espacioM
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+            spacing: Tema.espacio3xs
             Text { textFormat: Text.PlainText; text: "CANCIÓN DE LA SEMANA"; color: Tema.sobreAcento; font: Tema.etiquetaPequena }
             Text {
                 textFormat: Text.PlainText
@@ -67,7 +67,7 @@ Item {
         BotonPlay {
             id: play
             anchors.right: parent.right
-            anchors.rightMargin: 20
+            anchors.rightMargin: Tema.espacio3xl
             anchors.verticalCenter: parent.verticalCenter
             diametro: 48
             que: tarjeta.cancion ? tarjeta.cancion.title : ""

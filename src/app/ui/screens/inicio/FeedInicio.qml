@@ -10,9 +10,9 @@ Column {
     property bool conSesion: false
     readonly property var _historial: Preferencias.historial
     readonly property var _artistas: Preferencias.artistas
-    spacing: 18
-    topPadding: 16
-    bottomPadding: 32
+    spacing: Tema.espacio2xl
+    topPadding: Tema.espacioXl
+    bottomPadding: Tema.espacio5xl
 
     CabeceraInicio { width: parent.width; conSesion: feed.conSesion }
     AtajosInicio { width: parent.width }

@@ -20,12 +20,12 @@ Rectangle {
     Icono { id: icono; x: 18; anchors.verticalCenter: parent.verticalCenter; nombre: "podcasts"; lado: 30; color: Tema.acento }
     Column {
         anchors.left: icono.right
-        anchors.leftMargin: 14
+        anchors.leftMargin: Tema.espacioL
         anchors.verticalCenter: parent.verticalCenter
         Text { textFormat: Text.PlainText; text: "Brisalumen Podcast"; color: Tema.texto; font: Tema.tituloMediano }
         Text { textFormat: Text.PlainText; text: "Se escucha en la web"; color: Tema.textoApagado; font: Tema.cuerpoPequeno }
     }
-    Icono { anchors.right: parent.right; anchors.rightMargin: 18; anchors.verticalCenter: parent.verticalCenter; nombre: "open_in_new"; lado: 20; color: Tema.textoSecundario }
+    Icono { anchors.right: parent.right; anchors.rightMargin: Tema.espacio2xl; anchors.verticalCenter: parent.verticalCenter; nombre: "open_in_new"; lado: 20; color: Tema.textoSecundario }
     MouseArea { id: zona; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: podcast.abrir() }
     AnilloFoco { radio: podcast.radius; activo: podcast.activeFocus }
 }

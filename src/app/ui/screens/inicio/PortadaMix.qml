@@ -43,7 +43,7 @@ Item {
             z: 5
             x: 10
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 10
+            anchors.bottomMargin: Tema.espacioS
             width: mixTexto.implicitWidth + 10
             height: 18
             radius: 4

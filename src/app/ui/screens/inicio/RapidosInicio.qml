@@ -9,9 +9,9 @@ Grid {
     readonly property real _ventana: Window.window ? Window.window.width : width
     readonly property var _tiles: { Menus.revisionSesion; return AccionesInicio.rapidos(Menus.mias(), Portada.datos) }
     columns: LogicaInicio.columnasRapidos(_ventana)
-    spacing: 8
-    leftPadding: 16
-    rightPadding: 16
+    spacing: Tema.espacioXs
+    leftPadding: Tema.espacioXl
+    rightPadding: Tema.espacioXl
     readonly property real _ancho: (width - leftPadding - rightPadding - spacing * (columns - 1)) / columns
 
     Repeater {
@@ -72,9 +72,9 @@ Grid {
             Text {
                 textFormat: Text.PlainText
                 anchors.left: imagen.right
-                anchors.leftMargin: 10
+                anchors.leftMargin: Tema.espacioS
                 anchors.right: parent.right
-                anchors.rightMargin: 8
+                anchors.rightMargin: Tema.espacioXs
                 anchors.verticalCenter: parent.verticalCenter
                 text: tile.modelData.titulo
                 color: Tema.texto

@@ -6,7 +6,7 @@ import Brisalumen
 Column {
     id: tiras
     property var datos: null
-    spacing: 18
+    spacing: Tema.espacio2xl
 
     Column {
         width: parent.width

@@ -162,7 +162,7 @@ FocusScope {
                 // natural width leaves the centring padding out: it follows
                 // the width, and the column's width follows the natural one.
                 implicitWidth: implicitContentWidth + 48
-                leftPadding: Math.max(24, (width - implicitContentWidth) / 2)
+                leftPadding: Math.max(Tema.espacio4xl, (width - implicitContentWidth) / 2)
                 rightPadding: leftPadding
                 text: logica.cargando ? "" : "Iniciar sesión"
                 enabled: !logica.cargando

@@ -87,13 +87,13 @@ Item {
         x: 72
         y: 14
         width: parent.width - x - (punto.visible ? 40 : 16)
-        spacing: 4
+        spacing: Tema.espacio3xs
         Texto {
             objectName: "tituloNotificacion"
             width: parent.width
             text: fila.notificacion ? fila.notificacion.title : ""
             font.pixelSize: Tema.tamanoFila
-            font.weight: fila.sinLeer ? 700 : 400
+            font.weight: fila.sinLeer ? Font.Bold : Font.Normal
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }

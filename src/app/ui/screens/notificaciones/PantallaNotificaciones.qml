@@ -37,9 +37,9 @@ Cargando {
                 }
                 Texto {
                     anchors.left: parent.left
-                    anchors.leftMargin: atras.visible ? 60 : 16
+                    anchors.leftMargin: atras.visible ? Tema.margenTrasAtras : Tema.espacioXl
                     anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.rightMargin: Tema.espacioXl
                     anchors.verticalCenter: parent.verticalCenter
                     encabezado: true
                     text: "Notificaciones"
@@ -73,7 +73,7 @@ Cargando {
                 objectName: "sinNotificaciones"
                 anchors.centerIn: lista
                 visible: vista._items.length === 0
-                spacing: 12
+                spacing: Tema.espacioM
                 Icono {
                     anchors.horizontalCenter: parent.horizontalCenter
                     nombre: "notifications_off"

@@ -33,12 +33,12 @@ T.AbstractButton {
         }
         Column {
             anchors.left: chispa.right
-            anchors.leftMargin: 14
+            anchors.leftMargin: Tema.espacioL
             anchors.right: chevron.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: Tema.espacioXs
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            Texto { text: "Tu resumen"; color: Tema.sobreAcento; font.pixelSize: Tema.tamanoCabecera; font.weight: 900; Accessible.ignored: true }
+            spacing: Tema.espacio4xs
+            Texto { text: "Tu resumen"; color: Tema.sobreAcento; font.pixelSize: Tema.tamanoCabecera; font.weight: Font.Black; Accessible.ignored: true }
             Texto {
                 width: parent.width
                 text: "Tus canciones, artistas y minutos del año, en historias"
@@ -51,7 +51,7 @@ T.AbstractButton {
         Icono {
             id: chevron
             anchors.right: parent.right
-            anchors.rightMargin: 14
+            anchors.rightMargin: Tema.espacioL
             anchors.verticalCenter: parent.verticalCenter
             nombre: "chevron_right"
             lado: 28

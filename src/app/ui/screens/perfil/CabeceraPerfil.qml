@@ -39,9 +39,9 @@ Item {
     Row {
         x: 16
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 4
+        anchors.bottomMargin: Tema.espacio3xs
         width: parent.width - 32
-        spacing: 16
+        spacing: Tema.espacioXl
         Avatar {
             id: avatar
             perfil: cabecera._user
@@ -49,12 +49,12 @@ Item {
         }
         Column {
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: Tema.espacioXs
             width: parent.width - avatar.width - parent.spacing
-            spacing: 4
+            spacing: Tema.espacio3xs
             Row {
                 width: parent.width
-                spacing: 8
+                spacing: Tema.espacioXs
                 Texto {
                     id: nombre
                     objectName: "nombrePerfil"
@@ -62,7 +62,7 @@ Item {
                     encabezado: true
                     text: cabecera._user.displayName
                     font.pixelSize: Tema.tamanoNombrePerfil
-                    font.weight: 900
+                    font.weight: Font.Black
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }

@@ -32,7 +32,7 @@ Item {
                     Column {
                         id: columna
                         width: flick.width
-                        spacing: 20
+                        spacing: Tema.espacio3xl
 
                         CabeceraPerfil {
                             width: parent.width
@@ -54,7 +54,7 @@ Item {
                             objectName: "enlacesPerfil"
                             x: 16
                             width: parent.width - 32
-                            spacing: 8
+                            spacing: Tema.espacioXs
                             visible: pagina._p.links.length > 0
                             Repeater {
                                 model: pagina._p.links
@@ -92,7 +92,7 @@ Item {
                                                 id: filaEtiqueta
                                                 x: 8
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                spacing: 6
+                                                spacing: Tema.espacio2xs
                                                 Icono {
                                                     nombre: LogicaPerfil.iconoEnlace(enlace.modelData.type)
                                                     lado: 18
@@ -118,7 +118,7 @@ Item {
                             objectName: "datosPerfil"
                             x: 16
                             width: parent.width - 32
-                            spacing: 8
+                            spacing: Tema.espacioXs
                             Repeater {
                                 model: LogicaPerfil.datosDe(pagina._p)
                                 Rectangle {
@@ -133,7 +133,7 @@ Item {
                                     Column {
                                         anchors.centerIn: parent
                                         width: parent.width - 16
-                                        spacing: 2
+                                        spacing: Tema.espacio4xs
                                         Icono {
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             nombre: dato.modelData.icono
@@ -145,7 +145,7 @@ Item {
                                             horizontalAlignment: Text.AlignHCenter
                                             text: dato.modelData.numero
                                             font.pixelSize: Tema.tamanoCabecera
-                                            font.weight: 800
+                                            font.weight: Font.ExtraBold
                                             Accessible.ignored: true
                                         }
                                         Texto {
@@ -174,7 +174,7 @@ Item {
                             objectName: "topPerfil"
                             width: parent.width
                             visible: pagina._p.top.length > 0
-                            spacing: 4
+                            spacing: Tema.espacio3xs
                             Titular { x: 16; width: parent.width - 32; titulo: "Lo que más escucha" }
                             Repeater {
                                 model: LogicaPerfil.topCinco(pagina._p)
@@ -273,7 +273,7 @@ Item {
                     BotonIcono {
                         objectName: "compartirPerfil"
                         anchors.right: parent.right
-                        anchors.rightMargin: 8
+                        anchors.rightMargin: Tema.espacioXs
                         anchors.verticalCenter: parent.verticalCenter
                         relleno: true
                         colorFondo: Qt.rgba(0, 0, 0, 0.35)

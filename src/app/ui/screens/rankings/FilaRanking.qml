@@ -27,7 +27,7 @@ Item {
              : fila.medalla === 3 ? Tema.bronce : Tema.textoApagado
         font.family: Tema.fuente
         font.pixelSize: LogicaRankings.tamanoPuesto(fila.posicion)
-        font.weight: 800
+        font.weight: Font.ExtraBold
         Accessible.ignored: true
     }
     SongTile {
@@ -43,7 +43,7 @@ Item {
                 text: fila.info
                 color: Tema.textoApagado
                 font: Tema.cuerpoPequeno
-                rightPadding: 8
+                rightPadding: Tema.espacioXs
                 Accessible.ignored: true
             }
         }

@@ -14,8 +14,8 @@ Item {
     Column {
         id: cabecera
         width: parent.width
-        topPadding: 16
-        spacing: 12
+        topPadding: Tema.espacioXl
+        spacing: Tema.espacioM
 
         Texto {
             x: 16
@@ -59,7 +59,7 @@ Item {
     Item {
         id: cuerpo
         anchors.top: cabecera.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: Tema.espacioXs
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -94,9 +94,9 @@ Item {
             anchors.fill: parent
             visible: estado.hayRespuesta && estado.error === "" && count > 0
             clip: true
-            leftMargin: 8
-            rightMargin: 8
-            bottomMargin: 16
+            leftMargin: Tema.espacioXs
+            rightMargin: Tema.espacioXs
+            bottomMargin: Tema.espacioXl
             boundsBehavior: Flickable.DragOverBounds
             model: estado.canciones
             reuseItems: true
@@ -130,7 +130,7 @@ Item {
         Row {
             id: fila
             x: 16
-            spacing: 8
+            spacing: Tema.espacioXs
             Repeater {
                 model: chips.modelo
                 delegate: chips.delegado

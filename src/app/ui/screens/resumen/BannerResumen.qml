@@ -17,7 +17,7 @@ Item {
         x: 18
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 36
-        spacing: 14
+        spacing: Tema.espacioL
         Icono { nombre: "auto_awesome"; lado: 34; color: Tema.sobreAcento; anchors.verticalCenter: parent.verticalCenter }
         Column {
             width: fila.width - 34 - 36 - 2 * fila.spacing

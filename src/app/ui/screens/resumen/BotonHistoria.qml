@@ -25,7 +25,7 @@ T.Button {
         Row {
             id: fila
             anchors.centerIn: parent
-            spacing: 8
+            spacing: Tema.espacioXs
             Icono { nombre: boton.icono; lado: 22; color: boton._tinta; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 textFormat: Text.PlainText

@@ -8,10 +8,10 @@ MarcoHistoria {
     property var anio
     colores: LogicaResumen.fondo("artistas", resumen)
 
-    TextoHistoria { encabezado: true; tamano: 28; font.weight: Font.Black; text: "Tus artistas"; bottomPadding: 18 }
+    TextoHistoria { encabezado: true; tamano: 28; font.weight: Font.Black; text: "Tus artistas"; bottomPadding: Tema.espacio2xl }
     Column {
         width: parent.width
-        spacing: 12
+        spacing: Tema.espacioM
         Repeater {
             model: pagina.resumen.topArtists
             delegate: Row {
@@ -20,7 +20,7 @@ MarcoHistoria {
                 required property int index
                 readonly property bool primero: index === 0
                 width: parent.width
-                spacing: 14
+                spacing: Tema.espacioL
                 Texto {
                     id: puesto
                     width: fila.primero ? 40 : 34

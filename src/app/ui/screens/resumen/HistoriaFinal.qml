@@ -15,8 +15,8 @@ MarcoHistoria {
         height: 70
         Icono { anchors.horizontalCenter: parent.horizontalCenter; nombre: "favorite"; lado: 70; color: Tema.sobreAcento }
     }
-    TextoHistoria { encabezado: true; tamano: 32; font.weight: Font.Black; topPadding: 14; text: "¡Gracias por escuchar!" }
-    TextoHistoria { tamano: 17; alfa: 0.7; text: LogicaResumen.cierre(pagina.resumen, pagina.anio); bottomPadding: 24 }
+    TextoHistoria { encabezado: true; tamano: 32; font.weight: Font.Black; topPadding: Tema.espacioL; text: "¡Gracias por escuchar!" }
+    TextoHistoria { tamano: 17; alfa: 0.7; text: LogicaResumen.cierre(pagina.resumen, pagina.anio); bottomPadding: Tema.espacio4xl }
     Item {
         visible: pagina.resumen.topSongs.length > 0
         width: parent.width

@@ -18,7 +18,7 @@ MarcoHistoria {
         tamano: 15
         alfa: 0.6
         visible: text !== ""
-        topPadding: 12
+        topPadding: Tema.espacioM
         text: LogicaResumen.comparacion(pagina._minutos)
     }
 }

@@ -49,5 +49,5 @@ MarcoHistoria {
         text: pagina._primera ? pagina._primera.song.title : ""
     }
     TextoHistoria { tamano: 18; alfa: 0.7; text: pagina._primera ? LogicaResumen.subtitulo(pagina._primera.song) : "" }
-    TextoHistoria { tamano: 16; topPadding: 8; text: pagina._primera ? LogicaResumen.vecesEscuchada(pagina._primera.times) : "" }
+    TextoHistoria { tamano: 16; topPadding: Tema.espacioXs; text: pagina._primera ? LogicaResumen.vecesEscuchada(pagina._primera.times) : "" }
 }

@@ -19,17 +19,17 @@ MarcoHistoria {
     NumberAnimation on _crece { from: 0; to: 1; duration: Tema.duracionBarrasObras; easing.type: Tema.curvaSalida }
 
     TextoHistoria { encabezado: true; tamano: 28; font.weight: Font.Black; text: "Tus obras" }
-    TextoHistoria { tamano: 16; alfa: 0.7; text: LogicaResumen.cuotaObra(pagina.resumen); bottomPadding: 18 }
+    TextoHistoria { tamano: 16; alfa: 0.7; text: LogicaResumen.cuotaObra(pagina.resumen); bottomPadding: Tema.espacio2xl }
     Column {
         width: parent.width
-        spacing: 14
+        spacing: Tema.espacioL
         Repeater {
             model: pagina.resumen.topWorks
             delegate: Column {
                 id: obra
                 required property var modelData
                 width: parent.width
-                spacing: 6
+                spacing: Tema.espacio2xs
                 Item {
                     width: parent.width
                     height: nombre.implicitHeight

@@ -55,7 +55,7 @@ MarcoHistoria {
             }
             width: Math.min(parent.width, _natural)
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
+            spacing: Tema.espacioXs
             Repeater {
                 model: LogicaResumen.aniosChips(pagina.resumen)
                 delegate: ChipAnio {

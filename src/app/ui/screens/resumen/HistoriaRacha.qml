@@ -13,7 +13,7 @@ MarcoHistoria {
         height: 90
         Icono { anchors.horizontalCenter: parent.horizontalCenter; nombre: "local_fire_department"; lado: 90; color: Tema.sobreAcento }
     }
-    TextoHistoria { tamano: 22; text: "Tu racha más larga"; topPadding: 10 }
+    TextoHistoria { tamano: 22; text: "Tu racha más larga"; topPadding: Tema.espacioS }
     ContadorResumen {
         objectName: "contadorRacha"
         tamano: 70
@@ -21,5 +21,5 @@ MarcoHistoria {
         sufijo: LogicaResumen.sufijoRacha(pagina.resumen.streak)
     }
     TextoHistoria { tamano: 20; text: "seguidos escuchando" }
-    TextoHistoria { tamano: 16; alfa: 0.7; topPadding: 14; text: LogicaResumen.diasConMusica(pagina.resumen, pagina.anio) }
+    TextoHistoria { tamano: 16; alfa: 0.7; topPadding: Tema.espacioL; text: LogicaResumen.diasConMusica(pagina.resumen, pagina.anio) }
 }

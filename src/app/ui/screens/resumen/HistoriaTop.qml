@@ -8,11 +8,11 @@ MarcoHistoria {
     property var anio
     colores: LogicaResumen.fondo("top", resumen)
 
-    TextoHistoria { encabezado: true; tamano: 26; font.weight: Font.Black; text: "Tus canciones más escuchadas"; bottomPadding: 16 }
+    TextoHistoria { encabezado: true; tamano: 26; font.weight: Font.Black; text: "Tus canciones más escuchadas"; bottomPadding: Tema.espacioXl }
     Column {
         objectName: "filasTop"
         width: parent.width
-        spacing: 10
+        spacing: Tema.espacioS
         Repeater {
             model: pagina.resumen.topSongs
             delegate: Row {
@@ -20,7 +20,7 @@ MarcoHistoria {
                 required property var modelData
                 required property int index
                 width: parent.width
-                spacing: 12
+                spacing: Tema.espacioM
                 Texto {
                     width: 34
                     anchors.verticalCenter: parent.verticalCenter

@@ -13,6 +13,6 @@ MarcoHistoria {
         height: 80
         Icono { anchors.horizontalCenter: parent.horizontalCenter; nombre: "headset"; lado: 80; color: Tema.blancoApagado }
     }
-    TextoHistoria { encabezado: true; tamano: 28; font.weight: Font.Black; topPadding: 16; text: "Aún no hay resumen" }
+    TextoHistoria { encabezado: true; tamano: 28; font.weight: Font.Black; topPadding: Tema.espacioXl; text: "Aún no hay resumen" }
     TextoHistoria { objectName: "textoVacio"; tamano: 16; alfa: 0.7; text: LogicaResumen.textoVacio(pagina.anio) }
 }

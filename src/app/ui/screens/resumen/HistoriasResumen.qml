@@ -154,10 +154,10 @@ Item {
         objectName: "segmentosResumen"
         anchors.left: parent.left
         anchors.right: cerrar.left
-        anchors.leftMargin: 12
-        anchors.rightMargin: 8
+        anchors.leftMargin: Tema.espacioM
+        anchors.rightMargin: Tema.espacioXs
         anchors.verticalCenter: cerrar.verticalCenter
-        spacing: 4
+        spacing: Tema.espacio3xs
         Accessible.role: Accessible.ProgressBar
         Accessible.name: "Historia " + (estadoH.pagina + 1) + " de " + estadoH.total
         Repeater {
@@ -186,8 +186,8 @@ Item {
         objectName: "cerrarResumen"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: 8
-        anchors.rightMargin: 8
+        anchors.topMargin: Tema.espacioXs
+        anchors.rightMargin: Tema.espacioXs
         icono: "close"
         sugerencia: "Cerrar el resumen"
         colorIcono: Tema.sobreAcento

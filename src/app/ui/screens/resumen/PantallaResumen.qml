@@ -105,7 +105,7 @@ FocusScope {
             Row {
                 x: 8
                 y: 8
-                spacing: 8
+                spacing: Tema.espacioXs
                 BotonIcono {
                     icono: "close"
                     sugerencia: "Cerrar el resumen"
