@@ -13,14 +13,61 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSet>
 #include <QTest>
+#include <QThread>
 
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using json = nlohmann::json;
 
+// The table of hooks QtCore keeps for debugging tools (exported, versioned):
+// it tells every QObject made and destroyed.
+extern Q_DECL_IMPORT quintptr qtHookData[];
+
 namespace {
+
+// The QObjects made while counting and not destroyed yet, on any thread.
+std::mutex mutexVivos;
+QSet<QObject *> objetosVivos;
+
+// Follows the QObjects made from now until dejarDeContar; false when this
+// Qt's hook table is not the layout known here (index 1 its size, 2 the
+// version, 3 and 4 the callbacks on making and destroying an object).
+bool contarObjetos()
+{
+    if (qtHookData[1] < 5 || qtHookData[2] != QT_VERSION || qtHookData[3] || qtHookData[4])
+        return false;
+    objetosVivos.clear();
+    qtHookData[3] = reinterpret_cast<quintptr>(+[](QObject *o) {
+        const std::lock_guard cerrojo(mutexVivos);
+        objetosVivos.insert(o);
+    });
+    qtHookData[4] = reinterpret_cast<quintptr>(+[](QObject *o) {
+        const std::lock_guard cerrojo(mutexVivos);
+        objetosVivos.remove(o);
+    });
+    return true;
+}
+
+// Stops following and names the classes of the objects still alive on
+// this thread. Other threads' objects are left out: a render thread that
+// has just stopped may still be freeing its own.
+QStringList dejarDeContar()
+{
+    qtHookData[3] = 0;
+    qtHookData[4] = 0;
+    const std::lock_guard cerrojo(mutexVivos);
+    QStringList clases;
+    for (QObject *o : std::as_const(objetosVivos))
+        if (o->thread() == QThread::currentThread())
+            clases << QString::fromLatin1(o->metaObject()->className());
+    objetosVivos.clear();
+    return clases;
+}
 
 QVariant cancion(json j)
 {
@@ -212,6 +259,62 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(tarjetas("abajo"), 20);
         delete f;
+    }
+
+    // A strip waits for the page's frames to know when it comes near. A
+    // window's signals about its frames come from the render thread, and
+    // QML hands each one to its listener through a helper object that Qt
+    // never frees when the window has closed before it arrives: one object
+    // left behind each time a page with strips closes. A strip listens to
+    // none of them.
+    void carruselAlCerrarLaVentana_data()
+    {
+        QTest::addColumn<QByteArray>("senal");
+        for (const char *s : {"frameSwapped()", "afterRendering()", "beforeRendering()",
+                 "afterSynchronizing()", "beforeSynchronizing()", "beforeFrameBegin()", "afterFrameEnd()"})
+            QTest::newRow(s) << QByteArray(s);
+    }
+    void carruselAlCerrarLaVentana()
+    {
+        QFETCH(QByteArray, senal);
+        // A page whose strip is far below what it shows: it waits for frames.
+        const auto abrirYCerrar = [&senal] {
+            std::unique_ptr<QQuickView> v = pruebas::mostrarVista({800, 600});
+            QVERIFY(v);
+            std::unique_ptr<QObject> pagina = pruebas::crearDesdeQml(v->engine(),
+                "Flickable { width: 800; height: 600; contentHeight: 2600\n"
+                " Item { width: 800; height: 2400 }\n"
+                " Carrusel { y: 2400; width: 800; alto: 200; model: 5;"
+                " delegate: Rectangle { width: 176; height: 190 } } }");
+            auto *item = qobject_cast<QQuickItem *>(pagina.get());
+            QVERIFY(item);
+            item->setParentItem(v->contentItem());
+            // The strip is waiting: its listener is on the window.
+            const QList<QObject *> hijos = pagina->findChildren<QObject *>();
+            QVERIFY(std::any_of(hijos.begin(), hijos.end(), [&v](QObject *o) {
+                return o->inherits("QQmlConnections") && o->property("target").value<QObject *>() == v.get();
+            }));
+            const QMetaMethod metodo = v->metaObject()->method(v->metaObject()->indexOfSignal(senal));
+            QVERIFY(metodo.isValid());
+            // As the render thread sends it, right before the window closes.
+            std::thread hilo([&v, &metodo] { metodo.invoke(v.get(), Qt::DirectConnection); });
+            hilo.join();
+            pagina.reset();
+            v.reset();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        // The first round fills Qt's own caches (types, fonts, pictures).
+        abrirYCerrar();
+        if (QTest::currentTestFailed())
+            return;
+        if (!contarObjetos())
+            QSKIP("this Qt's table of debugging hooks is not the one known here");
+        abrirYCerrar();
+        const QStringList quedan = dejarDeContar();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(quedan.isEmpty(), qPrintable(quedan.join(u", "_s)));
     }
 
     void aviso()

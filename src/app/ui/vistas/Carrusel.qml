@@ -43,12 +43,15 @@ Item {
         const margen = _vista.height / 2
         _cerca = y < _vista.contentY + _vista.height + margen && y + height > _vista.contentY - margen
     }
-    // Checked after each frame while shown, when positions are final:
-    // whatever can bring the strip near (scrolling, resizing, the layout
-    // above it changing, being shown) draws a frame.
+    // Checked at each frame while shown, once polishing has laid the page
+    // out: whatever can bring the strip near (scrolling, resizing, the
+    // layout above it changing, being shown) draws a frame. afterAnimating
+    // comes on this thread; frameSwapped comes from the render thread, and
+    // QML hands each such signal over through a helper object that is
+    // never freed when the window goes before it arrives.
     Connections {
         target: carrusel._cerca || !carrusel._vista || !carrusel.visible ? null : carrusel.Window.window
-        function onFrameSwapped() { carrusel._comprobar() }
+        function onAfterAnimating() { carrusel._comprobar() }
     }
 
     function desplazar(sentido) {
