@@ -233,26 +233,37 @@ private Q_SLOTS:
             guardar(capturaQuieta(&r.vista(), r.raiz()), u"login"_s);
         }
         // The start screen, its animations stopped where the title shows.
-        QQuickView v;
-        v.setColor(QColor(0xFF07080D));
-        v.engine()->addImportPath(u"qrc:/"_s);
-        v.setResizeMode(QQuickView::SizeRootObjectToView);
-        v.resize(1280, 820);
-        // From the start: a status text set later cross-fades in, and a grab
-        // could catch it halfway.
-        v.setInitialProperties({{u"textoEstado"_s, u"Preparando tu música"_s}});
-        v.setSource(QUrl(u"qrc:/Brisalumen/EscenaIntro.qml"_s));
-        QVERIFY(v.rootObject());
-        for (QObject *o : v.rootObject()->findChildren<QObject *>()) {
-            if (o->inherits("QQuickAbstractAnimation"))
-                o->setProperty("running", false);
+        {
+            QQuickView v;
+            v.setColor(QColor(0xFF07080D));
+            v.engine()->addImportPath(u"qrc:/"_s);
+            v.setResizeMode(QQuickView::SizeRootObjectToView);
+            v.resize(1280, 820);
+            // From the start: a status text set later cross-fades in, and a grab
+            // could catch it halfway.
+            v.setInitialProperties({{u"textoEstado"_s, u"Preparando tu música"_s}});
+            v.setSource(QUrl(u"qrc:/Brisalumen/EscenaIntro.qml"_s));
+            QVERIFY(v.rootObject());
+            for (QObject *o : v.rootObject()->findChildren<QObject *>()) {
+                if (o->inherits("QQuickAbstractAnimation"))
+                    o->setProperty("running", false);
+            }
+            v.rootObject()->setProperty("entrada", 1.0);
+            v.rootObject()->setProperty("giro", 0.3);
+            v.rootObject()->setProperty("fondo", 0.5);
+            v.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&v, 20000));
+            guardar(capturaQuieta(&v, v.rootObject()), u"intro"_s);
         }
-        v.rootObject()->setProperty("entrada", 1.0);
-        v.rootObject()->setProperty("giro", 0.3);
-        v.rootObject()->setProperty("fondo", 0.5);
-        v.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v, 20000));
-        guardar(capturaQuieta(&v, v.rootObject()), u"intro"_s);
+        // Qt's software scene graph frees the textures of pictures released
+        // after its last frame only at its next frame (the grab above was
+        // the last one), so they would stay allocated to the end of the run.
+        // A window drawn once more lets it free them.
+        if (QQuickWindow::sceneGraphBackend() == u"software"_s) {
+            QQuickWindow otra;
+            otra.resize(8, 8);
+            (void)otra.grabWindow();
+        }
     }
 
     void comparar_data()
