@@ -258,7 +258,8 @@ private Q_SLOTS:
         QTRY_VERIFY([&] {
             filas.clear();
             for (QQuickItem *i : RaizPrueba::descendientes(d)) {
-                if (i->isVisible() && i->property("descargada").isValid() && i->property("cancion").isValid())
+                if (pruebas::seVe(i) && i->property("descargada").isValid()
+                    && i->property("cancion").isValid())
                     filas << i;
             }
             return filas.size() == 10;

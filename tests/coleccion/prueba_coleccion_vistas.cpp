@@ -149,7 +149,7 @@ private Q_SLOTS:
             [&] {
                 asas.clear();
                 for (QQuickItem *i : RaizPrueba::descendientes(reorden)) {
-                    if (i->isVisible() && i->objectName() == u"asaReorden"_s)
+                    if (pruebas::seVe(i) && i->objectName() == u"asaReorden"_s)
                         asas << i;
                 }
                 return asas.size() >= 4;

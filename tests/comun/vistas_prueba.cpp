@@ -11,11 +11,6 @@
 
 namespace pruebas {
 
-namespace {
-
-// Shown and built: a view's delegate made asynchronously (a list's rows
-// beyond its edge) hangs in the view, visible, while its bindings are still
-// being evaluated a slice at a time; its properties are not yet its own.
 bool seVe(QQuickItem *i)
 {
     // isComponentComplete is protected; a pointer to it taken through a
@@ -26,8 +21,6 @@ bool seVe(QQuickItem *i)
     constexpr bool (QQuickItem::*completo)() const = &Completo::isComponentComplete;
     return i->isVisible() && (i->*completo)();
 }
-
-} // namespace
 
 QQuickItem *conPropiedad(QQuickItem *desde, const char *propiedad, const QVariant &valor)
 {

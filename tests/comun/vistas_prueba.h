@@ -12,9 +12,13 @@ class Song;
 namespace pruebas {
 
 // Finding and driving items of a real window, as a user sees them. The
-// finders pass over items still being built (a list's rows made
-// asynchronously hang in the view, visible, before their bindings have run).
+// finders pass over items still being built (see seVe).
 
+// Shown and fully built. A view's delegate made asynchronously (a list's
+// rows beyond its edge) hangs in the view, visible, unplaced, while its
+// bindings run a slice at a time: its properties are not yet its own.
+// Collect rows of a list with this, or better ask the list (itemAtIndex).
+[[nodiscard]] bool seVe(QQuickItem *i);
 // The first visible descendant of `desde` whose property has the value.
 [[nodiscard]] QQuickItem *conPropiedad(QQuickItem *desde, const char *propiedad, const QVariant &valor);
 // The first visible descendant of `desde` with this objectName.

@@ -34,7 +34,7 @@ namespace {
 QQuickItem *filaDe(QQuickItem *lista, qint64 id)
 {
     for (QQuickItem *i : RaizPrueba::descendientes(lista)) {
-        if (!i->isVisible() || !i->property("descargada").isValid())
+        if (!pruebas::seVe(i) || !i->property("descargada").isValid())
             continue;
         const QVariant c = i->property("cancion");
         if (c.canConvert<Song>() && c.value<Song>().id() == id)

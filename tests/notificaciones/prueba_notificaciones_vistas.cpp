@@ -61,7 +61,7 @@ class PruebaNotificacionesVistas : public QObject {
         QList<QQuickItem *> l;
         if (QQuickItem *lista = porNombre(ventana()->contentItem(), u"listaNotificaciones"_s)) {
             for (QQuickItem *i : RaizPrueba::descendientes(lista)) {
-                if (i->isVisible() && i->property("notificacion").isValid())
+                if (pruebas::seVe(i) && i->property("notificacion").isValid())
                     l << i;
             }
         }

@@ -129,7 +129,7 @@ private Q_SLOTS:
         // Five numbered rows of the most played; the second plays them all from it.
         QList<QQuickItem *> filas;
         for (QQuickItem *i : RaizPrueba::descendientes(porNombre(pagina, u"topPerfil"_s))) {
-            if (i->isVisible() && i->property("conPortada").isValid())
+            if (pruebas::seVe(i) && i->property("conPortada").isValid())
                 filas << i;
         }
         QCOMPARE(filas.size(), 5);

@@ -75,7 +75,7 @@ class PruebaRecorrido : public QObject {
     {
         QList<QQuickItem *> r;
         for (QQuickItem *i : RaizPrueba::descendientes(contenido())) {
-            if (i->isVisible() && i->property("descargada").isValid() && i->property("cancion").isValid()
+            if (pruebas::seVe(i) && i->property("descargada").isValid() && i->property("cancion").isValid()
                 && i->property("alMenu").isValid())
                 r << i;
         }
@@ -88,7 +88,7 @@ class PruebaRecorrido : public QObject {
     {
         QList<QQuickItem *> r;
         for (QQuickItem *i : RaizPrueba::descendientes(lista)) {
-            if (i->isVisible() && i->objectName() == u"asaReorden"_s)
+            if (pruebas::seVe(i) && i->objectName() == u"asaReorden"_s)
                 r << i;
         }
         std::sort(

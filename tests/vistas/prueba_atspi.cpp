@@ -96,7 +96,9 @@ private Q_SLOTS:
         _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         // The platform's bridge put the program on the accessibility bus.
-        QVERIFY2(QAccessible::isActive(), "the accessibility bridge did not start");
+        // It turns on once the bus asked for it answers (the bus is started
+        // on demand), which a loaded machine does after the shell is up.
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "the accessibility bridge did not start", 30000);
     }
 
     void init() { alInicio(); }
