@@ -12,6 +12,8 @@
 #include "vistas_prueba.h"
 
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
@@ -84,6 +86,18 @@ class PruebaAtspi : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        // A desktop session starts the accessibility bus at login; on this
+        // private session bus it starts on the first call to it. Nothing
+        // else may be counted on to make that call (the keyring's password
+        // prompt did, when it came in time), and without the bus the
+        // platform's bridge never turns on.
+        const QDBusMessage direccion =
+            QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(u"org.a11y.Bus"_s,
+                                                   u"/org/a11y/bus"_s, u"org.a11y.Bus"_s, u"GetAddress"_s),
+                QDBus::Block, 60000);
+        QVERIFY2(direccion.type() == QDBusMessage::ReplyMessage,
+            qPrintable(u"the accessibility bus did not start: "_s + direccion.errorMessage()));
+
         _demo = std::make_unique<pruebas::ServicioDemo>();
         QVERIFY2(_demo->enMarcha(), qPrintable(_demo->error()));
         const QString fallo = RaizPrueba::prepararConCuentaDemo(_demo->origen());
@@ -96,8 +110,8 @@ private Q_SLOTS:
         _raiz = std::make_unique<RaizPrueba>(QSize {1400, 900});
         QVERIFY(_raiz->esperarShell());
         // The platform's bridge put the program on the accessibility bus.
-        // It turns on once the bus asked for it answers (the bus is started
-        // on demand), which a loaded machine does after the shell is up.
+        // It turns on once that bus answers it, on a loaded machine after
+        // the shell is up.
         QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "the accessibility bridge did not start", 30000);
     }
 
