@@ -68,13 +68,14 @@ function(brisalumen_recursos)
   _brisalumen_al_modulo(RESOURCES ${ARGN})
 endfunction()
 
-# brisalumen_prueba(nombre SOURCES a.cpp ... [LIBS x ...] [GUI] [DBUS] [LLAVERO] [TIMEOUT s])
-# A QtTest suite linked to the app library, registered with CTest. Each run
+# brisalumen_prueba(nombre SOURCES a.cpp ... [LIBS x ...] [GUI] [DBUS] [LLAVERO] [TIMEOUT s] [A_MANO])
+# A QtTest suite linked to the app library, registered with CTest (A_MANO:
+# built the same way but only run by hand, through entorno-prueba.sh). Each run
 # gets a fresh HOME and XDG folders (so suites never share stored state),
 # GUI suites render through Xvfb with Mesa, DBUS suites get a private session
 # bus, LLAVERO suites also an unlocked gnome-keyring on it.
 function(brisalumen_prueba nombre)
-  cmake_parse_arguments(P "GUI;DBUS;LLAVERO" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "GUI;DBUS;LLAVERO;A_MANO" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${nombre} ${P_SOURCES})
   target_link_libraries(${nombre} PRIVATE app pruebas_comun Qt6::Test brisalumen_avisos ${P_LIBS})
   # tests/CMakeLists.txt gives it pruebas_comun's precompiled header.
@@ -92,6 +93,9 @@ function(brisalumen_prueba nombre)
   endif()
   if(P_LLAVERO)
     list(APPEND opciones --llavero)
+  endif()
+  if(P_A_MANO)
+    return()
   endif()
   add_test(NAME ${nombre}
     COMMAND "${PROJECT_SOURCE_DIR}/tests/comun/entorno-prueba.sh" ${opciones} -- $<TARGET_FILE:${nombre}>)

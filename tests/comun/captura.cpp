@@ -1,8 +1,13 @@
 #include "captura.h"
 
+#include "raiz_prueba.h"
+#include "ui/dibujo/foto_redondeada.h"
+#include "ui/vistas/avisos.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace pruebas {
 
@@ -14,6 +19,53 @@ QImage capturar(QQuickWindow *ventana, const QString &nombre)
     carpeta.mkpath(QStringLiteral("."));
     imagen.save(carpeta.filePath(nombre + QStringLiteral(".png")));
     return imagen;
+}
+
+bool enReposo(QQuickItem *raiz)
+{
+    if (Avisos::i().visible()) {
+        Avisos::i().ocultar();
+        return false;
+    }
+    for (QQuickItem *i : RaizPrueba::descendientes(raiz)) {
+        // A cover's picture is hidden while it loads: its frame shows.
+        auto *f = qobject_cast<FotoRedondeada *>(i);
+        if (f && f->parentItem() && f->parentItem()->isVisible() && f->estado() == FotoRedondeada::Cargando)
+            return false;
+        if (!i->isVisible())
+            continue;
+        if (i->objectName() == QStringLiteral("progresoCargando"))
+            return false;
+        // A plain Image still decoding (the start screen's logo).
+        if (i->inherits("QQuickImageBase") && i->property("status").toInt() == 2)
+            return false;
+        if (i->property("busy").toBool() && i->inherits("QQuickStackView"))
+            return false;
+        if (f && f->opacity() > 0 && f->opacity() < 1)
+            return false;
+    }
+    return true;
+}
+
+QImage capturaQuieta(QQuickWindow *ventana, QQuickItem *raiz, int iguales, int pausaMs)
+{
+    QImage ahora;
+    int seguidas = 0;
+    const auto quieta = [&] {
+        if (!enReposo(raiz)) {
+            seguidas = 0;
+            return false;
+        }
+        QImage nueva = ventana->grabWindow();
+        seguidas = !ahora.isNull() && nueva == ahora ? seguidas + 1 : 0;
+        ahora = std::move(nueva);
+        if (seguidas < iguales && pausaMs > 0)
+            QTest::qWait(pausaMs);
+        return seguidas >= iguales;
+    };
+    if (!QTest::qWaitFor(quieta, 60000))
+        qWarning("the window never came to rest");
+    return ahora;
 }
 
 int distancia(QColor a, QColor b)

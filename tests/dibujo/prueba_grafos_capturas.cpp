@@ -13,7 +13,6 @@
 #include "ui/dibujo/foto_redondeada.h"
 #include "ui/enlaces/pantallas.h"
 #include "ui/nav/app_nav.h"
-#include "ui/vistas/avisos.h"
 #include "vistas_prueba.h"
 
 #include <QDir>
@@ -29,53 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr char kCarpeta[] = "BRISALUMEN_CAPTURAS_EN";
-
-// Nothing on the page is still on its way: every picture (ours and plain
-// Images) has loaded (or failed) and faded in, no stack is in a transition, no progress mark shows.
-bool enReposo(QQuickItem *raiz)
-{
-    // A notice (a keyring's, an update's) may come in either run at any
-    // moment: it is no part of what is compared.
-    if (Avisos::i().visible()) {
-        Avisos::i().ocultar();
-        return false;
-    }
-    for (QQuickItem *i : pruebas::RaizPrueba::descendientes(raiz)) {
-        // A cover's picture is hidden while it loads: its frame shows.
-        auto *f = qobject_cast<FotoRedondeada *>(i);
-        if (f && f->parentItem() && f->parentItem()->isVisible() && f->estado() == FotoRedondeada::Cargando)
-            return false;
-        if (!i->isVisible())
-            continue;
-        if (i->objectName() == u"progresoCargando"_s)
-            return false;
-        // A plain Image still decoding (the start screen's logo).
-        if (i->inherits("QQuickImageBase") && i->property("status").toInt() == 2)
-            return false;
-        if (i->property("busy").toBool() && i->inherits("QQuickStackView"))
-            return false;
-        if (f && f->opacity() > 0 && f->opacity() < 1)
-            return false;
-    }
-    return true;
-}
-
-// Grabs once the window shows the same picture twice in a row.
-QImage capturaQuieta(QQuickWindow *v, QQuickItem *raiz)
-{
-    QImage antes;
-    QImage ahora;
-    const auto quieta = [&] {
-        if (!enReposo(raiz))
-            return false;
-        antes = ahora;
-        ahora = v->grabWindow();
-        return !antes.isNull() && antes == ahora;
-    };
-    if (!QTest::qWaitFor(quieta, 30000))
-        qWarning("the window never came to rest");
-    return ahora;
-}
 
 // Pictures shown that did not load, named in the child's output.
 void avisarFallidas(QQuickItem *raiz, const QString &nombre)
@@ -217,20 +169,20 @@ private Q_SLOTS:
             pruebas::RaizPrueba r({1280, 820});
             QVERIFY(r.esperarShell());
             QTRY_VERIFY_WITH_TIMEOUT(pruebas::porNombre(r.raiz(), u"feedInicio"_s), 10000);
-            guardar(capturaQuieta(&r.vista(), r.raiz()), u"inicio"_s);
+            guardar(pruebas::capturaQuieta(&r.vista(), r.raiz()), u"inicio"_s);
             avisarFallidas(r.raiz(), u"inicio"_s);
 
             const Song cancion = Portada::i().datos()->sections().first().songs().first();
             QVERIFY(cancion.albumId().has_value());
             (void)Pantallas::i().abrirAlbum(*cancion.albumId());
             QTRY_VERIFY_WITH_TIMEOUT(portadaLista(r.raiz()), 30000);
-            guardar(capturaQuieta(&r.vista(), r.raiz()), u"album"_s);
+            guardar(pruebas::capturaQuieta(&r.vista(), r.raiz()), u"album"_s);
             avisarFallidas(r.raiz(), u"album"_s);
 
             QQuickItem *login = AppNav::i().abrirEnRaiz(QJSValue(u"qrc:/Brisalumen/PantallaLogin.qml"_s));
             QVERIFY(login);
             QTRY_COMPARE_WITH_TIMEOUT(login->opacity(), 1.0, 10000);
-            guardar(capturaQuieta(&r.vista(), r.raiz()), u"login"_s);
+            guardar(pruebas::capturaQuieta(&r.vista(), r.raiz()), u"login"_s);
         }
         // The start screen, its animations stopped where the title shows.
         {
@@ -253,7 +205,7 @@ private Q_SLOTS:
             v.rootObject()->setProperty("fondo", 0.5);
             v.show();
             QVERIFY(QTest::qWaitForWindowExposed(&v, 20000));
-            guardar(capturaQuieta(&v, v.rootObject()), u"intro"_s);
+            guardar(pruebas::capturaQuieta(&v, v.rootObject()), u"intro"_s);
         }
         // Qt's software scene graph frees the textures of pictures released
         // after its last frame only at its next frame (the grab above was
