@@ -144,10 +144,11 @@ class PruebaRecorrido : public QObject {
         QVERIFY(quietas());
         MusicHandler &h = MusicHandler::i();
         const bool antes = h.sonando();
+        // Ceilings of 10 s: the real player answers late on a loaded machine.
         tecla(Qt::Key_Space);
-        QTRY_COMPARE(h.sonando(), !antes);
+        QTRY_COMPARE_WITH_TIMEOUT(h.sonando(), !antes, 10000);
         tecla(Qt::Key_Space);
-        QTRY_COMPARE(h.sonando(), antes);
+        QTRY_COMPARE_WITH_TIMEOUT(h.sonando(), antes, 10000);
 
         QQuickItem *pila = AppNav::i().actual();
         QVERIFY(pila);

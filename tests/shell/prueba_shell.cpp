@@ -372,12 +372,13 @@ private Q_SLOTS:
         QVERIFY(Session::i().conectado());
         const bool antes = Session::i().esFavorita(cancion.id());
         shell->forceActiveFocus();
+        // Each toggle is a round trip to the service: 10 s ceilings for a loaded machine.
         QTest::keyClick(&r.vista(), Qt::Key_D, Qt::ControlModifier);
-        QTRY_COMPARE(Session::i().esFavorita(cancion.id()), !antes);
+        QTRY_COMPARE_WITH_TIMEOUT(Session::i().esFavorita(cancion.id()), !antes, 10000);
         QTRY_COMPARE(
             Avisos::i().texto(), antes ? u"Quitada de tus favoritas"_s : u"Añadida a tus favoritas"_s);
         QTest::keyClick(&r.vista(), Qt::Key_D, Qt::ControlModifier);
-        QTRY_COMPARE(Session::i().esFavorita(cancion.id()), antes);
+        QTRY_COMPARE_WITH_TIMEOUT(Session::i().esFavorita(cancion.id()), antes, 10000);
         QTRY_COMPARE(
             Avisos::i().texto(), antes ? u"Añadida a tus favoritas"_s : u"Quitada de tus favoritas"_s);
     }
