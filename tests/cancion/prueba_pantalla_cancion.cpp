@@ -348,12 +348,19 @@ private Q_SLOTS:
                 ajeno = v.toObject();
         }
         const QString autor = ajeno.value(u"user"_s).toObject().value(u"displayName"_s).toString();
-        QQuickItem *fila = filaCon(d, ajeno.value(u"body"_s).toString());
-        QVERIFY(fila);
-        QQuickItem *responder = porNombre(fila, u"botonResponder"_s);
-        QCOMPARE(nombreAccesible(responder), u"Responder a "_s + autor);
-        QVERIFY(pulsar(responder));
-        QVERIFY(esperar(d, "text", QString(u"Respondiendo a "_s + autor)));
+        // The thread may reload after the post and build its rows anew: the
+        // row is found again right before each press, and pressed again when
+        // the one pressed went before it answered.
+        QQuickItem *linea = nullptr;
+        for (int intento = 0; intento < 3 && !linea; ++intento) {
+            QQuickItem *fila = filaCon(d, ajeno.value(u"body"_s).toString());
+            QVERIFY(fila);
+            QQuickItem *responder = porNombre(fila, u"botonResponder"_s);
+            QCOMPARE(nombreAccesible(responder), u"Responder a "_s + autor);
+            QVERIFY(pulsar(responder));
+            linea = esperar(d, "text", QString(u"Respondiendo a "_s + autor), 5000);
+        }
+        QVERIFY(linea);
         QTRY_VERIFY(porNombre(d, u"campoComentario"_s)->hasActiveFocus());
         QTest::sendKeyEvent(QTest::KeyAction::Click, ventana(), Qt::Key_unknown, u"¡Y yo!"_s, {});
         QTRY_COMPARE(porNombre(d, u"campoComentario"_s)->property("text").toString(), u"¡Y yo!"_s);
@@ -372,7 +379,7 @@ private Q_SLOTS:
         QCOMPARE(respuestas.last().toObject().value(u"body"_s).toString(), u"¡Y yo!"_s);
         // Replies sit indented under their comment.
         // (The thread was loaded again: rows are new items.)
-        fila = filaCon(d, ajeno.value(u"body"_s).toString());
+        QQuickItem *fila = filaCon(d, ajeno.value(u"body"_s).toString());
         QVERIFY(fila);
         QVERIFY(respuesta->mapToScene({}).y() > fila->mapToScene({}).y());
         QVERIFY(respuesta->mapToScene({}).x() == fila->mapToScene({}).x());
