@@ -1,7 +1,8 @@
 // Pictures loaded by the views themselves (FotoRedondeada): one load per
 // picture and size however many items show it, web pictures bounded in
 // bytes, failures that leave the placeholder, and the cover view's states;
-// and the glow whose corner views bind to its own radius.
+// mosaics made into one picture; and the glow whose corner views bind to
+// its own radius.
 #include "api/limite_respuesta.h"
 #include "qml_prueba.h"
 #include "servidor_http.h"
@@ -99,6 +100,9 @@ private Q_SLOTS:
         _servidor.setGuion([](const pruebas::Peticion &p) {
             if (p.ruta == "/verde.png")
                 return pruebas::Respuesta::con(200, "image/png", png(Qt::green));
+            if (p.ruta.startsWith("/color/"))
+                return pruebas::Respuesta::con(
+                    200, "image/png", png(QColor(QString::fromUtf8(p.ruta.mid(7).chopped(4)))));
             if (p.ruta == "/enorme.png")
                 return pruebas::Respuesta::con(
                     200, "image/png", QByteArray(bl::maximoImagen + 1024 * 1024, 'x'));
@@ -192,6 +196,82 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f->estado(), FotoRedondeada::Fallida, 20000);
         f->setFuente(QUrl());
         QTRY_COMPARE(f->estado(), FotoRedondeada::Vacia);
+    }
+
+    // Four pictures shown as one 2 × 2 picture: each quarter in its place,
+    // one load for every item that shows the same mosaic; one part that
+    // cannot be read fails it whole (the placeholder shows); fewer than
+    // four parts leave the single source.
+    void mosaico_data()
+    {
+        QTest::addColumn<QStringList>("partes");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QStringList>("cuartos");
+        QTest::addColumn<int>("lecturas");
+        QTest::addColumn<int>("pedidas");
+        const QString web = _servidor.origen().toString();
+        const auto de = [&](const QStringList &nombres) {
+            QStringList r;
+            for (const QString &n : nombres)
+                r << (n.startsWith(u'/') ? QString(web + n) : QString(web + u"/color/"_s + n + u".png"_s));
+            return r;
+        };
+        const QStringList colores {u"red"_s, u"lime"_s, u"blue"_s, u"yellow"_s};
+        QTest::newRow("cuatro partes") << de(colores) << int(FotoRedondeada::Lista) << colores << 4 << 4;
+        QTest::newRow("más de cuatro: las cuatro primeras")
+            << de(colores + QStringList {u"black"_s}) << int(FotoRedondeada::Lista) << colores << 4 << 4;
+        QTest::newRow("una parte falta") << de({u"red"_s, u"lime"_s, u"blue"_s, u"/falta.png"_s})
+                                         << int(FotoRedondeada::Fallida) << QStringList() << 3 << 4;
+        QTest::newRow("una parte vacía") << (de({u"red"_s, u"lime"_s, u"blue"_s}) << QString())
+                                         << int(FotoRedondeada::Fallida) << QStringList() << 3 << 3;
+        QTest::newRow("tres partes: la fuente")
+            << de({u"red"_s, u"lime"_s, u"blue"_s}) << int(FotoRedondeada::Lista) << QStringList(4, u"lime"_s)
+            << 1 << 1;
+    }
+    void mosaico()
+    {
+        QFETCH(QStringList, partes);
+        QFETCH(int, estado);
+        QFETCH(QStringList, cuartos);
+        QFETCH(int, lecturas);
+        QFETCH(int, pedidas);
+        // Every row its own addresses: nothing comes from an earlier row's pictures.
+        const QString fila = QString::fromUtf8(QTest::currentDataTag());
+        QStringList unicas;
+        for (const QString &p : partes)
+            unicas << (p.isEmpty() ? p : p + u"?"_s + QString::number(qHash(fila)));
+        _servidor.olvidar();
+        const int antes = FotoRedondeada::lecturasHechas();
+        QString lista;
+        for (const QString &p : unicas)
+            lista += u'"' + p + u"\","_s;
+        auto v = std::make_unique<QQuickView>();
+        const QString verde = _servidor.origen().toString() + u"/verde.png?"_s + QString::number(qHash(fila));
+        const QString una =
+            u"FotoRedondeada { width: 80; height: 80; radios: Qt.vector4d(8, 8, 8, 8); fuente: \"%1\"; "
+            "mosaico: [%2] }\n"_s.arg(verde, lista);
+        v->setResizeMode(QQuickView::SizeViewToRootObject);
+        std::unique_ptr<QObject> raiz =
+            pruebas::crearDesdeQml(v->engine(), (u"Row {\n"_s + una + una + u"}\n"_s).toUtf8());
+        QVERIFY(raiz);
+        v->setContent(QUrl(), nullptr, raiz.release());
+        v->show();
+        QTRY_VERIFY2_WITH_TIMEOUT(asentadas(*v), estados(*v).constData(), 20000);
+        for (FotoRedondeada *f : fotos(*v))
+            QCOMPARE(int(f->estado()), estado);
+        QCOMPARE(FotoRedondeada::lecturasHechas() - antes, lecturas);
+        QCOMPARE(int(_servidor.peticiones().size()), pedidas);
+        if (cuartos.isEmpty())
+            return;
+        const QList<QPoint> centros {{20, 20}, {60, 20}, {20, 60}, {60, 60}};
+        QTRY_VERIFY_WITH_TIMEOUT(v->grabWindow().pixelColor(centros[3]) == QColor(cuartos[3]), 10000);
+        const QImage img = v->grabWindow();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(img.pixelColor(centros[i]), QColor(cuartos[i]));
+        // Rounded as one picture: its outer corner, not each quarter's.
+        QVERIFY(img.pixelColor(0, 0) != QColor(cuartos[0]));
+        QCOMPARE(img.pixelColor(39, 39), QColor(cuartos[0]));
+        QCOMPARE(img.pixelColor(40, 40), QColor(cuartos[3]));
     }
 
     // Views write "cornerRadius: r + glowRadius": the corner follows the

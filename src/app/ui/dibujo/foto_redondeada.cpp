@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QtConcurrent>
@@ -49,12 +50,22 @@ QHash<QString, QList<Espera>> &esperas()
 
 } // namespace
 
+QString FotoRedondeada::Pedido::origen() const
+{
+    if (partes.isEmpty())
+        return fuente.toString();
+    // Fully encoded addresses hold neither a '|' nor a space.
+    QString o = u"mosaico"_s;
+    for (const QUrl &u : partes)
+        o += u' ' + u.toString(QUrl::FullyEncoded);
+    return o;
+}
+
 QString FotoRedondeada::Pedido::clave() const
 {
-    return fuente.toString() + u'|' + QString::number(tamano.width()) + u'x'
-        + QString::number(tamano.height()) + u'|' + QString::number(radios.x()) + u','
-        + QString::number(radios.y()) + u',' + QString::number(radios.z()) + u','
-        + QString::number(radios.w());
+    return origen() + u'|' + QString::number(tamano.width()) + u'x' + QString::number(tamano.height()) + u'|'
+        + QString::number(radios.x()) + u',' + QString::number(radios.y()) + u','
+        + QString::number(radios.z()) + u',' + QString::number(radios.w());
 }
 
 FotoRedondeada::FotoRedondeada(QQuickItem *padre) : ImagenDibujada(padre)
@@ -85,6 +96,37 @@ void FotoRedondeada::setFuente(const QUrl &f)
     _fuente = f;
     Q_EMIT fuenteChanged();
     redibujar();
+}
+
+void FotoRedondeada::setMosaico(const QStringList &m)
+{
+    if (m == _mosaico)
+        return;
+    const bool antes = _mosaico.size() >= 4;
+    const bool otro = m.size() >= 4 && (!antes || m.mid(0, 4) != _mosaico.mid(0, 4));
+    _mosaico = m;
+    Q_EMIT mosaicoChanged();
+    if (otro || antes != (m.size() >= 4))
+        redibujar();
+}
+
+bool FotoRedondeada::_vacia() const
+{
+    return _mosaico.size() < 4 && _fuente.isEmpty();
+}
+
+FotoRedondeada::Pedido FotoRedondeada::_pedido(double escala) const
+{
+    Pedido p;
+    if (_mosaico.size() >= 4) {
+        for (int i = 0; i < 4; ++i)
+            p.partes.append(QUrl(_mosaico.at(i)));
+    } else {
+        p.fuente = _fuente;
+    }
+    p.tamano = QSize(int(std::ceil(width() * escala - 0.01)), int(std::ceil(height() * escala - 0.01)));
+    p.radios = _radios * float(escala);
+    return p;
 }
 
 void FotoRedondeada::setRadios(const QVector4D &r)
@@ -126,18 +168,15 @@ QRectF FotoRedondeada::_estirado() const
 
 ImagenDibujada::Dibujo FotoRedondeada::dibujar(double escala)
 {
-    if (_fuente.isEmpty()) {
+    if (_vacia()) {
         _claveMostrada.clear();
         _claveEsperada.clear();
         _ponerEstado(Vacia);
         return {};
     }
-    Pedido p;
-    p.fuente = _fuente;
-    p.tamano = QSize(int(std::ceil(width() * escala - 0.01)), int(std::ceil(height() * escala - 0.01)));
-    p.radios = _radios * float(escala);
+    const Pedido p = _pedido(escala);
     const QString clave = p.clave();
-    if (const std::optional<QImage> lista = hecha(p.fuente, p.tamano, p.radios)) {
+    if (const QImage *lista = hechas().object(clave)) {
         _claveMostrada = clave;
         _claveEsperada.clear();
         _ponerEstado(Lista);
@@ -147,7 +186,7 @@ ImagenDibujada::Dibujo FotoRedondeada::dibujar(double escala)
     }
     _claveEsperada = clave;
     Dibujo mientras;
-    if (_claveMostrada.isEmpty() || _fuente.toString() != _claveMostrada.section(u'|', 0, 0)) {
+    if (_claveMostrada.isEmpty() || !_claveMostrada.startsWith(p.origen() + u'|')) {
         // Another picture is not shown while this one loads.
         _claveMostrada.clear();
         _ponerEstado(Cargando);
@@ -155,7 +194,7 @@ ImagenDibujada::Dibujo FotoRedondeada::dibujar(double escala)
         // The same picture at another size: stretched until the new one is made.
         mientras = {imagenActual(), _estirado()};
     }
-    pedir(qmlEngine(this), p.fuente, p.tamano, p.radios, this,
+    _pedir(qmlEngine(this), p, this,
         [this, clave](const QImage &imagen) { _recibir(clave, imagen, this->escala()); });
     // Answered at once: what it showed (or its failure) stays.
     if (_claveEsperada != clave)
@@ -185,7 +224,11 @@ void FotoRedondeada::_recibir(const QString &clave, const QImage &imagen, double
 void FotoRedondeada::pedir(QQmlEngine *motor, const QUrl &fuente, QSize tamano, const QVector4D &radios,
     QObject *contexto, Entrega entrega)
 {
-    const Pedido p {fuente, tamano, radios};
+    _pedir(motor, Pedido {fuente, {}, tamano, radios}, contexto, std::move(entrega));
+}
+
+void FotoRedondeada::_pedir(QQmlEngine *motor, Pedido p, QObject *contexto, Entrega entrega)
+{
     const QString clave = p.clave();
     if (const QImage *lista = hechas().object(clave)) {
         entrega(*lista);
@@ -200,44 +243,91 @@ void FotoRedondeada::pedir(QQmlEngine *motor, const QUrl &fuente, QSize tamano, 
 
 std::optional<QImage> FotoRedondeada::hecha(const QUrl &fuente, QSize tamano, const QVector4D &radios)
 {
-    if (const QImage *lista = hechas().object(Pedido {fuente, tamano, radios}.clave()))
+    if (const QImage *lista = hechas().object(Pedido {fuente, {}, tamano, radios}.clave()))
         return *lista;
     return std::nullopt;
+}
+
+QCoro::Task<FotoRedondeada::Bytes> FotoRedondeada::_traer(QUrl fuente, QPointer<QQmlEngine> motor)
+{
+    Bytes b;
+    const QString esquema = fuente.scheme();
+    if (esquema == u"http"_s || esquema == u"https"_s)
+        b.datos = co_await _bajar(fuente, motor);
+    else if (fuente.isLocalFile())
+        b.archivo = fuente.toLocalFile();
+    else if (esquema == u"qrc"_s)
+        b.archivo = u':' + fuente.path();
+    co_return b;
 }
 
 QCoro::Task<> FotoRedondeada::_cargar(Pedido p, QPointer<QQmlEngine> motor)
 {
     const QString clave = p.clave();
-    std::optional<QByteArray> datos;
-    QString archivo;
-    const QString esquema = p.fuente.scheme();
-    if (esquema == u"http"_s || esquema == u"https"_s)
-        datos = co_await _bajar(p.fuente, motor);
-    else if (p.fuente.isLocalFile())
-        archivo = p.fuente.toLocalFile();
-    else if (esquema == u"qrc"_s)
-        archivo = u':' + p.fuente.path();
+    QList<Bytes> fuentes;
+    if (p.partes.isEmpty()) {
+        fuentes.append(co_await _traer(p.fuente, motor));
+    } else {
+        // The mosaic's downloads run side by side.
+        std::vector<QCoro::Task<Bytes>> traidas;
+        for (const QUrl &u : p.partes)
+            traidas.push_back(_traer(u, motor));
+        for (auto &t : traidas)
+            fuentes.append(co_await t);
+    }
 
-    // Reading a file, decoding and rounding: off the UI thread.
+    // Reading files, decoding and rounding: off the UI thread.
     QFutureWatcher<QImage> trabajo;
-    trabajo.setFuture(QtConcurrent::run([datos, archivo, p]() {
-        QByteArray bytes;
-        if (datos) {
-            bytes = *datos;
-        } else if (!archivo.isEmpty()) {
-            QFile f(archivo);
-            if (f.open(QIODevice::ReadOnly))
-                bytes = bl::leerHasta(f, bl::maximoImagen).value_or(QByteArray());
+    trabajo.setFuture(QtConcurrent::run([fuentes, p]() {
+        const auto leer = [](const Bytes &b) {
+            if (b.datos)
+                return *b.datos;
+            QByteArray bytes;
+            if (!b.archivo.isEmpty()) {
+                QFile f(b.archivo);
+                if (f.open(QIODevice::ReadOnly))
+                    bytes = bl::leerHasta(f, bl::maximoImagen).value_or(QByteArray());
+            }
+            return bytes;
+        };
+        if (p.partes.isEmpty()) {
+            const QByteArray bytes = leer(fuentes.first());
+            if (bytes.isEmpty())
+                return QImage();
+            ++lecturas;
+            return bl::pintura::fotoRedondeada(
+                bl::pintura::leerRecortada(bytes, p.tamano), p.tamano, p.radios);
         }
-        if (bytes.isEmpty())
-            return QImage();
-        ++lecturas;
-        return bl::pintura::fotoRedondeada(bl::pintura::leerRecortada(bytes, p.tamano), p.tamano, p.radios);
+        // The quarters, each cropped at its centre; one that cannot be read
+        // fails the whole mosaic, which then shows its placeholder.
+        QImage lienzo(p.tamano, QImage::Format_ARGB32_Premultiplied);
+        lienzo.fill(Qt::transparent);
+        QPainter pintor(&lienzo);
+        const int izquierda = p.tamano.width() / 2, arriba = p.tamano.height() / 2;
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray bytes = leer(fuentes.value(i));
+            if (bytes.isEmpty())
+                return QImage();
+            ++lecturas;
+            const QRect celda = QRect(i % 2 ? izquierda : 0, i < 2 ? 0 : arriba,
+                i % 2 ? p.tamano.width() - izquierda : izquierda,
+                i < 2 ? arriba : p.tamano.height() - arriba);
+            const QImage parte = bl::pintura::leerRecortada(bytes, celda.size());
+            if (parte.isNull())
+                return QImage();
+            pintor.drawImage(celda.topLeft(), parte);
+        }
+        pintor.end();
+        return bl::pintura::fotoRedondeada(lienzo, p.tamano, p.radios);
     }));
     // Always through the signal: the watcher announces the end with an
     // event, also for work done before it was asked.
     co_await qCoro(&trabajo, &QFutureWatcherBase::finished);
-    const QImage imagen = trabajo.result();
+    _entregar(clave, trabajo.result());
+}
+
+void FotoRedondeada::_entregar(const QString &clave, const QImage &imagen)
+{
     // Only a picture that was read is kept: a failed one may answer later.
     if (!imagen.isNull())
         hechas().insert(clave, new QImage(imagen), qMax<qsizetype>(1, imagen.sizeInBytes()));

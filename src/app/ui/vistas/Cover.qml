@@ -8,6 +8,8 @@ Item {
     id: cover
     property string direccion: ""
     property string archivo: ""
+    // Four addresses: shown as a 2 × 2 mosaic instead of `direccion`.
+    property var partesMosaico: []
     // Side length; 0 or less means unbounded (the cover fills what it is given).
     property real lado: 48
     property real radio: Tema.radioPortada
@@ -62,6 +64,7 @@ Item {
         anchors.fill: parent
         // Let go while the picture cache is emptied, then loaded again.
         fuente: CacheImagenes.suspendida ? "" : cover._fuente
+        mosaico: CacheImagenes.suspendida ? [] : cover.partesMosaico
         radios: cover._radios
         visible: opacity > 0
         opacity: estado === FotoRedondeada.Lista ? 1 : 0

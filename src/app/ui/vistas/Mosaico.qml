@@ -16,35 +16,14 @@ Item {
     implicitWidth: lado
     implicitHeight: lado
 
+    // The grid is one picture made in C++: one placeholder, one fade and
+    // one picture to draw, not four of each.
     Cover {
-        visible: !mosaico.enRejilla
         anchors.fill: parent
         lado: mosaico.lado
         radio: mosaico.radio
-        direccion: mosaico.playlist && mosaico.playlist.image ? mosaico.playlist.image : ""
+        direccion: !mosaico.enRejilla && mosaico.playlist && mosaico.playlist.image ? mosaico.playlist.image : ""
+        partesMosaico: mosaico.enRejilla ? mosaico.playlist.mosaic : []
         icono: "queue_music"
-    }
-
-    // Each cell rounds its outer corner itself: no layer over the grid.
-    Grid {
-        visible: mosaico.enRejilla
-        columns: 2
-        Repeater {
-            model: mosaico.enRejilla ? 4 : 0
-            Cover {
-                required property int index
-                lado: mosaico.lado / 2
-                width: lado
-                height: lado
-                radio: mosaico.radio
-                redondoArribaIzquierda: index === 0
-                redondoArribaDerecha: index === 1
-                redondoAbajoIzquierda: index === 2
-                redondoAbajoDerecha: index === 3
-                // Its binding runs once more as the playlist goes, before the
-                // model empties.
-                direccion: mosaico.enRejilla ? mosaico.playlist.mosaic[index] : ""
-            }
-        }
     }
 }
