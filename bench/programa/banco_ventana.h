@@ -72,10 +72,12 @@ inline QQuickItem *porNombre(QQuickItem *desde, const QString &nombre)
 // The monotonic time of every frame the window swaps, stamped on the render thread.
 class Cuadros {
 public:
-    explicit Cuadros(QQuickWindow &v)
+    // Another of the window's per-frame signals may be recorded instead
+    // (afterSynchronizing: when the frame took the items' state).
+    explicit Cuadros(QQuickWindow &v, void (QQuickWindow::*senal)() = &QQuickWindow::frameSwapped)
     {
         _conexion = QObject::connect(
-            &v, &QQuickWindow::frameSwapped, &v,
+            &v, senal, &v,
             [this] {
                 const qint64 t = banco::ahoraUs();
                 QMutexLocker l(&_m);

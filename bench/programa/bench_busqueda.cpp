@@ -13,6 +13,7 @@
 #include "medidas.h"
 #include "servicio_demo.h"
 #include "ui/nav/app_nav.h"
+#include "ui/screens/buscar/estado_buscar.h"
 
 #include <QCoroTask>
 #include <QGuiApplication>
@@ -100,6 +101,7 @@ int main(int argc, char **argv)
     v.setTitle(u"Brisalumen Music"_s);
     v.setGeometry(10, 10, 1280, 720);
     Cuadros cuadros(v);
+    Cuadros sincronizados(v, &QQuickWindow::afterSynchronizing);
     auto arranque = brisalumen::main(
         v, {}, [] { return std::make_unique<ReproductorMpv>(ReproductorMpv::Opciones {u"null"_s}); });
     if (!esperarQue(
@@ -127,6 +129,10 @@ int main(int argc, char **argv)
     }
     esperarMs(1500);
     QObject *estado = pantalla->property("estado").value<QObject *>();
+    if (!qobject_cast<EstadoBuscar *>(estado)) {
+        std::fprintf(stderr, "the search screen has no state\n");
+        return 1;
+    }
     campo->forceActiveFocus();
     esperarMs(300);
 
@@ -144,30 +150,35 @@ int main(int argc, char **argv)
     }
 
     // The results are shown once the state holds them for this query; the
-    // first frame swapped after that is the one quoted.
+    // quoted frame is the first one synchronized after that moment, at its
+    // swap (a frame swapped just after it may have been taken from the
+    // items before, on the render thread).
+    auto *e = qobject_cast<EstadoBuscar *>(estado);
+    qint64 tEstado = -1;
+    const auto anotar = [&] {
+        if (tEstado < 0 && e->consulta() == consulta && !e->cargando() && !e->vacio())
+            tEstado = ahoraUs();
+    };
+    QObject receptor; // the connections end with it
+    QObject::connect(e, &EstadoBuscar::cargandoChanged, &receptor, anotar);
+    QObject::connect(e, &EstadoBuscar::resultadosChanged, &receptor, anotar);
     qint64 tResultados = -1;
-    QObject receptor; // swaps still queued at return must not reach these locals
-    QMetaObject::Connection c = QObject::connect(
-        &v, &QQuickWindow::frameSwapped, &receptor,
-        [&] {
-            if (tResultados >= 0)
-                return;
-            if (estado->property("consulta").toString() == consulta && !estado->property("cargando").toBool()
-                && !estado->property("vacio").toBool()) {
-                const auto despues = cuadros.desde(ultimaTecla);
-                if (!despues.empty())
-                    tResultados = despues.back();
-            }
-        },
-        Qt::QueuedConnection);
     // A swap may not come by itself once the results settled: nudge one.
     esperarQue(
         [&] {
-            v.update();
+            anotar();
+            if (tEstado >= 0) {
+                const auto sincronias = sincronizados.desde(tEstado);
+                const auto despues =
+                    sincronias.empty() ? std::vector<qint64>() : cuadros.desde(sincronias.front());
+                if (!despues.empty())
+                    tResultados = despues.front();
+            }
+            if (tResultados < 0)
+                v.update();
             return tResultados >= 0;
         },
         20000);
-    QObject::disconnect(c);
     if (tResultados < 0) {
         std::fprintf(stderr, "the results never showed (consulta %s)\n", qPrintable(consulta));
         return 1;

@@ -150,6 +150,9 @@ private Q_SLOTS:
         QQuickItem *todo = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((todo = porNombre(pantalla(), u"todoBuscar"_s)) != nullptr, 10000);
         QTRY_VERIFY(!estado()->cargando());
+        // The first results show at full strength at once, never faded in
+        // from dimmed.
+        QCOMPARE(porNombre(pantalla(), u"resultadosBuscar"_s)->opacity(), 1.0);
         const auto p = busquedas();
         QCOMPARE(p.size(), 1);
         QCOMPARE(p[0].consulta, u"q="_s + _palabra);

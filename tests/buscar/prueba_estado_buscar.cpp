@@ -327,6 +327,60 @@ private Q_SLOTS:
         QCOMPARE(tituloPrimera(e), u"zz/todo #1"_s);
     }
 
+    void atenuado_data()
+    {
+        // "antes": a query searched and answered first (none: nothing
+        // shown); then "pasos" run back to back; "fallan" answer 500.
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QStringList>("fallan");
+        QTest::addColumn<bool>("mientras");
+        QTest::newRow("la primera búsqueda")
+            << QString() << QStringList {u"enviar:kaze"_s} << QStringList() << false;
+        QTest::newRow("otra sobre resultados")
+            << u"kaze"_s << QStringList {u"enviar:sora"_s} << QStringList() << true;
+        QTest::newRow("otra que falla sobre resultados")
+            << u"kaze"_s << QStringList {u"enviar:sora"_s} << QStringList {u"sora/todo"_s} << true;
+        QTest::newRow("otro tipo: sin resultados que atenuar")
+            << u"kaze"_s << QStringList {u"tipo:songs"_s} << QStringList() << false;
+        QTest::newRow("dos seguidas sin nada mostrado")
+            << QString() << QStringList {u"enviar:kaze"_s, u"enviar:sora"_s} << QStringList() << false;
+        QTest::newRow("acortada a una letra")
+            << u"kaze"_s << QStringList {u"enviar:k"_s} << QStringList() << false;
+    }
+    // Shown results dim while a later search runs and brighten when it
+    // ends, however it ends; results coming where none showed are never
+    // dimmed, not even between their arrival and the end of the search.
+    void atenuado()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QStringList, pasos);
+        QFETCH(QStringList, fallan);
+        QFETCH(bool, mientras);
+        for (const QString &f : fallan)
+            _estado[f] = 500;
+        EstadoBuscar e;
+        if (!antes.isEmpty()) {
+            e.enviar(antes);
+            QVERIFY(esperarAlServidor(e));
+            QVERIFY(!e.atenuado());
+        }
+        bool alguna = false;
+        QObject mientrasDure; // the connection ends with this case
+        connect(&e, &EstadoBuscar::atenuadoChanged, &mientrasDure, [&] { alguna = alguna || e.atenuado(); });
+        for (const QString &paso : pasos) {
+            const QString orden = paso.section(u':', 0, 0), arg = paso.section(u':', 1);
+            if (orden == u"enviar")
+                e.enviar(arg);
+            else
+                e.cambiarTipo(arg);
+        }
+        QCOMPARE(e.atenuado(), mientras);
+        QVERIFY(esperarAlServidor(e));
+        QVERIFY(!e.atenuado());
+        QCOMPARE(alguna, mientras);
+    }
+
     // Another kind drops the shown results (the progress mark until the
     // typed ones arrive) and asks with the active query; choosing the
     // selected kind again changes nothing.

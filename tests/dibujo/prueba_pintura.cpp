@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using bl::pintura::kBorde;
 
@@ -246,6 +248,49 @@ private Q_SLOTS:
         QVERIFY(izquierda.red() > izquierda.blue());
         QVERIFY(derecha.isValid());
         QVERIFY(derecha.blue() > derecha.red());
+    }
+
+    void arco_data()
+    {
+        QTest::addColumn<int>("lado");
+        QTest::addColumn<double>("grosor");
+        QTest::addColumn<double>("barrido");
+        // Degrees clockwise from three o'clock, on the stroke's middle.
+        QTest::addColumn<QList<int>>("tintados");
+        QTest::addColumn<QList<int>>("vacios");
+        QTest::newRow("la marca de progreso")
+            << 36 << 3.0 << 280.0 << QList<int> {10, 90, 180, 270} << QList<int> {320};
+        QTest::newRow("a doble densidad")
+            << 72 << 6.0 << 280.0 << QList<int> {10, 90, 180, 270} << QList<int> {320};
+        QTest::newRow("un cuarto") << 40 << 4.0 << 90.0 << QList<int> {45} << QList<int> {180, 270};
+    }
+    // The stroke where the arc turns, in its colour; nothing in its gap, at
+    // its centre or at the square's corners.
+    void arco()
+    {
+        QFETCH(int, lado);
+        QFETCH(double, grosor);
+        QFETCH(double, barrido);
+        QFETCH(QList<int>, tintados);
+        QFETCH(QList<int>, vacios);
+        const QColor color(0x22, 0xc5, 0x5e);
+        const QImage img = bl::pintura::arco(lado, grosor, barrido, color);
+        QCOMPARE(img.size(), QSize(lado + 2 * kBorde, lado + 2 * kBorde));
+        const double r = lado / 2.0 - grosor;
+        const auto en_angulo = [&](int grados) {
+            const double a = grados * M_PI / 180;
+            return en(img, int(lado / 2.0 + r * std::cos(a)), int(lado / 2.0 + r * std::sin(a)));
+        };
+        for (int g : tintados) {
+            const QColor c = en_angulo(g);
+            QVERIFY2(distancia(c, color) <= 40, qPrintable(u"%1°: %2"_s.arg(g).arg(c.name(QColor::HexArgb))));
+        }
+        for (int g : vacios)
+            QCOMPARE(en_angulo(g).alpha(), 0);
+        QCOMPARE(en(img, lado / 2, lado / 2).alpha(), 0);
+        QCOMPARE(en(img, 0, 0).alpha(), 0);
+        QCOMPARE(en(img, lado - 1, lado - 1).alpha(), 0);
+        QVERIFY(bl::pintura::arco(0, grosor, barrido, color).isNull());
     }
 
     // At twice the pixels, twice the picture.

@@ -190,6 +190,23 @@ QImage fotoRedondeada(const QImage &foto, QSize tamano, const Radios &radios)
     return img;
 }
 
+QImage arco(int lado, double grosor, double barrido, const QColor &color)
+{
+    if (lado <= 0 || grosor <= 0)
+        return {};
+    QImage img = vacia({lado, lado});
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(kBorde, kBorde);
+    QPen pluma(color, grosor, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pluma);
+    const double r = lado / 2.0 - grosor;
+    const QPointF centro(lado / 2.0, lado / 2.0);
+    // QPainter turns counter-clockwise for positive angles, in 1/16 degree.
+    p.drawArc(QRectF(centro.x() - r, centro.y() - r, 2 * r, 2 * r), 0, -int(std::lround(barrido * 16)));
+    return img;
+}
+
 int alcanceResplandor(double ancho)
 {
     return int(std::ceil(std::max(ancho, 0.0))) + 1;

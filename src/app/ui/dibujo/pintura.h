@@ -65,6 +65,12 @@ using Radios = QVector4D;
 // the font's line height.
 [[nodiscard]] QSizeF tamanoTexto(const QString &texto, const QFont &fuente);
 
+// A stroked arc in a `lado` square with the border: centred, `grosor`
+// wide with round ends, its outer edge `grosor` / 2 inside the square's
+// edge less `grosor` (the progress mark's proportions), starting at three
+// o'clock and turning `barrido` degrees clockwise.
+[[nodiscard]] QImage arco(int lado, double grosor, double barrido, const QColor &color);
+
 // The gradient's premultiplied colour at `p`.
 [[nodiscard]] QRgb colorEn(const Degradado &degradado, QPointF p);
 

@@ -120,7 +120,7 @@ FocusScope {
             objectName: "resultadosBuscar"
             anchors.fill: parent
             visible: busqueda.cuerpo === "resultados"
-            opacity: busqueda.cargando ? 0.6 : 1
+            opacity: busqueda.atenuado ? 0.6 : 1
             Behavior on opacity { NumberAnimation { duration: Tema.duracionCorta } }
 
             Texto {

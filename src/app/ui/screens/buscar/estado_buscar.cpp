@@ -303,7 +303,18 @@ void EstadoBuscar::_ponerCargando(bool si)
     if (si == _cargando)
         return;
     _cargando = si;
+    // Decided when a search starts only: the answer's results arrive while
+    // it still counts as running.
+    _ponerAtenuado(si && _resultados.has_value());
     Q_EMIT cargandoChanged();
+}
+
+void EstadoBuscar::_ponerAtenuado(bool si)
+{
+    if (si == _atenuado)
+        return;
+    _atenuado = si;
+    Q_EMIT atenuadoChanged();
 }
 
 void EstadoBuscar::_ponerError(std::optional<Fallo> f)
@@ -320,6 +331,8 @@ void EstadoBuscar::_ponerResultados(std::optional<Resultados> r)
     if (!r && !_resultados)
         return;
     _resultados = std::move(r);
+    if (!_resultados)
+        _ponerAtenuado(false);
     Q_EMIT resultadosChanged();
     _anunciarCuerpo();
 }

@@ -30,6 +30,10 @@ class EstadoBuscar : public QObject {
     Q_PROPERTY(QString consulta READ consulta NOTIFY consultaChanged)
     Q_PROPERTY(QString tipo READ tipo NOTIFY tipoChanged)
     Q_PROPERTY(bool cargando READ cargando NOTIFY cargandoChanged)
+    // Results shown stay, dimmed, while a later search runs. Results coming
+    // in where none showed are never dimmed, not even for one frame: a whole
+    // page drawn translucent costs a software GL its first frame.
+    Q_PROPERTY(bool atenuado READ atenuado NOTIFY atenuadoChanged)
     // null, or {mensaje, codigo, sinConexion} of the latest search's failure.
     Q_PROPERTY(QVariant error READ error NOTIFY errorChanged)
     // What the body shows: "explorar", "error", "progreso" or "resultados".
@@ -65,6 +69,7 @@ public:
     [[nodiscard]] const QString &consulta() const { return _consulta; }
     [[nodiscard]] const QString &tipo() const { return _tipo; }
     [[nodiscard]] bool cargando() const { return _cargando; }
+    [[nodiscard]] bool atenuado() const { return _atenuado; }
     [[nodiscard]] QVariant error() const;
     [[nodiscard]] QString cuerpo() const;
     [[nodiscard]] bool conChips() const;
@@ -117,6 +122,7 @@ Q_SIGNALS:
     void consultaChanged();
     void tipoChanged();
     void cargandoChanged();
+    void atenuadoChanged();
     void errorChanged();
     void cuerpoChanged();
     void resultadosChanged();
@@ -142,6 +148,7 @@ private:
     void _pararRetraso();
     void _ponerConsulta(const QString &consulta);
     void _ponerCargando(bool si);
+    void _ponerAtenuado(bool si);
     void _ponerError(std::optional<Fallo> f);
     void _ponerResultados(std::optional<Resultados> r);
     void _ponerHistorial(const QStringList &h);
@@ -153,6 +160,7 @@ private:
     QString _consulta;
     QString _tipo = QStringLiteral("todo");
     bool _cargando = false;
+    bool _atenuado = false;
     std::optional<Fallo> _error;
     std::optional<Resultados> _resultados;
     QStringList _historial;

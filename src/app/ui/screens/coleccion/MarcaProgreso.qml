@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Shapes
 import Brisalumen
 
-// A small turning arc in the accent.
+// A small turning arc in the accent: one picture, turned.
 Item {
     id: marca
     property real lado: 36
@@ -11,24 +10,11 @@ Item {
     width: lado
     height: lado
 
-    Shape {
+    Arco {
         anchors.fill: parent
-        layer.enabled: true
-        layer.samples: 4
-        ShapePath {
-            strokeColor: marca.color
-            strokeWidth: marca.grosor
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: marca.lado / 2
-                centerY: marca.lado / 2
-                radiusX: marca.lado / 2 - marca.grosor
-                radiusY: radiusX
-                startAngle: 0
-                sweepAngle: 280
-            }
-        }
+        color: marca.color
+        grosor: marca.grosor
+        barrido: 280
         RotationAnimation on rotation {
             running: marca.visible
             from: 0
