@@ -397,6 +397,19 @@ private Q_SLOTS:
         QCOMPARE(tres->property("enRejilla").toBool(), false);
         QObject *cuatro = crear("Mosaico { lado: 80 }", {{u"playlist"_s, lista(4)}});
         QCOMPARE(cuatro->property("enRejilla").toBool(), true);
+        // Its pictures cannot be had (nothing listens there): the grid is
+        // then four covers, each asking for its own picture and showing its
+        // placeholder, not one placeholder for all four.
+        QTRY_VERIFY_WITH_TIMEOUT(cuatro->property("porPartes").toBool(), 10000);
+        QStringList direcciones;
+        for (QQuickItem *parte : pruebas::RaizPrueba::descendientes(qobject_cast<QQuickItem *>(cuatro))) {
+            if (parte->objectName() == u"parteMosaico"_s)
+                direcciones << parte->property("direccion").toString();
+        }
+        direcciones.sort();
+        QCOMPARE(direcciones,
+            QStringList({u"http://127.0.0.1:1/0.jpg"_s, u"http://127.0.0.1:1/1.jpg"_s,
+                u"http://127.0.0.1:1/2.jpg"_s, u"http://127.0.0.1:1/3.jpg"_s}));
     }
 
     // One page with every view, saved as a picture in the build folder.

@@ -20,6 +20,7 @@ Item {
     readonly property real _ladoReal: _ilimitado ? Math.min(width, height) : lado
     readonly property url _fuente: archivo !== "" ? LogicaVistas.urlArchivo(archivo) : direccion
     readonly property bool cargada: foto.estado === FotoRedondeada.Lista
+    readonly property bool fallida: foto.estado === FotoRedondeada.Fallida
 
     implicitWidth: _ilimitado ? 0 : lado
     implicitHeight: _ilimitado ? 0 : lado
