@@ -102,11 +102,12 @@ void FotoRedondeada::setMosaico(const QStringList &m)
 {
     if (m == _mosaico)
         return;
-    const bool antes = _mosaico.size() >= 4;
-    const bool otro = m.size() >= 4 && (!antes || m.mid(0, 4) != _mosaico.mid(0, 4));
+    // Only the first four are drawn, and fewer than four draw nothing of it.
+    const auto dibujadas = [](const QStringList &l) { return l.size() >= 4 ? l.mid(0, 4) : QStringList(); };
+    const bool otras = dibujadas(m) != dibujadas(_mosaico);
     _mosaico = m;
     Q_EMIT mosaicoChanged();
-    if (otro || antes != (m.size() >= 4))
+    if (otras)
         redibujar();
 }
 
@@ -299,7 +300,7 @@ QCoro::Task<> FotoRedondeada::_cargar(Pedido p, QPointer<QQmlEngine> motor)
                 bl::pintura::leerRecortada(bytes, p.tamano), p.tamano, p.radios);
         }
         // The quarters, each cropped at its centre; one that cannot be read
-        // fails the whole mosaic, which then shows its placeholder.
+        // fails the whole mosaic (the view then shows four covers of its own).
         QImage lienzo(p.tamano, QImage::Format_ARGB32_Premultiplied);
         lienzo.fill(Qt::transparent);
         QPainter pintor(&lienzo);
